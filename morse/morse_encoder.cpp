@@ -1,0 +1,148 @@
+#include "morse/morse_encoder.h"
+
+#include "morse/morse_table.h"
+#include "morse/tone_units.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tonewick::morse {
+
+namespace {
+
+// The tone text of every byte, made once by the per-character sequence itself, so that
+// encoding a long text is a copy per byte instead of a walk through the code.
+class ToneTextTable {
+public:
+    ToneTextTable() {
+        MorseEncoder scratch;
+        for (std::size_t byte = 0; byte < texts_.size(); ++byte) {
+            scratch.clearScript();
+            scratch.encodeChar(static_cast<unsigned char>(byte));
+            texts_[byte] = scratch.toneScript();
+        }
+    }
+    std::string_view operator[](unsigned char byte) const { return texts_[byte]; }
+
+private:
+    std::array<std::string, 256> texts_;
+};
+
+const ToneTextTable& toneTexts() {
+    static const ToneTextTable table;
+    return table;
+}
+
+} // namespace
+
+MorseEncoder::MorseEncoder() : script_(std::make_shared<std::string>()) {}
+
+void MorseEncoder::identifica() {
+    curCode = kNoCode;
+    curCode = codeFor(curChar);
+}
+
+void MorseEncoder::formata_s2() {
+    std::string& script = writableScript();
+    if (curCodeLen >= 0 && curCode != nullptr) {
+        const bool wordSpace = std::strcmp(curCode, kWordSpaceCode) == 0;
+        // The last pass looks at the terminating zero; never read past it even when
+        // curCodeLen claims a longer code.
+        const std::size_t passes =
+            std::min(static_cast<std::size_t>(curCodeLen), std::strlen(curCode)) + 1;
+        for (std::size_t i = 0; i < passes; ++i) {
+            if (curCode[i] == '-') {
+                script.append(kDahUnit);
+            }
+            if (curCode[i] == '.') {
+                script.append(kDitUnit);
+            }
+            if (wordSpace) {
+                script.append(kWordSpaceUnit);
+            }
+        }
+    }
+    script.append(kEndOfCharacterUnit);
+}
+
+void MorseEncoder::encodeChar(unsigned char character) {
+    curChar = character;
+    identifica();
+    curCodeLen = static_cast<std::int32_t>(std::strlen(curCode));
+    formata_s2();
+}
+
+void MorseEncoder::appendText(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    const ToneTextTable& table = toneTexts();
+    std::size_t added = 0;
+    for (const char byte : text) {
+        added += table[static_cast<unsigned char>(byte)].size();
+    }
+    std::string& script = writableScript();
+    std::size_t at = script.size();
+    // One extra byte for the end mark that usually follows.
+    script.reserve(at + added + 1);
+    script.resize(at + added);
+    char* out = script.data();
+    for (const char byte : text) {
+        const std::string_view toneText = table[static_cast<unsigned char>(byte)];
+        std::memcpy(out + at, toneText.data(), toneText.size());
+        at += toneText.size();
+    }
+    // Leave the state as the per-character sequence would for the last byte.
+    curChar = static_cast<unsigned char>(text.back());
+    identifica();
+    curCodeLen = static_cast<std::int32_t>(std::strlen(curCode));
+}
+
+void MorseEncoder::finishScript() {
+    writableScript().push_back(kEndMark);
+}
+
+void MorseEncoder::clearScript() {
+    if (script_.use_count() > 1) {
+        script_ = std::make_shared<std::string>();
+    } else {
+        script_->clear();
+    }
+}
+
+void MorseEncoder::encodeScript(std::string_view text) {
+    clearScript();
+    appendText(text);
+    finishScript();
+}
+
+void MorseEncoder::adoptScript(std::string script) {
+    script_ = std::make_shared<std::string>(std::move(script));
+}
+
+std::string MorseEncoder::takeScript() {
+    std::string taken = script_.use_count() == 1 ? std::move(*script_) : *script_;
+    script_ = std::make_shared<std::string>();
+    return taken;
+}
+
+std::string& MorseEncoder::writableScript() {
+    // A string that the player may hold is never changed in place.
+    if (script_.use_count() > 1) {
+        script_ = std::make_shared<std::string>(*script_);
+    }
+    return *script_;
+}
+
+std::size_t toneLength(unsigned char character) {
+    return toneTexts()[character].size();
+}
+
+std::string encodeTextToScript(std::string_view text) {
+    MorseEncoder encoder;
+    encoder.encodeScript(text);
+    return encoder.takeScript();
+}
+
+} // namespace tonewick::morse

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tonewick::morse {
+
+/// @brief Shared, immutable tone script handed to the player.
+using SharedScript = std::shared_ptr<const std::string>;
+
+/// @brief The encoding state (current character, its code, the tone script) and the two
+/// encoding steps. One instance belongs to the main window; a file load builds its script
+/// in an instance of its own and hands the finished script over.
+///
+/// The script is shared with the player without copying: once shared, the next change
+/// writes a fresh string, so a string the player holds is never modified.
+class MorseEncoder {
+public:
+    MorseEncoder();
+
+    unsigned char curChar = 0;
+    const char* curCode = nullptr;
+    std::int32_t curCodeLen = 0;
+
+    /// @brief Sets curCode to the table's code of curChar (ten blanks when it has none).
+    void identifica();
+    /// @brief Appends the tone text of curCode (curCodeLen + 1 passes) and the
+    /// end-of-character unit to the script.
+    void formata_s2();
+
+    /// @brief The sequence every caller follows for one character.
+    void encodeChar(unsigned char character);
+    /// @brief Encodes every byte of @p text onto the end of the script.
+    void appendText(std::string_view text);
+    /// @brief Appends the end mark.
+    void finishScript();
+    /// @brief Empties the script.
+    void clearScript();
+    /// @brief Makes a finished script of @p text: empty, encode every byte, end mark.
+    void encodeScript(std::string_view text);
+
+    const std::string& toneScript() const { return *script_; }
+    /// @brief The script as it is now, for the player; later changes do not affect it.
+    SharedScript shareScript() const { return script_; }
+    /// @brief Replaces the script with @p script (a finished script built elsewhere).
+    void adoptScript(std::string script);
+    /// @brief Moves the script out, leaving this encoder with an empty one.
+    std::string takeScript();
+
+private:
+    std::string& writableScript();
+
+    std::shared_ptr<std::string> script_;
+};
+
+/// @brief Number of tone-script bytes that encoding @p character appends.
+std::size_t toneLength(unsigned char character);
+
+/// @brief A finished script for @p text (every byte encoded, then the end mark).
+std::string encodeTextToScript(std::string_view text);
+
+} // namespace tonewick::morse
