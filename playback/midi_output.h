@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tonewick::playback {
+
+/// @brief The three short messages the player sends, packed as status byte in bits 0-7,
+/// first data byte in bits 8-15 and second data byte in bits 16-23.
+namespace midi {
+inline constexpr std::uint32_t kInstrument = 0x000050C0; ///< program change 80, channel 1
+inline constexpr std::uint32_t kNoteOn = 0x00403C90;     ///< note 60, velocity 64
+inline constexpr std::uint32_t kNoteOff = 0x00003C90;    ///< note 60, velocity 0
+} // namespace midi
+
+/// @brief One MIDI output device. Implementations never throw: a failure is returned and
+/// described by errorText(), and the caller carries on.
+class MidiOutput {
+public:
+    virtual ~MidiOutput() = default;
+
+    /// @brief A name the user recognises ("FLUID Synth", "Built-in synthesizer", ...).
+    virtual std::string name() const = 0;
+    /// @brief Opens the device; false when it cannot be opened.
+    virtual bool open() = 0;
+    /// @brief Sends one packed short message; 0 on success, else an error result.
+    virtual std::uint32_t send(std::uint32_t packedMessage) = 0;
+    /// @brief Closes the device; a closed device may be opened again.
+    virtual void close() = 0;
+    /// @brief What went wrong in the last failed open or send; empty when nothing did.
+    virtual std::string errorText() const = 0;
+};
+
+} // namespace tonewick::playback

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playback/midi_output.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tonewick::playback {
+
+/// @brief One output the user can choose.
+struct OutputChoice {
+    enum class Kind { MidiPort, BuiltInSynth };
+    Kind kind = Kind::BuiltInSynth;
+    std::string api;         ///< the MIDI API of a port ("ALSA", "JACK"); empty for the synth
+    std::string portName;    ///< the port's name as the API lists it
+    std::string displayName; ///< what the user sees
+
+    friend bool operator==(const OutputChoice&, const OutputChoice&) = default;
+};
+
+/// @brief Every output, in one fixed order: the ports of every MIDI API that works on this
+/// machine (through-ports, which make no sound, left out), then the built-in synthesizer.
+std::vector<OutputChoice> listOutputs();
+
+/// @brief The device rule: the last MIDI port listed; with none, the built-in synthesizer.
+OutputChoice defaultOutput(const std::vector<OutputChoice>& outputs);
+
+/// @brief Makes the output for @p choice (not yet opened).
+std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice);
+
+} // namespace tonewick::playback

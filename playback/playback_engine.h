@@ -1,0 +1,62 @@
+#pragma once
+
+#include "morse/morse_encoder.h"
+#include "playback/output_catalog.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QThread;
+
+namespace tonewick::playback {
+
+class MidiOutput;
+class TonePlayer;
+
+/// @brief The GUI thread's handle on playback. It owns the playback thread and the player
+/// that lives on it; every call here returns at once and reaches the player as a queued
+/// message, and the player's reports come back as queued signals. Nothing here blocks.
+class PlaybackEngine : public QObject {
+    Q_OBJECT
+public:
+    /// @brief Starts the playback thread and opens the default output (the last MIDI port
+    /// listed, else the built-in synthesizer).
+    explicit PlaybackEngine(QObject* parent = nullptr);
+    /// @brief Starts the playback thread with a given output (tests: a recording output).
+    explicit PlaybackEngine(std::unique_ptr<MidiOutput> output, QObject* parent = nullptr);
+    /// @brief Silences a sounding note, closes the output and ends the thread.
+    ~PlaybackEngine() override;
+
+    /// @brief Play: the tick length in milliseconds, then start (or go on) playing.
+    void play(int intervalMs);
+    /// @brief Stop: pause within one tick, silencing a sounding note; Play goes on from there.
+    void stop();
+    /// @brief The speed slider moved: the tick length from the next tick on.
+    void setInterval(int intervalMs);
+    /// @brief A new script: played from its first byte; a sounding note is silenced first.
+    void loadScript(tonewick::morse::SharedScript script);
+    /// @brief Switches the output from the next note on (a sounding note is silenced first).
+    void selectOutput(const OutputChoice& choice);
+
+    /// @brief The output in use, as last reported by the player.
+    QString outputName() const;
+
+signals:
+    /// @brief The script reached its end mark (not sent for Stop).
+    void finished();
+    /// @brief Playing started or ended (end mark or Stop).
+    void playingChanged(bool playing);
+    /// @brief An error the user should see (MIDI output, timer); each failure once.
+    void errorOccurred(const QString& message);
+    /// @brief The output now in use.
+    void outputChanged(const QString& name);
+
+private:
+    QThread* thread_ = nullptr;
+    TonePlayer* player_ = nullptr;
+    QString outputName_;
+};
+
+} // namespace tonewick::playback
