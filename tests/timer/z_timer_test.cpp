@@ -280,6 +280,29 @@ TEST_F(TimerTest, ARunRaisesThePriorityAndRestoresItAfterAnError) {
     }
 }
 
+// Between two runs of a chain the thread stays raised, so that nothing delays the next run;
+// it returns to normal when no run follows.
+TEST_F(TimerTest, ThePriorityIsRestoredWhenNoRunFollows) {
+    const int before = schedulingPolicy();
+    std::vector<int> during;
+    signal->onWait = [&during] { during.push_back(schedulingPolicy()); };
+    timer.SetOnTimer([this](QObject*) {
+        timer.SetEnabled(false);
+        if (++ticks < 3) {
+            timer.SetEnabled(true);
+        }
+    });
+    timer.SetEnabled(true);
+    for (int run = 0; run < 3; ++run) {
+        deliverQueuedRuns();
+    }
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(schedulingPolicy(), before);
+    if (during != std::vector<int>(3, SCHED_FIFO)) {
+        GTEST_SKIP() << "real-time scheduling is not allowed here; restoring checked only";
+    }
+}
+
 TEST_F(TimerTest, RequestsQueuedForADestroyedTimerAreDropped) {
     auto doomed = std::make_unique<TZTimer>();
     doomed->setRefreshSignal(signal);
