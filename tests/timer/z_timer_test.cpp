@@ -249,17 +249,37 @@ TEST_F(TimerTest, AnErrorInTheHandlerEndsTheRunAndIsReportedByTheTimer) {
     EXPECT_EQ(display.senders[0], &timer);
 }
 
-TEST_F(TimerTest, ARangeErrorStopsARunBeforeItStarts) {
+struct RunRangeCase {
+    const char* name;
+    long double intervalMs;
+    std::int32_t timeoutSeconds;
+};
+
+void PrintTo(const RunRangeCase& rangeCase, std::ostream* out) {
+    *out << rangeCase.name;
+}
+
+class RunRangeError : public TimerTest, public ::testing::WithParamInterface<RunRangeCase> {};
+
+// A conversion out of range stops a run before it resets its fields or ticks.
+TEST_P(RunRangeError, StopsTheRunBeforeItStarts) {
     countTicks();
-    timer.SetInterval(0); // one tenth
-    timer.SetTimeoutSeconds(std::numeric_limits<std::int32_t>::max());
+    timer.SetInterval(GetParam().intervalMs);
+    timer.SetTimeoutSeconds(GetParam().timeoutSeconds);
     timer.SetEnabled(true);
     deliverQueuedRuns();
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(signal->waits.empty());
     ASSERT_EQ(display.messages.size(), 1U);
     EXPECT_EQ(display.messages[0], QStringLiteral("Invalid floating point operation"));
+    EXPECT_EQ(display.senders[0], &timer);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RunRangeError,
+                         ::testing::Values(RunRangeCase{"Toggles", 214748364.7L, 10},
+                                           RunRangeCase{"MaxTicks", 0,
+                                                        std::numeric_limits<std::int32_t>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, ARunRaisesThePriorityAndRestoresItAfterAnError) {
     const int before = schedulingPolicy();
