@@ -99,9 +99,10 @@ TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
     engine.loadScript(std::make_shared<const std::string>(script));
     engine.play(kIntervalMs);
     ASSERT_TRUE(finished.wait(kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return recorder->events().size() >= expected.messages.size(); }, kWaitMs));
+    const bool allArrived = QTest::qWaitFor(
+        [&] { return recorder->events().size() >= expected.messages.size(); }, kWaitMs);
     QTest::qWait(50); // anything extra would come within a few cycles
+    EXPECT_TRUE(allArrived);
     EXPECT_EQ(errors.count(), 0);
 
     const auto events = recorder->events();
@@ -109,7 +110,7 @@ TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
     for (const auto& event : events) {
         received.push_back(event.bytes);
     }
-    EXPECT_EQ(received, expected.messages);
+    EXPECT_EQ(received, expected.messages) << "the server said:\n" << server.log();
 
     // Coarse: messages arrive at the start of the JACK cycle after their send, and a dummy
     // server on a busy machine can fall behind; two seconds of script leave room for that.

@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace tonewick::testing {
@@ -17,14 +20,17 @@ namespace {
 
 void ignoreJackMessage(const char*) {}
 
-[[noreturn]] void runServer(const std::string& name) {
+// A busy machine can hold a client up for a while. In its default mode the server then
+// goes on without that client, and the MIDI of that cycle is lost; in synchronous mode it
+// waits for the graph (up to the timeout), so a late cycle is late but complete.
+[[noreturn]] void runServer(const std::string& name, const std::string& logPath) {
     // The server must not outlive a test that crashes.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    const int devNull = open("/dev/null", O_RDWR);
-    dup2(devNull, STDOUT_FILENO);
-    dup2(devNull, STDERR_FILENO);
-    execlp("jackd", "jackd", "-n", name.c_str(), "--no-realtime", "-d", "dummy", "-r", "48000",
-           "-p", "256", static_cast<char*>(nullptr));
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    execlp("jackd", "jackd", "-n", name.c_str(), "--no-realtime", "--sync", "--timeout", "10000",
+           "-d", "dummy", "-r", "48000", "-p", "256", static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -41,7 +47,9 @@ bool exited(pid_t pid, std::chrono::milliseconds limit) {
 
 } // namespace
 
-JackServer::JackServer() : name_("tonewick-test-" + std::to_string(getpid())) {
+JackServer::JackServer()
+    : name_("tonewick-test-" + std::to_string(getpid())),
+      logPath_((std::filesystem::temp_directory_path() / (name_ + ".log")).string()) {
     // Every JACK client of this process, the player's included, talks to this server.
     setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     setenv("JACK_NO_START_SERVER", "1", 1);
@@ -50,7 +58,7 @@ JackServer::JackServer() : name_("tonewick-test-" + std::to_string(getpid())) {
     jack_set_info_function(ignoreJackMessage);
     pid_ = fork();
     if (pid_ == 0) {
-        runServer(name_);
+        runServer(name_, logPath_);
     }
     if (pid_ < 0) {
         failure_ = "cannot start a process for jackd";
@@ -59,6 +67,13 @@ JackServer::JackServer() : name_("tonewick-test-" + std::to_string(getpid())) {
 
 JackServer::~JackServer() {
     stop();
+    std::error_code ignored;
+    std::filesystem::remove(logPath_, ignored);
+}
+
+std::string JackServer::log() const {
+    std::ifstream file(logPath_);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool JackServer::waitUntilReady(std::chrono::seconds limit) {

@@ -22,11 +22,14 @@ public:
     const std::string& name() const { return name_; }
     /// @brief Why the server is not running, when it is not.
     const std::string& failure() const { return failure_; }
+    /// @brief What the server printed so far.
+    std::string log() const;
 
 private:
     void stop();
 
     std::string name_;
+    std::string logPath_;
     std::string failure_;
     pid_t pid_ = -1;
 };
