@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/about_texts.h"
+#include "app/command.h"
 #include "app/design_fonts.h"
 #include "app/error_display.h"
 #include "app/output_dialog.h"
@@ -54,17 +55,20 @@ void TForm1::applyDesignFonts() {
 }
 
 void TForm1::connectCommands() {
-    connect(ui.Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(ui.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(ui.TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    connect(ui.Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(ui.MIDI1, &QAction::triggered, this, &TForm1::MIDI1Click);
-    connect(ui.FM1, &QAction::triggered, this, &TForm1::FM1Click);
-    connect(ui.Typing1, &QAction::triggered, this, &TForm1::Typing1Click);
-    connect(ui.Random1, &QAction::triggered, this, &TForm1::Random1Click);
-    connect(ui.MIDIDevice1, &QAction::triggered, this, &TForm1::MIDIDevice1Click);
-    connect(ui.AboutTonewick21, &QAction::triggered, this, &TForm1::AboutTonewick21Click);
-    connect(ui.Acknowledges1, &QAction::triggered, this, &TForm1::Acknowledges1Click);
+    using tonewick::app::command;
+    connect(ui.Button4, &QPushButton::clicked, this, command(this, &TForm1::Button4Click));
+    connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
+    connect(ui.TrackBar1, &QSlider::valueChanged, this, command(this, &TForm1::TrackBar1Change));
+    connect(ui.Open1, &QAction::triggered, this, command(this, &TForm1::Open1Click));
+    connect(ui.MIDI1, &QAction::triggered, this, command(this, &TForm1::MIDI1Click));
+    connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
+    connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
+    connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
+    connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
+    connect(ui.AboutTonewick21, &QAction::triggered, this,
+            command(this, &TForm1::AboutTonewick21Click));
+    connect(ui.Acknowledges1, &QAction::triggered, this,
+            command(this, &TForm1::Acknowledges1Click));
 }
 
 void TForm1::connectEngine() {

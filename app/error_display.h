@@ -18,9 +18,10 @@ QString errorDisplayText(const QString& text);
 /// application title, a stop icon and an OK button. Returns when the user closes it.
 void showError(const QString& text, QWidget* parent = nullptr);
 
-/// @brief The application object. A command (any event handler) reports an error by
-/// throwing a std::exception; the exception ends that command, its what() is shown by
-/// showError, and the event loop goes on.
+/// @brief The application object. A command reports an error by throwing a std::exception;
+/// handlers connected through command() (app/command.h) catch it at their edge. Anything an
+/// event handler lets escape is caught here as a last resort: its what() is shown by
+/// showError and the event loop goes on.
 class TonewickApplication : public QApplication {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "app/command.h"
 #include "app/error_display.h"
 
 #include "modal_watcher.h"
@@ -11,6 +12,29 @@
 
 using tonewick::app::errorDisplayText;
 using tonewick::app::showError;
+
+namespace {
+
+class ThrowingWindow : public QWidget {
+public:
+    ThrowingWindow() {
+        failing.setParent(this);
+        working.setParent(this);
+        working.move(0, 40);
+        using tonewick::app::command;
+        connect(&failing, &QPushButton::clicked, this, command(this, &ThrowingWindow::readFile));
+        connect(&working, &QPushButton::clicked, this, command(this, &ThrowingWindow::count));
+    }
+
+    void readFile() { throw std::runtime_error("File not found"); }
+    void count() { ++clicks; }
+
+    QPushButton failing{QStringLiteral("Read")};
+    QPushButton working{QStringLiteral("Count")};
+    int clicks = 0;
+};
+
+} // namespace
 
 class ErrorDisplayTest : public QObject {
     Q_OBJECT
@@ -59,27 +83,23 @@ private slots:
     }
 
     // A command that throws ends there; the error is shown and the next command still runs.
-    void exceptionFromClickIsShownAndLoopGoesOn() {
+    void commandThatThrowsIsShownAndLoopGoesOn() {
         ModalWatcher watcher;
-        QPushButton failing(QStringLiteral("Read"));
-        QPushButton working(QStringLiteral("Count"));
-        QObject::connect(&failing, &QPushButton::clicked,
-                         [] { throw std::runtime_error("File not found"); });
-        int clicks = 0;
-        QObject::connect(&working, &QPushButton::clicked, [&clicks] { ++clicks; });
-        failing.show();
-        working.show();
+        ThrowingWindow window;
+        window.show();
 
-        QTest::mouseClick(&failing, Qt::LeftButton);
+        QTest::mouseClick(&window.failing, Qt::LeftButton);
         QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(watcher.seen().front().text, QStringLiteral("File not found."));
-        QVERIFY(!failing.isDown());
+        QVERIFY(!window.failing.isDown());
 
-        QTest::mouseClick(&working, Qt::LeftButton);
-        QCOMPARE(clicks, 1);
+        QTest::mouseClick(&window.working, Qt::LeftButton);
+        QCOMPARE(window.clicks, 1);
+        QCOMPARE(watcher.seen().size(), 1u);
     }
 
-    void exceptionFromQueuedWorkIsShownAndLoopGoesOn() {
+    // The application's net, for an exception that escapes an event handler.
+    void exceptionEscapingAHandlerIsShownAndLoopGoesOn() {
         ModalWatcher watcher;
         bool laterRan = false;
         QTimer::singleShot(0, [] { throw std::out_of_range("Position out of range"); });
