@@ -24,7 +24,7 @@ template <typename Body> void runCommand(Body&& body, QWidget* parent = nullptr)
 /// @brief A slot that runs @p handler of @p receiver as a command, for connect():
 /// `connect(button, &QPushButton::clicked, this, command(this, &TForm2::Button1Click));`
 ///
-/// Qt's own code is built without exceptions, so an exception must not leave a slot: the
+/// Qt's widget code is built without exception support, so an exception must not leave a slot: the
 /// error is caught here, at the edge of the handler, rather than after it has unwound
 /// through Qt's frames. (TonewickApplication::notify is the net for anything missed.)
 template <typename Receiver, typename Class, typename... Args>
