@@ -1,7 +1,9 @@
 #include "playback/synth_output.h"
 
 #include "playback/fluid_log.h"
+#include "playback/midi_apply.h"
 #include "playback/synth_environment.h"
+#include "playback/timed_renderer.h"
 
 #include <fluidsynth.h>
 
@@ -67,6 +69,8 @@ void shortenRelease(fluid_synth_t* synth) {
 struct SynthOutput::Engine {
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+    std::unique_ptr<TimedRenderer> renderer;
+    // Last, so that it goes first: no audio callback outlives what it renders.
     std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
     std::string driverName;
     std::string soundfontPath;
@@ -139,7 +143,7 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
         if (!driver.empty()) {
             fluid_settings_setstr(engine.settings.get(), "audio.driver", driver.c_str());
         }
-        engine.driver.reset(new_fluid_audio_driver(engine.settings.get(), engine.synth.get()));
+        engine.driver.reset(startDriver(engine));
         if (engine.driver) {
             engine.driverName = driver.empty() ? "default" : driver;
             return true;
@@ -150,6 +154,19 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
                            capture.text()));
 }
 
+fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
+    if (!settings_.placeAtSamples) {
+        return new_fluid_audio_driver(engine.settings.get(), engine.synth.get());
+    }
+    engine.renderer = std::make_unique<TimedRenderer>(engine.synth.get());
+    fluid_audio_driver_t* driver = new_fluid_audio_driver2(
+        engine.settings.get(), &TimedRenderer::render, engine.renderer.get());
+    if (driver == nullptr) {
+        engine.renderer.reset();
+    }
+    return driver;
+}
+
 std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
     if (!engine_) {
         if (error_.empty()) {
@@ -157,35 +174,18 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
         }
         return kNotOpen;
     }
-    fluid_synth_t* synth = engine_->synth.get();
-    const int status = static_cast<int>(packedMessage & 0xFFU);
-    const int channel = status & 0x0F;
-    const int data1 = static_cast<int>((packedMessage >> 8U) & 0x7FU);
-    const int data2 = static_cast<int>((packedMessage >> 16U) & 0x7FU);
-    int result = FLUID_OK;
-    switch (status & 0xF0) {
-    case 0x80:
-        // A Note Off for a note that no longer sounds is no failure.
-        fluid_synth_noteoff(synth, channel, data1);
-        break;
-    case 0x90:
-        if (data2 == 0) {
-            fluid_synth_noteoff(synth, channel, data1);
-        } else {
-            result = fluid_synth_noteon(synth, channel, data1, data2);
-        }
-        break;
-    case 0xB0:
-        result = fluid_synth_cc(synth, channel, data1, data2);
-        break;
-    case 0xC0:
-        result = fluid_synth_program_change(synth, channel, data1);
-        break;
-    default:
+    if (!isSupportedMessage(packedMessage)) {
         error_ = "The built-in synthesizer does not take this MIDI message.";
         return kUnsupportedMessage;
     }
-    if (result != FLUID_OK) {
+    // A program change loads its samples from disk: that belongs on this thread, never on
+    // the audio thread, and it is not timing-critical (it comes before any note).
+    const bool programChange = (packedMessage & 0xF0U) == 0xC0U;
+    if (engine_->renderer && !programChange &&
+        engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
+        return 0;
+    }
+    if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
         error_ = "The built-in synthesizer refused a MIDI message.";
         return kSynthRefused;
     }
@@ -193,7 +193,6 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
 }
 
 void SynthOutput::close() {
-    // The driver goes first (Engine's member order), so no audio callback outlives the synth.
     engine_.reset();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using fluid_audio_driver_t = struct _fluid_audio_driver_t;
+
 namespace tonewick::playback {
 
 class FluidErrorCapture;
@@ -21,15 +23,18 @@ struct SynthSettings {
     /// @brief False: no audio driver at all; the samples are pulled with render() instead.
     bool withAudio = true;
     double sampleRate = 48000.0;
-    /// @brief Frames per audio buffer. Events take effect at buffer starts, so this bounds
-    /// the timing jitter the synthesizer adds.
+    /// @brief Frames per audio buffer, and buffers in the driver's queue.
     int periodSize = 64;
     int periods = 3;
+    /// @brief True: each message is played on the sample that keeps it a fixed time after
+    /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
+    /// way), which makes the buffer size the timing jitter.
+    bool placeAtSamples = true;
 };
 
 /// @brief The built-in synthesizer: an in-process FluidSynth with a General MIDI soundfont
-/// behind the same MIDI output interface as an external device. send() may be called from
-/// any one thread while the audio driver renders on its own.
+/// behind the same MIDI output interface as an external device. open(), send() and close()
+/// belong to one thread (the player's); the audio driver renders on a thread of its own.
 class SynthOutput final : public MidiOutput {
 public:
     explicit SynthOutput(SynthSettings settings = {});
@@ -63,6 +68,7 @@ private:
 
     bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
     bool startAudio(Engine& engine, const FluidErrorCapture& capture);
+    fluid_audio_driver_t* startDriver(Engine& engine);
     bool fail(std::string message);
 
     SynthSettings settings_;
