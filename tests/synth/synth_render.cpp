@@ -26,6 +26,13 @@ void SynthRecording::renderMs(double ms) {
     }
 }
 
+void SynthRecording::renderUntilMs(double ms) {
+    const std::size_t target = at(ms);
+    if (target > left_.size()) {
+        renderMs(static_cast<double>(target - left_.size()) * 1000.0 / kSampleRate);
+    }
+}
+
 std::size_t SynthRecording::at(double ms) {
     return static_cast<std::size_t>(std::lround(ms * kSampleRate / 1000.0));
 }

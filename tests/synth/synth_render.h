@@ -19,6 +19,8 @@ public:
     playback::SynthOutput& synth() { return synth_; }
     /// @brief Renders @p ms more milliseconds.
     void renderMs(double ms);
+    /// @brief Renders until @p ms milliseconds from the start have been rendered.
+    void renderUntilMs(double ms);
     /// @brief The sample index that @p ms milliseconds from the start falls on.
     static std::size_t at(double ms);
     std::span<const float> samples() const { return left_; }
