@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@ using bench::TimedMessage;
 struct Options {
     std::string text = "CQ CQ DE TONEWICK PARIS 73 THE QUICK BROWN FOX 0123456789";
     std::vector<int> ticksMs = {10, 48};
+    bool placeAtSamples = true;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -37,6 +39,8 @@ Options parseOptions(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--text") {
             options.text = argv[i + 1];
+        } else if (flag == "--timing") {
+            options.placeAtSamples = std::string(argv[i + 1]) != "buffer";
         } else if (flag == "--ticks") {
             options.ticksMs.clear();
             std::stringstream list(argv[i + 1]);
@@ -86,9 +90,13 @@ std::vector<Edge> pairEdges(const std::vector<TimedMessage>& sent,
             continue;
         }
         const std::size_t frame = on ? tones[tone].begin : tones[tone].end;
-        const double heardUs = capture.frameTimeUs(frame) + outputLatencyUs;
-        edges.push_back({(heardUs - clock.toJackUs(message.sentAt)) / 1000.0, on, message.tickMs});
+        const double frameUs = capture.frameTimeUs(frame);
         tone += on ? 0 : 1;
+        if (frameUs <= 0) {
+            continue; // not in a recorded cycle
+        }
+        const double heardUs = frameUs + outputLatencyUs;
+        edges.push_back({(heardUs - clock.toJackUs(message.sentAt)) / 1000.0, on, message.tickMs});
     }
     return edges;
 }
@@ -145,6 +153,7 @@ int main(int argc, char** argv) {
 
     playback::SynthSettings settings;
     settings.audioDrivers = {"jack"};
+    settings.placeAtSamples = options.placeAtSamples;
     auto log = std::make_shared<bench::SendLog>();
     playback::TonePlayer player(std::make_unique<bench::TimedOutput>(
         std::make_unique<playback::SynthOutput>(settings), log));
@@ -158,9 +167,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "synth_latency: %s\n", error.c_str());
         return 1;
     }
+    waitMs(500); // the server works out port latencies after the connection
     const double rate = capture.sampleRate();
     const std::uint32_t outputLatency = capture.playbackLatencyFrames("Tonewick:left");
-    waitMs(500);
 
     bench::ClockMap clock;
     clock.calibrateStart();
@@ -180,16 +189,23 @@ int main(int argc, char** argv) {
     const auto edges = pairEdges(log->messages, tones, capture, clock, outputLatency * 1e6 / rate);
 
     std::printf("JACK dummy server: %.0f Hz, %u frames per period, output latency %u frames "
-                "(%.2f ms), xruns while recording: %d\n",
+                "(%.2f ms), xruns while recording: %d\n%zu tones found in the recording\n",
                 rate, jack_get_buffer_size(capture.client()), outputLatency,
-                outputLatency * 1000.0 / rate, capture.xruns());
+                outputLatency * 1000.0 / rate, capture.xruns(), tones.size());
+    std::printf("Messages %s\n", options.placeAtSamples
+                                     ? "placed on their own samples"
+                                     : "applied at the start of the next buffer");
     std::printf("Latency: Note On/Off leaving the player -> tone onset / end (-20 dB) at the "
                 "speaker; jitter: |latency - median|\n");
     std::size_t firstTone = 0;
     bool allDecoded = true;
     for (int tick : options.ticksMs) {
         const auto onsets = latencies(edges, tick, 1);
-        std::printf("tick %d ms:\n", tick);
+        const auto notes = std::count_if(
+            log->messages.begin(), log->messages.end(), [tick](const TimedMessage& message) {
+                return message.tickMs == tick && message.message == playback::midi::kNoteOn;
+            });
+        std::printf("tick %d ms: %zu notes sent\n", tick, static_cast<std::size_t>(notes));
         printSpread("onset latency:", bench::spreadOf(onsets));
         printSpread("end latency:", bench::spreadOf(latencies(edges, tick, 0)));
         std::printf("  %-22s p99 %.2f ms\n", "jitter, both edges:", combinedJitterP99(edges, tick));

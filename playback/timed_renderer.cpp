@@ -38,7 +38,7 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         // The driver may have changed the rate (a JACK server imposes its own).
         clock_.emplace(synthSampleRate(synth_));
     }
-    clock_->bufferStarted(rendered_, len, steadyNowNs());
+    clock_->bufferStarted(rendered_, len, now_());
     takeQueued();
     int done = 0;
     int result = FLUID_OK;

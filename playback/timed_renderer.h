@@ -18,7 +18,11 @@ namespace tonewick::playback {
 /// of every message waiting for the next buffer to begin.
 class TimedRenderer {
 public:
-    explicit TimedRenderer(fluid_synth_t* synth) : synth_(synth) {}
+    /// @brief The steady clock in nanoseconds (a stand-in in tests).
+    using Clock = std::int64_t (*)();
+
+    explicit TimedRenderer(fluid_synth_t* synth, Clock clock = &steadyNowNs)
+        : synth_(synth), now_(clock) {}
 
     /// @brief From the sending thread: @p message, sent at @p sentNs on the steady clock.
     /// False when the queue is full.
@@ -46,6 +50,7 @@ private:
     int renderPart(int offset, int frames, const Buffers& buffers);
 
     fluid_synth_t* synth_;
+    Clock now_;
     MessageQueue queue_;
     std::optional<StreamClock> clock_;
     std::array<Placed, MessageQueue::kCapacity> placed_{};

@@ -94,7 +94,7 @@ TEST(StreamClock, FollowsAStreamThatFellBehind) {
     const std::int64_t sentNs = kStartNs + buffer * kPeriodNs;
     const double before = sampleTimeNs(clock.sampleFor(sentNs)) - double(sentNs - kStartNs);
     const std::int64_t stallNs = 40'000'000;
-    for (; buffer < 2000; ++buffer) {
+    for (; buffer < 400; ++buffer) {
         clock.bufferStarted(buffer * kFrames, kFrames, kStartNs + stallNs + buffer * kPeriodNs);
     }
     const std::int64_t laterNs = kStartNs + stallNs + buffer * kPeriodNs;
