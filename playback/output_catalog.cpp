@@ -2,6 +2,7 @@
 
 #include "playback/rtmidi_output.h"
 #include "playback/silent_output.h"
+#include "playback/synth_output.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice) {
     case OutputChoice::Kind::MidiPort:
         return std::make_unique<RtMidiOutput>(choice);
     case OutputChoice::Kind::BuiltInSynth:
-        return std::make_unique<SilentOutput>();
+        return std::make_unique<SynthOutput>();
     }
     return std::make_unique<SilentOutput>();
 }

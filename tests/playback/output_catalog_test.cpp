@@ -1,6 +1,7 @@
 #include "playback/output_catalog.h"
 
 #include "playback/short_message.h"
+#include "playback/synth_output.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,10 @@ TEST(DeviceRule, ThePickedDefaultCanComeFromAnyList) {
     EXPECT_EQ(defaultOutput({}), builtInSynthesizer());
 }
 
-TEST(MakeOutput, TheSynthesizerWithoutAnEngineIsSilentAndSaysSo) {
+TEST(MakeOutput, TheSynthesizerEntryMakesTheBuiltInSynthesizer) {
     auto output = makeOutput(builtInSynthesizer());
-    EXPECT_FALSE(output->open());
-    EXPECT_EQ(output->errorText(), "No MIDI output is available");
-    EXPECT_EQ(output->send(midi::kNoteOn), 0U);
+    EXPECT_NE(dynamic_cast<tonewick::playback::SynthOutput*>(output.get()), nullptr);
+    EXPECT_EQ(output->name(), "Built-in synthesizer");
 }
 
 TEST(MakeOutput, AMissingPortFailsToOpenWithAReason) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using tonewick::playback::builtInSynthesizer;
+using tonewick::playback::OutputChoice;
 using tonewick::playback::TonePlayer;
 using tonewick::testing::PlayerFixture;
 using tonewick::testing::script;
@@ -271,9 +271,10 @@ TEST_F(FailingOutput, ANewOutputIsReportedAnew) {
     QSignalSpy errors(player.get(), &TonePlayer::errorOccurred);
     QSignalSpy outputs(player.get(), &TonePlayer::outputChanged);
     open();
-    player->selectOutput(builtInSynthesizer());
+    // A port that is not there: its open fails on every machine.
+    player->selectOutput({OutputChoice::Kind::MidiPort, "JACK", "nobody:here", "nobody"});
     ASSERT_EQ(errors.count(), 2);
-    EXPECT_EQ(errors.at(1).at(0).toString(), QStringLiteral("No MIDI output is available"));
+    EXPECT_FALSE(errors.at(1).at(0).toString().isEmpty());
     EXPECT_EQ(log->closeCount(), 1) << "the old output is closed";
     EXPECT_EQ(outputs.count(), 2);
 }

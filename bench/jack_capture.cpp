@@ -1,0 +1,107 @@
+#include "jack_capture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tonewick::bench {
+
+JackCapture::~JackCapture() {
+    if (client_ != nullptr) {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+    }
+}
+
+bool JackCapture::open(double seconds, std::string& error) {
+    jack_status_t status{};
+    client_ = jack_client_open("Tonewick capture", JackNoStartServer, &status);
+    if (client_ == nullptr) {
+        error = "no JACK server is running";
+        return false;
+    }
+    const auto frames = static_cast<std::size_t>(seconds * jack_get_sample_rate(client_));
+    buffer_.assign(frames, 0.0F);
+    cycles_.assign(frames / jack_get_buffer_size(client_) + 1, Cycle{});
+    input_ = jack_port_register(client_, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_, &JackCapture::process, this);
+    jack_set_xrun_callback(client_, &JackCapture::xrun, this);
+    if (input_ == nullptr || jack_activate(client_) != 0) {
+        error = "the capture client could not start";
+        return false;
+    }
+    return true;
+}
+
+bool JackCapture::connectFrom(const std::string& sourcePort, std::string& error) {
+    if (jack_connect(client_, sourcePort.c_str(), jack_port_name(input_)) != 0) {
+        error = "could not connect " + sourcePort;
+        return false;
+    }
+    return true;
+}
+
+double JackCapture::sampleRate() const {
+    return jack_get_sample_rate(client_);
+}
+
+std::uint32_t JackCapture::playbackLatencyFrames(const std::string& port) const {
+    jack_port_t* handle = jack_port_by_name(client_, port.c_str());
+    if (handle == nullptr) {
+        return 0;
+    }
+    jack_latency_range_t range{};
+    jack_port_get_latency_range(handle, JackPlaybackLatency, &range);
+    return range.max;
+}
+
+std::vector<float> JackCapture::samples() const {
+    const std::size_t count = frameCount_.load(std::memory_order_acquire);
+    return {buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+double JackCapture::frameTimeUs(std::size_t frame) const {
+    const std::size_t count = cycleCount_.load(std::memory_order_acquire);
+    const auto end = cycles_.begin() + static_cast<std::ptrdiff_t>(count);
+    auto cycle = std::upper_bound(cycles_.begin(), end, frame,
+                                  [](std::size_t f, const Cycle& c) { return f < c.firstFrame; });
+    if (cycle == cycles_.begin()) {
+        return 0.0;
+    }
+    --cycle;
+    const double offset = static_cast<double>(frame - cycle->firstFrame);
+    return static_cast<double>(cycle->startUs) + offset * cycle->periodUs / cycle->frames;
+}
+
+int JackCapture::process(jack_nframes_t frames, void* self) {
+    static_cast<JackCapture*>(self)->record(frames);
+    return 0;
+}
+
+int JackCapture::xrun(void* self) {
+    static_cast<JackCapture*>(self)->xruns_.fetch_add(1);
+    return 0;
+}
+
+// Runs on JACK's process thread: copies only, into room reserved beforehand.
+void JackCapture::record(jack_nframes_t frames) {
+    if (!recording_.load(std::memory_order_acquire)) {
+        return;
+    }
+    const std::size_t first = frameCount_.load(std::memory_order_relaxed);
+    const std::size_t cycle = cycleCount_.load(std::memory_order_relaxed);
+    if (first + frames > buffer_.size() || cycle >= cycles_.size()) {
+        return;
+    }
+    jack_nframes_t currentFrames = 0;
+    jack_time_t currentUs = 0;
+    jack_time_t nextUs = 0;
+    float periodUs = 0;
+    jack_get_cycle_times(client_, &currentFrames, &currentUs, &nextUs, &periodUs);
+    const auto* input = static_cast<const float*>(jack_port_get_buffer(input_, frames));
+    std::memcpy(buffer_.data() + first, input, frames * sizeof(float));
+    cycles_[cycle] = {first, currentUs, static_cast<float>(nextUs - currentUs), frames};
+    cycleCount_.store(cycle + 1, std::memory_order_release);
+    frameCount_.store(first + frames, std::memory_order_release);
+}
+
+} // namespace tonewick::bench

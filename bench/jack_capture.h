@@ -1,0 +1,61 @@
+#pragma once
+
+#include <jack/jack.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tonewick::bench {
+
+/// @brief A JACK client that records what reaches its input port, with the server's time of
+/// every cycle, so each recorded frame can be placed on the server's clock.
+class JackCapture {
+public:
+    JackCapture() = default;
+    ~JackCapture();
+    JackCapture(const JackCapture&) = delete;
+    JackCapture& operator=(const JackCapture&) = delete;
+
+    /// @brief Connects to the running server (never starts one); room for @p seconds.
+    bool open(double seconds, std::string& error);
+    /// @brief Connects @p sourcePort (e.g. "Tonewick:left") to the recording input.
+    bool connectFrom(const std::string& sourcePort, std::string& error);
+    void start() { recording_.store(true, std::memory_order_release); }
+    void stop() { recording_.store(false, std::memory_order_release); }
+
+    double sampleRate() const;
+    /// @brief Frames from the server's cycle start to the speaker, on the playback ports.
+    std::uint32_t playbackLatencyFrames(const std::string& port) const;
+    /// @brief The frames recorded so far (read after stop()).
+    std::vector<float> samples() const;
+    /// @brief The server's time (microseconds, jack_get_time()'s clock) of frame @p frame.
+    double frameTimeUs(std::size_t frame) const;
+    int xruns() const { return xruns_.load(); }
+    jack_client_t* client() const { return client_; }
+
+private:
+    struct Cycle {
+        std::size_t firstFrame = 0;
+        jack_time_t startUs = 0;
+        float periodUs = 0;
+        std::uint32_t frames = 0;
+    };
+
+    static int process(jack_nframes_t frames, void* self);
+    static int xrun(void* self);
+    void record(jack_nframes_t frames);
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* input_ = nullptr;
+    std::vector<float> buffer_;
+    std::vector<Cycle> cycles_;
+    std::atomic<std::size_t> frameCount_{0};
+    std::atomic<std::size_t> cycleCount_{0};
+    std::atomic<bool> recording_{false};
+    std::atomic<int> xruns_{0};
+};
+
+} // namespace tonewick::bench

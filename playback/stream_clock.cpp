@@ -1,0 +1,47 @@
+#include "playback/stream_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tonewick::playback {
+
+void StreamClock::bufferStarted(std::int64_t firstSample, int frames, std::int64_t nowNs) {
+    if (!started_) {
+        originNs_ = nowNs;
+    }
+    // Relative to the first buffer, so that the doubles stay small and exact.
+    const double streamNs = static_cast<double>(firstSample) / sampleRate_ * 1e9;
+    const auto leadNs =
+        static_cast<std::int64_t>(std::llround(double(nowNs - originNs_) - streamNs));
+    currentBucket_ = nowNs / kBucketNs;
+    Bucket& bucket = buckets_[static_cast<std::size_t>(currentBucket_) % kBuckets];
+    if (bucket.id != currentBucket_) {
+        bucket = {currentBucket_, leadNs};
+    }
+    bucket.minLeadNs = std::min(bucket.minLeadNs, leadNs);
+    bufferStart_ = firstSample;
+    periodNs_ = std::max<std::int64_t>(periodNs_, std::llround(frames * 1e9 / sampleRate_));
+    started_ = true;
+}
+
+std::int64_t StreamClock::minLeadNs() const {
+    std::int64_t lowest = 0;
+    bool any = false;
+    for (const Bucket& bucket : buckets_) {
+        if (bucket.id >= 0 && currentBucket_ - bucket.id < static_cast<std::int64_t>(kBuckets)) {
+            lowest = any ? std::min(lowest, bucket.minLeadNs) : bucket.minLeadNs;
+            any = true;
+        }
+    }
+    return lowest;
+}
+
+std::int64_t StreamClock::sampleFor(std::int64_t sentNs) {
+    const std::int64_t targetNs = sentNs - originNs_ - minLeadNs() + periodNs_ + kGuardNs;
+    const auto target =
+        static_cast<std::int64_t>(std::llround(static_cast<double>(targetNs) * sampleRate_ / 1e9));
+    lastPlaced_ = std::max({target, bufferStart_, lastPlaced_});
+    return lastPlaced_;
+}
+
+} // namespace tonewick::playback

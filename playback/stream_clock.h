@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tonewick::playback {
+
+/// @brief Learns how an audio stream's samples line up with the steady clock, from the
+/// instants the driver asks for each buffer, and places a message sent at a given instant
+/// on the sample that keeps every message the same distance from its sending.
+///
+/// A driver renders a buffer some time before it is heard, and that lead varies from buffer
+/// to buffer (a blocking driver renders in bursts). For a buffer starting at sample n asked
+/// for at instant c, lead = c - n / rate. Sample n is heard at n / rate + K for a steady K,
+/// so a message sent at t and placed at sample (t - minLead + period + guard) × rate is
+/// heard a fixed time after t, and its buffer is never rendered before t. The smallest lead
+/// is taken over the last tenth of a second, so the clock follows drift and stalls of the stream.
+/// Used only on the audio thread.
+class StreamClock {
+public:
+    // A tenth of a second: many bursts of a blocking driver, yet short enough to follow a
+    // stream that fell behind (an underrun, a missed cycle) or whose clock runs slow.
+    static constexpr std::int64_t kBucketNs = 12'500'000;
+    static constexpr std::size_t kBuckets = 8;
+    /// @brief Room between the latest possible rendering of a message's buffer and the send.
+    static constexpr std::int64_t kGuardNs = 500'000;
+
+    explicit StreamClock(double sampleRate) : sampleRate_(sampleRate) {}
+
+    /// @brief A buffer of @p frames starting at stream sample @p firstSample is asked for at
+    /// @p nowNs.
+    void bufferStarted(std::int64_t firstSample, int frames, std::int64_t nowNs);
+    /// @brief The stream sample for a message sent at @p sentNs; never before the buffer
+    /// being rendered, and never before the sample given to the message before it.
+    std::int64_t sampleFor(std::int64_t sentNs);
+    bool started() const { return started_; }
+
+private:
+    struct Bucket {
+        std::int64_t id = -1;
+        std::int64_t minLeadNs = 0;
+    };
+
+    std::int64_t minLeadNs() const;
+
+    double sampleRate_;
+    std::int64_t originNs_ = 0;
+    std::array<Bucket, kBuckets> buckets_{};
+    std::int64_t currentBucket_ = -1;
+    std::int64_t bufferStart_ = 0;
+    std::int64_t periodNs_ = 0;
+    std::int64_t lastPlaced_ = 0;
+    bool started_ = false;
+};
+
+} // namespace tonewick::playback

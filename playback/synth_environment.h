@@ -1,0 +1,29 @@
+#pragma once
+
+#include <fluidsynth.h>
+
+#include <string>
+#include <vector>
+
+namespace tonewick::playback {
+
+/// @brief Where a General MIDI soundfont may be: FluidSynth's default soundfont first, then
+/// where Linux distributions install one.
+std::vector<std::string> soundfontCandidates(fluid_settings_t* settings);
+
+/// @brief The first of @p paths that is a readable file; empty when there is none.
+std::string firstExistingFile(const std::vector<std::string>& paths);
+
+/// @brief The audio drivers to try, in the platform's usual order, that this FluidSynth
+/// build has. An empty name stands for FluidSynth's own default driver.
+std::vector<std::string> platformAudioDrivers(fluid_settings_t* settings);
+
+/// @brief Whether an audio driver is worth trying at all. A JACK client would otherwise
+/// start a JACK server of its own, which takes seconds and fails on a machine without a
+/// sound card.
+bool audioDriverMayWork(const std::string& driver);
+
+/// @brief The names joined by ", ", "default" standing for an empty name.
+std::string joinDriverNames(const std::vector<std::string>& drivers);
+
+} // namespace tonewick::playback

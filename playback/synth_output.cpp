@@ -1,0 +1,232 @@
+#include "playback/synth_output.h"
+
+#include "playback/fluid_log.h"
+#include "playback/midi_apply.h"
+#include "playback/synth_environment.h"
+#include "playback/timed_renderer.h"
+
+#include <fluidsynth.h>
+
+namespace tonewick::playback {
+namespace {
+
+// One voice of a square lead at velocity 64 comes out near -38 dBFS at FluidSynth's
+// default gain, which is made for dense music; a single keyed tone can be louder.
+constexpr double kGain = 1.0;
+
+// The square lead's release lasts about 120 ms to -40 dB, which smears dits into each
+// other at fast speeds. Shortened sixteen-fold it falls by 40 dB within about 7 ms: a
+// clean keyed tone whose end is still an envelope, not a click.
+constexpr float kReleaseOffsetTimecents = -4800.0F;
+
+#ifdef __linux__
+constexpr const char* kSoundfontHint = "; the package fluid-soundfont-gm provides one";
+#else
+constexpr const char* kSoundfontHint = "";
+#endif
+
+struct SettingsDeleter {
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+struct SynthDeleter {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+};
+struct DriverDeleter {
+    void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
+};
+
+std::string withDetail(std::string message, const std::string& detail) {
+    if (!detail.empty()) {
+        message += " (" + detail + ")";
+    }
+    return message + ". Tonewick goes on without sound.";
+}
+
+void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
+    fluid_settings_setnum(fluid, "synth.sample-rate", settings.sampleRate);
+    fluid_settings_setnum(fluid, "synth.gain", kGain);
+    // A dry tone: reverb and chorus tails would blur the gaps between elements.
+    fluid_settings_setint(fluid, "synth.reverb.active", 0);
+    fluid_settings_setint(fluid, "synth.chorus.active", 0);
+    // Loads only the samples of the presets in use: a fraction of the start-up time and
+    // memory of the whole General MIDI set.
+    fluid_settings_setint(fluid, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(fluid, "audio.period-size", settings.periodSize);
+    fluid_settings_setint(fluid, "audio.periods", settings.periods);
+    fluid_settings_setint(fluid, "audio.jack.autoconnect", 1);
+    fluid_settings_setstr(fluid, "audio.jack.id", "Tonewick");
+}
+
+void shortenRelease(fluid_synth_t* synth) {
+    const int channels = fluid_synth_count_midi_channels(synth);
+    for (int channel = 0; channel < channels; ++channel) {
+        fluid_synth_set_gen(synth, channel, GEN_VOLENVRELEASE, kReleaseOffsetTimecents);
+    }
+}
+
+} // namespace
+
+struct SynthOutput::Engine {
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+    std::unique_ptr<TimedRenderer> renderer;
+    // Last, so that it goes first: no audio callback outlives what it renders.
+    std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
+    std::string driverName;
+    std::string soundfontPath;
+};
+
+SynthOutput::SynthOutput(SynthSettings settings) : settings_(std::move(settings)) {}
+
+SynthOutput::~SynthOutput() = default;
+
+std::string SynthOutput::name() const {
+    return "Built-in synthesizer";
+}
+
+bool SynthOutput::open() {
+    if (engine_) {
+        return true;
+    }
+    error_.clear();
+    FluidErrorCapture capture;
+    auto engine = std::make_unique<Engine>();
+    engine->settings.reset(new_fluid_settings());
+    if (engine->settings) {
+        configure(engine->settings.get(), settings_);
+        engine->synth.reset(new_fluid_synth(engine->settings.get()));
+    }
+    if (!engine->synth) {
+        return fail(withDetail("The built-in synthesizer could not be started", capture.text()));
+    }
+    if (!loadSoundfont(*engine, capture) || !startAudio(*engine, capture)) {
+        return false;
+    }
+    shortenRelease(engine->synth.get());
+    engine_ = std::move(engine);
+    return true;
+}
+
+bool SynthOutput::loadSoundfont(Engine& engine, const FluidErrorCapture& capture) {
+    const std::vector<std::string> candidates = settings_.soundfonts.empty()
+                                                    ? soundfontCandidates(engine.settings.get())
+                                                    : settings_.soundfonts;
+    const std::string path = firstExistingFile(candidates);
+    if (path.empty()) {
+        std::string looked;
+        for (const std::string& candidate : candidates) {
+            looked += (looked.empty() ? "" : ", ") + candidate;
+        }
+        return fail(withDetail("The built-in synthesizer found no General MIDI soundfont" +
+                                   std::string(kSoundfontHint),
+                               "looked for " + looked));
+    }
+    if (fluid_synth_sfload(engine.synth.get(), path.c_str(), 1) == FLUID_FAILED) {
+        return fail(withDetail("The built-in synthesizer could not load the soundfont " + path,
+                               capture.text()));
+    }
+    engine.soundfontPath = path;
+    return true;
+}
+
+bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
+    if (!settings_.withAudio) {
+        return true;
+    }
+    const std::vector<std::string> drivers = settings_.audioDrivers.empty()
+                                                 ? platformAudioDrivers(engine.settings.get())
+                                                 : settings_.audioDrivers;
+    for (const std::string& driver : drivers) {
+        if (!audioDriverMayWork(driver)) {
+            continue;
+        }
+        if (!driver.empty()) {
+            fluid_settings_setstr(engine.settings.get(), "audio.driver", driver.c_str());
+        }
+        engine.driver.reset(startDriver(engine));
+        if (engine.driver) {
+            engine.driverName = driver.empty() ? "default" : driver;
+            return true;
+        }
+    }
+    return fail(withDetail("The built-in synthesizer found no working sound output (tried " +
+                               joinDriverNames(drivers) + ")",
+                           capture.text()));
+}
+
+fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
+    if (!settings_.placeAtSamples) {
+        return new_fluid_audio_driver(engine.settings.get(), engine.synth.get());
+    }
+    engine.renderer = std::make_unique<TimedRenderer>(engine.synth.get());
+    fluid_audio_driver_t* driver = new_fluid_audio_driver2(
+        engine.settings.get(), &TimedRenderer::render, engine.renderer.get());
+    if (driver == nullptr) {
+        engine.renderer.reset();
+    }
+    return driver;
+}
+
+std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
+    if (!engine_) {
+        if (error_.empty()) {
+            error_ = "The built-in synthesizer is not open.";
+        }
+        return kNotOpen;
+    }
+    if (!isSupportedMessage(packedMessage)) {
+        error_ = "The built-in synthesizer does not take this MIDI message.";
+        return kUnsupportedMessage;
+    }
+    // A program change loads its samples from disk: that belongs on this thread, never on
+    // the audio thread, and it is not timing-critical (it comes before any note).
+    const bool programChange = (packedMessage & 0xF0U) == 0xC0U;
+    if (engine_->renderer && !programChange &&
+        engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
+        return 0;
+    }
+    if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
+        error_ = "The built-in synthesizer refused a MIDI message.";
+        return kSynthRefused;
+    }
+    return 0;
+}
+
+void SynthOutput::close() {
+    engine_.reset();
+}
+
+std::string SynthOutput::errorText() const {
+    return error_;
+}
+
+std::string SynthOutput::audioDriver() const {
+    return engine_ ? engine_->driverName : std::string();
+}
+
+std::string SynthOutput::soundfont() const {
+    return engine_ ? engine_->soundfontPath : std::string();
+}
+
+double SynthOutput::sampleRate() const {
+    double rate = settings_.sampleRate;
+    if (engine_) {
+        fluid_settings_getnum(engine_->settings.get(), "synth.sample-rate", &rate);
+    }
+    return rate;
+}
+
+bool SynthOutput::render(std::span<float> left, std::span<float> right) {
+    if (!engine_ || engine_->driver || left.size() != right.size()) {
+        return false;
+    }
+    return fluid_synth_write_float(engine_->synth.get(), static_cast<int>(left.size()), left.data(),
+                                   0, 1, right.data(), 0, 1) == FLUID_OK;
+}
+
+bool SynthOutput::fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+}
+
+} // namespace tonewick::playback

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "playback/midi_output.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+using fluid_audio_driver_t = struct _fluid_audio_driver_t;
+
+namespace tonewick::playback {
+
+class FluidErrorCapture;
+
+/// @brief How a SynthOutput makes its sound. The defaults are what the program uses.
+struct SynthSettings {
+    /// @brief Soundfont files to try, in order; empty: FluidSynth's default soundfont, then
+    /// the places where Linux distributions install a General MIDI soundfont.
+    std::vector<std::string> soundfonts;
+    /// @brief Audio drivers to try, in order; empty: the platform's usual order.
+    std::vector<std::string> audioDrivers;
+    /// @brief False: no audio driver at all; the samples are pulled with render() instead.
+    bool withAudio = true;
+    double sampleRate = 48000.0;
+    /// @brief Frames per audio buffer, and buffers in the driver's queue.
+    int periodSize = 64;
+    int periods = 3;
+    /// @brief True: each message is played on the sample that keeps it a fixed time after
+    /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
+    /// way), which makes the buffer size the timing jitter.
+    bool placeAtSamples = true;
+};
+
+/// @brief The built-in synthesizer: an in-process FluidSynth with a General MIDI soundfont
+/// behind the same MIDI output interface as an external device. open(), send() and close()
+/// belong to one thread (the player's); the audio driver renders on a thread of its own.
+class SynthOutput final : public MidiOutput {
+public:
+    explicit SynthOutput(SynthSettings settings = {});
+    ~SynthOutput() override;
+    SynthOutput(const SynthOutput&) = delete;
+    SynthOutput& operator=(const SynthOutput&) = delete;
+
+    std::string name() const override;
+    bool open() override;
+    std::uint32_t send(std::uint32_t packedMessage) override;
+    void close() override;
+    std::string errorText() const override;
+
+    /// @brief The audio driver in use ("pulseaudio", "alsa", ...); empty when none is.
+    std::string audioDriver() const;
+    /// @brief The soundfont file in use; empty when none is loaded.
+    std::string soundfont() const;
+    /// @brief The rate the synthesizer renders at (an audio server may impose its own).
+    double sampleRate() const;
+    /// @brief Renders the next left.size() frames into @p left and @p right (same size).
+    /// Only for an output opened without audio; false otherwise.
+    bool render(std::span<float> left, std::span<float> right);
+
+    /// @brief send() results other than 0.
+    static constexpr std::uint32_t kNotOpen = 1;
+    static constexpr std::uint32_t kUnsupportedMessage = 2;
+    static constexpr std::uint32_t kSynthRefused = 3;
+
+private:
+    struct Engine;
+
+    bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
+    bool startAudio(Engine& engine, const FluidErrorCapture& capture);
+    fluid_audio_driver_t* startDriver(Engine& engine);
+    bool fail(std::string message);
+
+    SynthSettings settings_;
+    std::unique_ptr<Engine> engine_;
+    std::string error_;
+};
+
+} // namespace tonewick::playback

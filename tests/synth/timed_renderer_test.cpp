@@ -1,0 +1,127 @@
+// The renderer as an audio driver uses it: buffers asked for at given instants of a stand-in
+// clock, messages posted in between. Whatever the rhythm of the driver, two notes must sound
+// as far apart as they were sent.
+#include "playback/timed_renderer.h"
+
+#include "playback/midi_output.h"
+#include "playback/synth_environment.h"
+#include "tone_analysis.h"
+
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace midi = tonewick::playback::midi;
+using tonewick::playback::TimedRenderer;
+
+constexpr double kRate = 48000.0;
+constexpr int kFrames = 256;
+constexpr std::int64_t kPeriodNs = 5'333'333;
+
+std::int64_t virtualNowNs = 0;
+std::int64_t virtualClock() {
+    return virtualNowNs;
+}
+
+struct Message {
+    std::int64_t sentNs;
+    std::uint32_t message;
+};
+
+class RendererDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings = new_fluid_settings();
+        fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        synth = new_fluid_synth(settings);
+        const std::string soundfont = tonewick::playback::firstExistingFile(
+            tonewick::playback::soundfontCandidates(settings));
+        ASSERT_NE(fluid_synth_sfload(synth, soundfont.c_str(), 1), FLUID_FAILED);
+        fluid_synth_program_change(synth, 0, 80);
+    }
+    void TearDown() override {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
+
+    // Renders @p buffers buffers, buffer b asked for at askedAtNs(b), posting each message
+    // once the clock has passed its sending. The left channel.
+    std::vector<float> drive(const std::function<std::int64_t(int)>& askedAtNs, int buffers,
+                             const std::vector<Message>& messages) {
+        TimedRenderer renderer(synth, &virtualClock);
+        std::vector<float> left(kFrames);
+        std::vector<float> right(kFrames);
+        std::vector<float> recorded;
+        std::size_t next = 0;
+        for (int buffer = 0; buffer < buffers; ++buffer) {
+            virtualNowNs = askedAtNs(buffer);
+            for (; next < messages.size() && messages[next].sentNs <= virtualNowNs; ++next) {
+                EXPECT_TRUE(renderer.post(messages[next].message, messages[next].sentNs));
+            }
+            std::fill(left.begin(), left.end(), 0.0F);
+            std::fill(right.begin(), right.end(), 0.0F);
+            float* out[] = {left.data(), right.data()};
+            EXPECT_EQ(TimedRenderer::render(&renderer, kFrames, 0, nullptr, 2, out), FLUID_OK);
+            recorded.insert(recorded.end(), left.begin(), left.end());
+        }
+        return recorded;
+    }
+
+    static std::vector<tonewick::analysis::ToneRun> tones(const std::vector<float>& samples) {
+        return tonewick::analysis::findToneRuns(samples, 0.1F * tonewick::analysis::peak(samples),
+                                                480);
+    }
+
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+};
+
+// Two notes 237.3 ms apart, each 40 ms long, sent between buffers.
+const std::vector<Message> kTwoNotes = {{100'123'456, midi::kNoteOn},
+                                        {140'123'456, midi::kNoteOff},
+                                        {337'423'456, midi::kNoteOn},
+                                        {377'423'456, midi::kNoteOff}};
+constexpr double kNotesApartSamples = 237.3e-3 * kRate;
+
+TEST_F(RendererDriver, ASteadyDriverKeepsTheSpacingOfTheSends) {
+    const auto samples = drive([](int buffer) { return buffer * kPeriodNs; }, 150, kTwoNotes);
+    const auto runs = tones(samples);
+    ASSERT_EQ(runs.size(), 2U);
+    // FluidSynth starts notes on 64-sample blocks: within one block of the exact spacing.
+    EXPECT_NEAR(double(runs[1].begin - runs[0].begin), kNotesApartSamples, 64.0);
+}
+
+TEST_F(RendererDriver, ABurstyDriverKeepsTheSpacingOfTheSends) {
+    // Three buffers asked for at once, then a pause of three periods, as a driver writing to
+    // a full server queue does: starting notes at buffer starts would be off by up to three
+    // periods (768 samples).
+    const auto bursty = [](int buffer) {
+        return (buffer / 3) * 3 * kPeriodNs + (buffer % 3) * 30'000;
+    };
+    const auto samples = drive(bursty, 150, kTwoNotes);
+    const auto runs = tones(samples);
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_NEAR(double(runs[1].begin - runs[0].begin), kNotesApartSamples, 64.0);
+    // And each note is placed after its buffer was asked for: never before it was sent.
+    EXPECT_GT(double(runs[0].begin), 100.1e-3 * kRate);
+}
+
+TEST_F(RendererDriver, AMessageSentLateStillSounds) {
+    // Sent long before the driver's first buffer (a stalled stream): played at once.
+    const auto samples = drive([](int buffer) { return 900'000'000 + buffer * kPeriodNs; }, 40,
+                               {{1'000, midi::kNoteOn}});
+    const auto runs = tones(samples);
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_LT(runs[0].begin, std::size_t{kFrames});
+}
+
+} // namespace
