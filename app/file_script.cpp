@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace tonewick::app {
 
@@ -30,12 +35,31 @@ std::size_t scriptSize(std::string_view text) {
     return size;
 }
 
-// The script is reserved at its full size before the first byte is encoded: a script is
-// many times the size of its text, and growing it step by step would copy it again and
-// again and, for a moment, hold it twice.
+// A script is some twenty times the size of its text, and most of the time of encoding a
+// large file goes to the kernel handing out fresh pages one by one. Asking for huge pages
+// where the system offers them on request cuts that several times over.
+void preferHugePages(std::string& script) {
+#ifdef __linux__
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(script.data());
+    const std::uintptr_t alignedStart = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = start + script.capacity();
+    if (end > alignedStart + kHugePage) {
+        // Only advice: when the system says no, the pages come as they always do.
+        ::madvise(reinterpret_cast<void*>(alignedStart), (end - alignedStart) & ~(kHugePage - 1),
+                  MADV_HUGEPAGE);
+    }
+#else
+    (void)script;
+#endif
+}
+
+// The script is reserved at its full size before the first byte is encoded: growing it
+// step by step would copy it again and again and, for a moment, hold it twice.
 morse::MorseEncoder encoderWithRoomFor(std::string_view text) {
     std::string script;
     script.reserve(scriptSize(text));
+    preferHugePages(script);
     morse::MorseEncoder encoder;
     encoder.adoptScript(std::move(script));
     return encoder;

@@ -103,9 +103,15 @@ bool isUtf8From(std::string_view text, std::size_t at) {
 void decodeFrom(std::string& text, std::size_t at, std::size_t out) {
     const std::string_view source = text;
     while (at < source.size()) {
-        const std::size_t length = sequenceLength(source, at);
-        text[out++] = static_cast<char>(windows1252ByteOf(decodeSequence(source, at, length)));
-        at += length;
+        const std::size_t asciiEnd = firstNonAscii(source, at);
+        std::memmove(text.data() + out, text.data() + at, asciiEnd - at);
+        out += asciiEnd - at;
+        at = asciiEnd;
+        if (at < source.size()) {
+            const std::size_t length = sequenceLength(source, at);
+            text[out++] = static_cast<char>(windows1252ByteOf(decodeSequence(source, at, length)));
+            at += length;
+        }
     }
     text.resize(out);
 }
