@@ -42,6 +42,10 @@ bool isUserVolume(const QStorageInfo& volume) {
         return false;
     }
     const QByteArray type = volume.fileSystemType();
+    // Memory file systems are the system's scratch space, but for /tmp, which users browse.
+    if (type == "tmpfs") {
+        return rootPath == QLatin1String("/tmp");
+    }
     // Program images (snaps) are disks too, but hold nothing of the user's.
     return isNetworkShare(type) || (volume.device().startsWith("/dev/") && type != "squashfs");
 #endif

@@ -8,9 +8,9 @@
 /// files on, on Windows the drive letters.
 namespace tonewick::forms {
 
-/// @brief True for a volume that holds the user's files: the root, a disk or a network
-/// share; false for the system's pseudo file systems (proc, sysfs, tmpfs under /run and
-/// the like), read-only program images and file bind mounts.
+/// @brief True for a volume that holds the user's files: the root, a disk, a network share
+/// or a memory-backed /tmp; false for the system's own mounts (anything under /proc, /sys,
+/// /dev, /run or /boot, other memory file systems), program images and file bind mounts.
 bool isUserVolume(const QStorageInfo& volume);
 
 /// @brief The user's volumes, the root first, then by mount point.

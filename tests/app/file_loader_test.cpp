@@ -44,6 +44,7 @@ private slots:
     void reportsRunningOutOfMemory();
     void refusesASecondLoadWhileOneRuns();
     void showsProgressForALongLoadAndCancelsFromIt();
+    void escapeCancels();
     void endsARunningLoadWhenDestroyed();
 
 private:
@@ -118,6 +119,18 @@ void FileLoaderTest::showsProgressForALongLoadAndCancelsFromIt() {
     QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
     QVERIFY(cancelled.wait());
     QCOMPARE(loader.progressDialog(), nullptr);
+}
+
+void FileLoaderTest::escapeCancels() {
+    QWidget window;
+    window.show();
+    FileLoader loader(&window, loadUntilCancelled);
+    QSignalSpy cancelled(&loader, &FileLoader::cancelled);
+    loader.start("large.txt");
+    QProgressDialog* dialog = loader.progressDialog();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(cancelled.wait());
 }
 
 void FileLoaderTest::endsARunningLoadWhenDestroyed() {
