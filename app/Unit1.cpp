@@ -36,7 +36,7 @@ void showWindow(QWidget* window) {
 } // namespace
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine) {
+    : QMainWindow(parent), engine_(engine), fileLoader_(this) {
     ui.setupUi(this);
     // Window descriptions keep no place for a top-level window; the main window opens at its
     // designed place.
@@ -45,6 +45,7 @@ TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
     ui.Label1->installEventFilter(this);
     connectCommands();
     connectEngine();
+    connectFileLoader();
     showSpeed(ui.TrackBar1->value());
 }
 
@@ -56,6 +57,7 @@ void TForm1::applyDesignFonts() {
 
 void TForm1::connectCommands() {
     using tonewick::app::command;
+    connect(ui.Button3, &QPushButton::clicked, this, command(this, &TForm1::Button3Click));
     connect(ui.Button4, &QPushButton::clicked, this, command(this, &TForm1::Button4Click));
     connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
     connect(ui.TrackBar1, &QSlider::valueChanged, this, command(this, &TForm1::TrackBar1Change));
@@ -76,10 +78,33 @@ void TForm1::connectEngine() {
             &TForm1::showPlayerError);
 }
 
+void TForm1::connectFileLoader() {
+    using tonewick::app::FileLoader;
+    connect(&fileLoader_, &FileLoader::loaded, this, &TForm1::fileLoaded);
+    connect(&fileLoader_, &FileLoader::failed, this,
+            [this](const QString& message) { tonewick::app::showError(message, this); });
+    connect(&fileLoader_, &FileLoader::loadingChanged, this, &TForm1::fileLoadingChanged);
+}
+
 void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;
+}
+
+void TForm1::Button3Click() {
+    // The file is opened, read and encoded on a worker thread; the new script is built
+    // there, aside, so the one loaded before stays whole until the new one is complete.
+    fileLoader_.start(ui.Edit1->text());
+}
+
+void TForm1::fileLoaded() {
+    encoder_.adoptScript(fileLoader_.takeScript());
+    // The player gets the new script now, from its first byte: a script that was playing
+    // goes on with the new one, and the next Play starts it from its beginning.
+    handedScript_ = encoder_.shareScript();
+    engine_.loadScript(handedScript_);
+    ui.Button4->setEnabled(true);
 }
 
 void TForm1::Button4Click() {

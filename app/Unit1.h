@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_loader.h"
 #include "morse/morse_encoder.h"
 #include "playback/playback_engine.h"
 
@@ -24,6 +25,14 @@ public:
     void identifica() { encoder_.identifica(); }
     void formata_s2() { encoder_.formata_s2(); }
 
+    /// @brief Read File: loads the file Edit1 names into a new script on a worker thread, with
+    /// progress and Cancel for a long load. Only a load that succeeds replaces the script:
+    /// it goes to the player at once, from its first byte, and Play is enabled. A load that
+    /// fails shows its error and changes nothing. Ignored while a load runs.
+    void Button3Click();
+    /// @brief True while a Read File runs.
+    bool isLoadingFile() const { return fileLoader_.isLoading(); }
+
     /// @brief Play: hands the script to the player if it changed since the last hand-over,
     /// then plays at the slider's tick length. Works whether or not Play is enabled.
     void Button4Click();
@@ -36,6 +45,10 @@ public:
 
     /// @brief The Load File, Keyboard and Random windows the menu commands show.
     void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
+
+signals:
+    /// @brief A Read File started or ended.
+    void fileLoadingChanged(bool loading);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +70,9 @@ private:
     void Label1MouseDown();
     void Label1MouseUp();
 
+    void connectFileLoader();
+    void fileLoaded();
+
     void showSpeed(int tickMs);
     void showPlayerError(const QString& message);
 
@@ -64,6 +80,7 @@ private:
     tonewick::playback::PlaybackEngine& engine_;
     tonewick::morse::MorseEncoder encoder_;
     tonewick::morse::SharedScript handedScript_;
+    tonewick::app::FileLoader fileLoader_;
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;

@@ -1,11 +1,147 @@
 #include "forms/Unit2.h"
 
 #include "app/Unit1.h"
+#include "app/command.h"
 #include "app/design_fonts.h"
+#include "forms/directory_list.h"
+#include "forms/drive_list.h"
+#include "forms/file_filter.h"
+#include "forms/fixed_height_delegate.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kDirectoryItemHeight = 16;
+constexpr int kFileItemHeight = 15;
+
+// @p folder, or its nearest ancestor that still exists.
+QString existingFolder(const QString& folder) {
+    QDir dir(folder);
+    while (!dir.exists() && dir.cdUp()) {
+    }
+    return dir.absolutePath();
+}
+
+} // namespace
 
 TForm2::TForm2(TForm1& form1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), form1_(form1) {
     ui.setupUi(this);
     move(205, 243);
     tonewick::app::applyDesignFont(*this, 11);
+    setUpLists();
+    fillDrives();
+    fillFilters();
+    connectHandlers();
+    FilterComboBox1Change();
+    openFolder(QDir::currentPath());
+}
+
+void TForm2::setUpLists() {
+    using tonewick::forms::FixedHeightDelegate;
+    ui.DirectoryListBox1->setItemDelegate(
+        new FixedHeightDelegate(kDirectoryItemHeight, ui.DirectoryListBox1));
+    ui.FileListBox1->setItemDelegate(new FixedHeightDelegate(kFileItemHeight, ui.FileListBox1));
+    files_.setFilter(QDir::Files);
+    // Files the mask leaves out are not listed at all, rather than listed greyed.
+    files_.setNameFilterDisables(false);
+    ui.FileListBox1->setModel(&files_);
+}
+
+void TForm2::connectHandlers() {
+    using tonewick::app::command;
+    connect(ui.DriveComboBox1, &QComboBox::activated, this,
+            command(this, &TForm2::DriveComboBox1Change));
+    connect(ui.DirectoryListBox1, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { folderChosen(item); });
+    connect(ui.FilterComboBox1, &QComboBox::activated, this,
+            command(this, &TForm2::FilterComboBox1Change));
+    connect(ui.FileListBox1, &QListView::clicked, this, command(this, &TForm2::FileListBox1Click));
+    connect(ui.FileListBox1, &QListView::activated, this,
+            command(this, &TForm2::FileListBox1Click));
+    connect(ui.Button1, &QPushButton::clicked, this, command(this, &TForm2::Button1Click));
+    // One load at a time: Load File waits while one runs.
+    connect(&form1_, &TForm1::fileLoadingChanged, ui.Button1,
+            [this](bool loading) { ui.Button1->setEnabled(!loading); });
+}
+
+void TForm2::fillDrives() {
+    ui.DriveComboBox1->clear();
+    for (const QStorageInfo& volume : tonewick::forms::userVolumes()) {
+        ui.DriveComboBox1->addItem(tonewick::forms::driveText(volume), volume.rootPath());
+    }
+    showDriveOf(directory_);
+}
+
+void TForm2::fillFilters() {
+    const auto filters =
+        tonewick::forms::parseFileFilters(QString::fromLatin1(tonewick::forms::kLoadFileFilter));
+    for (const auto& filter : filters) {
+        ui.FilterComboBox1->addItem(filter.description, filter.masks);
+    }
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // Drives come and go and folders change while the window is hidden.
+    fillDrives();
+    openFolder(existingFolder(directory_));
+    QWidget::showEvent(event);
+}
+
+void TForm2::DriveComboBox1Change() {
+    const QString drive = ui.DriveComboBox1->currentData(kPathRole).toString();
+    openFolder(existingFolder(lastFolderOnDrive_.value(drive, drive)));
+}
+
+void TForm2::folderChosen(QTreeWidgetItem* item) {
+    if (item != nullptr) {
+        openFolder(tonewick::forms::folderOf(*item));
+    }
+}
+
+void TForm2::openFolder(const QString& folder) {
+    directory_ = QDir(folder).absolutePath();
+    tonewick::forms::showFolder(*ui.DirectoryListBox1, directory_);
+    lastFolderOnDrive_.insert(QStorageInfo(directory_).rootPath(), directory_);
+    showDriveOf(directory_);
+    DirectoryListBox1Change();
+}
+
+void TForm2::showDriveOf(const QString& folder) {
+    const int index = ui.DriveComboBox1->findData(QStorageInfo(folder).rootPath(), kPathRole);
+    if (index >= 0) {
+        ui.DriveComboBox1->setCurrentIndex(index);
+    }
+}
+
+void TForm2::DirectoryListBox1Change() {
+    // The model reads the folder on a thread of its own and fills the list as it goes.
+    ui.FileListBox1->setRootIndex(files_.setRootPath(directory_));
+}
+
+void TForm2::FilterComboBox1Change() {
+    files_.setNameFilters(ui.FilterComboBox1->currentData(kPathRole).toStringList());
+}
+
+void TForm2::FileListBox1Click() {
+    const QModelIndex index = ui.FileListBox1->currentIndex();
+    if (index.isValid()) {
+        ui.Edit1->setText(QDir::toNativeSeparators(files_.filePath(index)));
+    }
+}
+
+void TForm2::Button1Click() {
+    if (form1_.isLoadingFile()) {
+        return;
+    }
+    const QString name = ui.Edit1->text();
+    form1_.Edit1()->setText(name);
+    if (!name.isEmpty()) {
+        hide();
+    }
+    // Read File loads on a worker thread and enables Play when the load succeeds.
+    form1_.Button3Click();
 }

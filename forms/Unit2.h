@@ -2,17 +2,48 @@
 
 #include "ui_Unit2.h"
 
+#include <QFileSystemModel>
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 class TForm1;
+class QTreeWidgetItem;
 
-/// @brief The Load File window: the user picks a text file and loads it into the main window.
+/// @brief The Load File window: the user picks a text file by drive, folder, filter and
+/// file, or types its name, and loads it into the main window. Always on top.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(TForm1& form1, QWidget* parent = nullptr);
 
+    /// @brief The folder the directory list has open and the file list lists.
+    QString directory() const { return directory_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void setUpLists();
+    void connectHandlers();
+    void fillDrives();
+    void fillFilters();
+
+    void DriveComboBox1Change();
+    void DirectoryListBox1Change();
+    void FilterComboBox1Change();
+    void FileListBox1Click();
+    void Button1Click();
+
+    void openFolder(const QString& folder);
+    void folderChosen(QTreeWidgetItem* item);
+    void showDriveOf(const QString& folder);
+
     Ui::TForm2 ui;
-    [[maybe_unused]] TForm1& form1_;
+    TForm1& form1_;
+    QFileSystemModel files_;
+    QString directory_;
+    // The folder last open on each drive, by the drive's mount point: going back to a drive
+    // goes back to that folder, as each drive kept its own current folder.
+    QHash<QString, QString> lastFolderOnDrive_;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tonewick twice (warnings as errors; then with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds; then
+# runs the file reader's fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
@@ -19,3 +20,19 @@ build_and_test() {
 build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTONEWICK_SANITIZE=ON \
     -DTONEWICK_BENCHMARKS=OFF -DTONEWICK_WERROR=ON
 build_and_test "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONEWICK_WERROR=ON
+
+# The file reader's fuzz target needs clang's libFuzzer: a third build of that target only,
+# then a bounded run from the committed seeds.
+fuzz_dir="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTONEWICK_FUZZ=ON -DBUILD_TESTING=OFF -DTONEWICK_BENCHMARKS=OFF -DTONEWICK_WERROR=ON
+cmake --build "$fuzz_dir" -j "$jobs" --target file_script_fuzz
+fuzz_log="$fuzz_dir/fuzz.log"
+if ! "$fuzz_dir/tests/fuzz/file_script_fuzz" -max_total_time=20 -max_len=4096 \
+    -artifact_prefix="$fuzz_dir/" "$fuzz_dir/tests/fuzz/corpus" "$root/tests/fuzz/corpus" \
+    >"$fuzz_log" 2>&1; then
+    cat "$fuzz_log"
+    echo "The fuzz run failed; the input that broke it is in $fuzz_dir/" >&2
+    exit 1
+fi
+tail -n 1 "$fuzz_log"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+/// @brief A text file turned into a finished tone script: read, decoded, encoded.
+namespace tonewick::app {
+
+/// @brief Told how far a load has come, from 0 to 1; returns false to cancel it.
+using LoadProgress = std::function<bool(double fraction)>;
+
+/// @brief How much text is encoded between two looks at the progress.
+inline constexpr std::size_t kEncodeChunkBytes = std::size_t{1} << 20;
+
+/// @brief The finished script of file text as read (the bytes up to the end or to a 0x1A
+/// byte): decoded to Windows-1252 (decodeFileText), every byte encoded, the end mark
+/// appended. Empty text gives "f". Returns nothing when @p keepGoing cancels.
+std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing);
+
+/// @brief The finished script of file @p name (readFileText, then scriptFromFileText).
+/// Returns nothing when @p keepGoing cancels; throws InOutError when the file cannot be
+/// opened or read.
+std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing);
+
+} // namespace tonewick::app

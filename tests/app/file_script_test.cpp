@@ -1,0 +1,118 @@
+#include "app/file_script.h"
+#include "app/io_error.h"
+#include "app/text_file.h"
+#include "morse/morse_encoder.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tonewick::app::InOutError;
+using tonewick::app::kEncodeChunkBytes;
+using tonewick::app::loadFileScript;
+using tonewick::morse::encodeTextToScript;
+using tonewick::test::TempFolder;
+
+const auto kAlwaysGoOn = [](double) { return true; };
+
+std::string blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
+
+const std::string kS = "tt  tt  tt  " + blanks(4);
+const std::string kO = "tttttt  tttttt  tttttt  " + blanks(4);
+const std::string kE = "tt  " + blanks(4);
+// The letter's code is the table's business; here only which byte a file's character becomes.
+const std::string kEnye = [] {
+    std::string script = encodeTextToScript("\xD1");
+    script.pop_back();
+    return script;
+}();
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    std::string script;
+};
+
+void PrintTo(const FileCase& fileCase, std::ostream* out) {
+    *out << fileCase.name;
+}
+
+class LoadFileScript : public testing::TestWithParam<FileCase> {
+protected:
+    TempFolder folder;
+};
+
+TEST_P(LoadFileScript, EncodesEveryByteUpToTheEnd) {
+    const std::string name = folder.write("file.txt", GetParam().bytes);
+    EXPECT_EQ(loadFileScript(name, kAlwaysGoOn), GetParam().script);
+}
+
+// The last byte of a file is encoded too: a file without a final line break plays whole.
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFileScript,
+    testing::Values(FileCase{"SosCrLf", "SOS\r\n", kS + kO + kS + blanks(4) + blanks(4) + "f"},
+                    FileCase{"SosWithoutLineBreak", "SOS", kS + kO + kS + "f"},
+                    FileCase{"Empty", "", "f"}, FileCase{"OneByte", "E", kE + "f"},
+                    FileCase{"CtrlZInTheMiddle",
+                             "EE\x1A"
+                             "SOS",
+                             kE + kE + "f"},
+                    FileCase{"CtrlZFirst",
+                             "\x1A"
+                             "SOS",
+                             "f"},
+                    FileCase{"Windows1252Enye", "\xD1\xF1", kEnye + kEnye + "f"},
+                    FileCase{"Utf8Enye", "\xC3\x91\xC3\xB1", kEnye + kEnye + "f"},
+                    FileCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF\xC3\x91", kEnye + "f"},
+                    FileCase{"Utf8CharacterWithoutCode", "E\xE2\x86\x92", kE + blanks(4) + "f"},
+                    FileCase{"Windows1252AfterByteOrderMark", "\xEF\xBB\xBF\xD1",
+                             blanks(12) + kEnye + "f"}),
+    [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
+class LoadLargeFile : public testing::Test {
+protected:
+    static std::string largeText() {
+        std::string text(3 * kEncodeChunkBytes + 5, 'E');
+        text.back() = 'T';
+        return text;
+    }
+
+    TempFolder folder;
+    const std::string text = largeText();
+    const std::string name = folder.write("large.txt", text);
+};
+
+TEST_F(LoadLargeFile, GivesTheSameScriptAsEncodingTheTextAtOnce) {
+    EXPECT_EQ(loadFileScript(name, kAlwaysGoOn), encodeTextToScript(text));
+}
+
+TEST_F(LoadLargeFile, ReportsRisingProgressUpToTheEnd) {
+    double last = 0;
+    loadFileScript(name, [&](double fraction) {
+        EXPECT_GE(fraction, last);
+        last = fraction;
+        return true;
+    });
+    EXPECT_DOUBLE_EQ(last, 1.0);
+}
+
+TEST_F(LoadLargeFile, StopsWhenCancelledWhileEncoding) {
+    bool encodingSeen = false;
+    const auto cancelHalfWay = [&](double fraction) {
+        encodingSeen = encodingSeen || fraction > 0.2;
+        return fraction < 0.5;
+    };
+    EXPECT_FALSE(loadFileScript(name, cancelHalfWay));
+    EXPECT_TRUE(encodingSeen);
+}
+
+TEST(LoadFileScriptErrors, PassTheFileErrorOn) {
+    EXPECT_THROW(loadFileScript("", kAlwaysGoOn), InOutError);
+}
+
+} // namespace
