@@ -1,6 +1,7 @@
 #include "forms/Unit3.h"
 
 #include "app/Unit1.h"
+#include "app/command.h"
 #include "app/design_fonts.h"
 #include "forms/typed_keys.h"
 
@@ -50,8 +51,9 @@ TForm3::TForm3(TForm1& form1, QWidget* parent)
 void TForm3::connectKeys() {
     for (const KeyButton& key : kKeyButtons) {
         const char character = key.character;
-        connect(ui.*key.button, &QPushButton::clicked, this,
-                [this, character] { playCharacter(character); });
+        connect(ui.*key.button, &QPushButton::clicked, this, [this, character] {
+            tonewick::app::runCommand([&] { playCharacter(character); }, this);
+        });
     }
 }
 
@@ -74,7 +76,8 @@ void TForm3::FormShow() {
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui.Edit1 && event->type() == QEvent::KeyPress) {
-        Edit1KeyPress(static_cast<QKeyEvent*>(event)->text());
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        tonewick::app::runCommand([&] { Edit1KeyPress(typed); }, this);
     }
     // The key always goes on to the box: typing shows every character, sounded or not.
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #include "forms/Unit4.h"
 
 #include "app/Unit1.h"
+#include "app/command.h"
 #include "app/design_fonts.h"
 
 #include <QEvent>
@@ -42,6 +43,8 @@ TForm4::TForm4(TForm1& form1, QWidget* parent)
 }
 
 void TForm4::connectControls() {
+    using tonewick::app::command;
+    // Arrow keys move the check within the group without a click; the class follows it.
     const auto onChecked = [this](QRadioButton* button, void (TForm4::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
             if (checked) {
@@ -53,9 +56,9 @@ void TForm4::connectControls() {
     onChecked(ui.RadioButton2, &TForm4::RadioButton2Click);
     onChecked(ui.RadioButton3, &TForm4::RadioButton3Click);
     onChecked(ui.RadioButton4, &TForm4::RadioButton4Click);
-    connect(ui.Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(ui.Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
-    connect(ui.Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+    connect(ui.Button1, &QPushButton::clicked, this, command(this, &TForm4::Button1Click));
+    connect(ui.Button2, &QPushButton::clicked, this, command(this, &TForm4::Button2Click));
+    connect(ui.Button3, &QPushButton::clicked, this, command(this, &TForm4::Button3Click));
 }
 
 void TForm4::FormCreate() {
@@ -125,7 +128,7 @@ void TForm4::Button4MouseUp() {
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui.Edit1 && isMouseDown(event)) {
-        Edit1MouseDown();
+        tonewick::app::runCommand([this] { Edit1MouseDown(); }, this);
     } else if (watched == ui.Button4 && isMouseDown(event)) {
         Button4MouseDown();
     } else if (watched == ui.Button4 && event->type() == QEvent::MouseButtonRelease) {

@@ -19,6 +19,19 @@ struct OutputChoice {
     friend bool operator==(const OutputChoice&, const OutputChoice&) = default;
 };
 
+/// @brief The output ports one MIDI API lists, in its own order.
+struct ApiPorts {
+    std::string api; ///< "ALSA", "JACK"
+    std::vector<std::string> portNames;
+};
+
+/// @brief The built-in synthesizer's entry.
+OutputChoice builtInSynthesizer();
+
+/// @brief The outputs for the given ports, in their order, through-ports left out, then the
+/// built-in synthesizer. listOutputs() is this over the ports the machine has.
+std::vector<OutputChoice> outputsFromPorts(const std::vector<ApiPorts>& apis);
+
 /// @brief Every output, in one fixed order: the ports of every MIDI API that works on this
 /// machine (through-ports, which make no sound, left out), then the built-in synthesizer.
 std::vector<OutputChoice> listOutputs();

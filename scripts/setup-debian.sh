@@ -10,7 +10,7 @@ packages=(
     jackd2 libjack-jackd2-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core fonts-comic-neue xvfb xauth
 )
 
 missing=()

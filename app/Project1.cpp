@@ -1,0 +1,30 @@
+#include "app/Unit1.h"
+#include "app/error_display.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "playback/playback_engine.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    tonewick::app::TonewickApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(tonewick::app::kApplicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tonewick"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tonewick")));
+
+    // Declared first so that it is destroyed last: the windows go, then the engine silences
+    // a sounding note and ends the playback thread.
+    tonewick::playback::PlaybackEngine engine;
+
+    // The other windows belong to the main window: closing it ends the program whatever else
+    // is open, and closing one of them only hides it.
+    TForm1 Form1(engine);
+    auto* Form2 = new TForm2(Form1, &Form1);
+    auto* Form3 = new TForm3(Form1, &Form1);
+    auto* Form4 = new TForm4(Form1, &Form1);
+    Form1.setWindows(Form2, Form3, Form4);
+
+    Form1.show();
+    return QApplication::exec();
+}

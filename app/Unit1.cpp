@@ -1,0 +1,177 @@
+#include "app/Unit1.h"
+
+#include "app/about_texts.h"
+#include "app/command.h"
+#include "app/design_fonts.h"
+#include "app/error_display.h"
+#include "app/output_dialog.h"
+#include "playback/output_catalog.h"
+
+#include <QEvent>
+#include <QMessageBox>
+
+namespace {
+
+const QString kLabel1Caption = QStringLiteral("Amateur Radio Free Software");
+const QString kLabel1Pressed = QStringLiteral("Quillex");
+
+// A dit is two ticks and the standard word "PARIS" fifty dits long, so a word lasts
+// 100 ticks: words per minute = 60 000 ms / (100 * tick ms).
+QString speedText(int tickMs) {
+    const double wordsPerMinute = 600.0 / tickMs;
+    return QObject::tr("%1 WPM  \u00b7  %2 ms per tick")
+        .arg(QString::number(wordsPerMinute, 'g', 3))
+        .arg(tickMs);
+}
+
+void showWindow(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
+    : QMainWindow(parent), engine_(engine) {
+    ui.setupUi(this);
+    // Window descriptions keep no place for a top-level window; the main window opens at its
+    // designed place.
+    move(251, 104);
+    applyDesignFonts();
+    ui.Label1->installEventFilter(this);
+    connectCommands();
+    connectEngine();
+    showSpeed(ui.TrackBar1->value());
+}
+
+void TForm1::applyDesignFonts() {
+    tonewick::app::applyDesignFont(*this, 11);
+    tonewick::app::applyDesignFont(*ui.Label1, 21);
+    tonewick::app::applyDesignFont(*ui.Label5, 35);
+}
+
+void TForm1::connectCommands() {
+    using tonewick::app::command;
+    connect(ui.Button4, &QPushButton::clicked, this, command(this, &TForm1::Button4Click));
+    connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
+    connect(ui.TrackBar1, &QSlider::valueChanged, this, command(this, &TForm1::TrackBar1Change));
+    connect(ui.Open1, &QAction::triggered, this, command(this, &TForm1::Open1Click));
+    connect(ui.MIDI1, &QAction::triggered, this, command(this, &TForm1::MIDI1Click));
+    connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
+    connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
+    connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
+    connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
+    connect(ui.AboutTonewick21, &QAction::triggered, this,
+            command(this, &TForm1::AboutTonewick21Click));
+    connect(ui.Acknowledges1, &QAction::triggered, this,
+            command(this, &TForm1::Acknowledges1Click));
+}
+
+void TForm1::connectEngine() {
+    connect(&engine_, &tonewick::playback::PlaybackEngine::errorOccurred, this,
+            &TForm1::showPlayerError);
+}
+
+void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::Button4Click() {
+    // The encoder never changes a script it has handed out, so a different pointer means
+    // the script changed since the player last got it.
+    auto script = encoder_.shareScript();
+    if (script != handedScript_) {
+        engine_.loadScript(script);
+        handedScript_ = std::move(script);
+    }
+    engine_.play(ui.TrackBar1->value());
+}
+
+void TForm1::Button5Click() {
+    engine_.stop();
+}
+
+void TForm1::TrackBar1Change(int position) {
+    engine_.setInterval(position);
+    showSpeed(position);
+}
+
+void TForm1::showSpeed(int tickMs) {
+    ui.Label6->setText(speedText(tickMs));
+}
+
+// Both items check themselves even when already checked, unlike a plain checkable action.
+void TForm1::MIDI1Click() {
+    ui.MIDI1->setChecked(true);
+    ui.FM1->setChecked(false);
+}
+
+void TForm1::FM1Click() {
+    ui.FM1->setChecked(true);
+    ui.MIDI1->setChecked(false);
+}
+
+void TForm1::Open1Click() {
+    showWindow(form2_);
+}
+void TForm1::Typing1Click() {
+    showWindow(form3_);
+}
+void TForm1::Random1Click() {
+    showWindow(form4_);
+}
+
+void TForm1::MIDIDevice1Click() {
+    tonewick::app::OutputDialog dialog(tonewick::playback::listOutputs(), engine_.outputName(),
+                                       this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const auto choice = dialog.changedChoice()) {
+        engine_.selectOutput(*choice);
+    }
+}
+
+void TForm1::AboutTonewick21Click() {
+    QMessageBox::about(this,
+                       tr("About %1").arg(QString::fromLatin1(tonewick::app::kApplicationTitle)),
+                       tonewick::app::aboutText(engine_.outputName()));
+}
+
+void TForm1::Acknowledges1Click() {
+    QMessageBox::about(this, tr("Acknowledges"), tonewick::app::acknowledgementsText());
+}
+
+void TForm1::showPlayerError(const QString& message) {
+    tonewick::app::showError(message, this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.Label1) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Label1MouseDown();
+            break;
+        case QEvent::MouseButtonRelease:
+            Label1MouseUp();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::Label1MouseDown() {
+    ui.Label1->setText(kLabel1Pressed);
+}
+void TForm1::Label1MouseUp() {
+    ui.Label1->setText(kLabel1Caption);
+}

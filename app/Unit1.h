@@ -1,0 +1,70 @@
+#pragma once
+
+#include "morse/morse_encoder.h"
+#include "playback/playback_engine.h"
+
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+class QLineEdit;
+class QPushButton;
+
+/// @brief The main window: the file-name box, Play, Stop, the speed slider and the menu that
+/// reaches every other window. It owns the encoder whose script the other windows fill, and
+/// talks to the player only through the playback engine.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent = nullptr);
+
+    /// @brief The encoding state the other windows fill: curChar, curCode, curCodeLen and
+    /// the tone script.
+    tonewick::morse::MorseEncoder& encoder() { return encoder_; }
+    void identifica() { encoder_.identifica(); }
+    void formata_s2() { encoder_.formata_s2(); }
+
+    /// @brief Play: hands the script to the player if it changed since the last hand-over,
+    /// then plays at the slider's tick length. Works whether or not Play is enabled.
+    void Button4Click();
+    /// @brief Stop: pauses the player.
+    void Button5Click();
+
+    QLineEdit* Edit1() const { return ui.Edit1; }
+    QPushButton* Button3() const { return ui.Button3; }
+    QPushButton* Button4() const { return ui.Button4; }
+
+    /// @brief The Load File, Keyboard and Random windows the menu commands show.
+    void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyDesignFonts();
+    void connectCommands();
+    void connectEngine();
+
+    void TrackBar1Change(int position);
+    void MIDI1Click();
+    void FM1Click();
+    void Open1Click();
+    void Typing1Click();
+    void Random1Click();
+    void MIDIDevice1Click();
+    void AboutTonewick21Click();
+    void Acknowledges1Click();
+    void Label1MouseDown();
+    void Label1MouseUp();
+
+    void showSpeed(int tickMs);
+    void showPlayerError(const QString& message);
+
+    Ui::TForm1 ui;
+    tonewick::playback::PlaybackEngine& engine_;
+    tonewick::morse::MorseEncoder encoder_;
+    tonewick::morse::SharedScript handedScript_;
+    QWidget* form2_ = nullptr;
+    QWidget* form3_ = nullptr;
+    QWidget* form4_ = nullptr;
+};

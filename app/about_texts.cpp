@@ -1,0 +1,52 @@
+#include "app/about_texts.h"
+
+#include "app/error_display.h"
+#include "app_version.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include <RtMidi.h>
+#include <fluidsynth.h>
+
+namespace tonewick::app {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("About", text);
+}
+
+} // namespace
+
+LibraryVersions libraryVersions() {
+    return {QString::fromLatin1(qVersion()), QString::fromStdString(RtMidi::getVersion()),
+            QString::fromLatin1(fluid_version_str())};
+}
+
+QString aboutText(const QString& outputInUse) {
+    const LibraryVersions versions = libraryVersions();
+    const QString output = outputInUse.isEmpty() ? tr("none") : outputInUse.toHtmlEscaped();
+    return tr("<h3>%1</h3>"
+              "<p>Version %2</p>"
+              "<p>A Morse code trainer for amateur-radio operators.</p>"
+              "<p>Sound output in use: %3</p>"
+              "<p>Qt %4<br>RtMidi %5<br>FluidSynth %6</p>")
+        .arg(QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kTonewickVersion), output,
+             versions.qt, versions.rtmidi, versions.fluidsynth);
+}
+
+QString acknowledgementsText() {
+    const LibraryVersions versions = libraryVersions();
+    return tr("<p>%1 is built on these free libraries:</p>"
+              "<ul>"
+              "<li>Qt %2: the windows. GNU Lesser General Public License v3.0 (LGPL-3.0).</li>"
+              "<li>RtMidi %3: the MIDI ports. The RtMidi licence (MIT-style).</li>"
+              "<li>FluidSynth %4: the built-in synthesizer. GNU Lesser General Public "
+              "License v2.1 (LGPL-2.1).</li>"
+              "</ul>")
+        .arg(QString::fromLatin1(kApplicationTitle), versions.qt, versions.rtmidi,
+             versions.fluidsynth);
+}
+
+} // namespace tonewick::app

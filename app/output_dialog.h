@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playback/output_catalog.h"
+
+#include "ui_output_dialog.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tonewick::app {
+
+/// @brief Lists every sound output, the one in use marked, and lets the user pick another.
+class OutputDialog : public QDialog {
+    Q_OBJECT
+public:
+    OutputDialog(std::vector<playback::OutputChoice> outputs, const QString& outputInUse,
+                 QWidget* parent = nullptr);
+
+    /// @brief The output picked, when it is not the one in use.
+    std::optional<playback::OutputChoice> changedChoice() const;
+
+    /// @brief Row of the output in use; -1 when none of the listed ones is.
+    int inUseRow() const { return inUseRow_; }
+
+private:
+    void fillList(const QString& outputInUse);
+
+    Ui::OutputDialog ui;
+    std::vector<playback::OutputChoice> outputs_;
+    int inUseRow_ = -1;
+};
+
+} // namespace tonewick::app

@@ -1,0 +1,59 @@
+#include "playback/output_catalog.h"
+
+#include "playback/rtmidi_output.h"
+#include "playback/silent_output.h"
+
+#include <algorithm>
+
+namespace tonewick::playback {
+
+namespace {
+
+// A through-port passes messages on to whatever is connected to it and makes no sound.
+bool isThroughPort(const std::string& portName) {
+    return portName.find("Midi Through") != std::string::npos;
+}
+
+} // namespace
+
+OutputChoice builtInSynthesizer() {
+    return {OutputChoice::Kind::BuiltInSynth, "", "", "Built-in synthesizer"};
+}
+
+std::vector<OutputChoice> outputsFromPorts(const std::vector<ApiPorts>& apis) {
+    std::vector<OutputChoice> outputs;
+    for (const auto& api : apis) {
+        for (const auto& port : api.portNames) {
+            if (!isThroughPort(port)) {
+                outputs.push_back(
+                    {OutputChoice::Kind::MidiPort, api.api, port, port + " (" + api.api + ")"});
+            }
+        }
+    }
+    outputs.push_back(builtInSynthesizer());
+    return outputs;
+}
+
+std::vector<OutputChoice> listOutputs() {
+    return outputsFromPorts(systemMidiPorts());
+}
+
+OutputChoice defaultOutput(const std::vector<OutputChoice>& outputs) {
+    const auto lastPort =
+        std::find_if(outputs.rbegin(), outputs.rend(), [](const OutputChoice& output) {
+            return output.kind == OutputChoice::Kind::MidiPort;
+        });
+    return lastPort != outputs.rend() ? *lastPort : builtInSynthesizer();
+}
+
+std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice) {
+    switch (choice.kind) {
+    case OutputChoice::Kind::MidiPort:
+        return std::make_unique<RtMidiOutput>(choice);
+    case OutputChoice::Kind::BuiltInSynth:
+        return std::make_unique<SilentOutput>();
+    }
+    return std::make_unique<SilentOutput>();
+}
+
+} // namespace tonewick::playback

@@ -1,0 +1,82 @@
+#include "playback/playback_engine.h"
+
+#include "playback/tone_player.h"
+
+#include <QThread>
+
+namespace tonewick::playback {
+
+PlaybackEngine::PlaybackEngine(QObject* parent) : PlaybackEngine(nullptr, parent) {}
+
+PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output, QObject* parent)
+    : QObject(parent), thread_(new QThread(this)), player_(new TonePlayer(std::move(output))) {
+    thread_->setObjectName(QStringLiteral("Playback"));
+    player_->moveToThread(thread_);
+    // The player is deleted on its own thread once its event loop has ended.
+    connect(thread_, &QThread::finished, player_, &QObject::deleteLater);
+
+    connect(player_, &TonePlayer::finished, this, &PlaybackEngine::finished, Qt::QueuedConnection);
+    connect(player_, &TonePlayer::playingChanged, this, &PlaybackEngine::playingChanged,
+            Qt::QueuedConnection);
+    connect(player_, &TonePlayer::errorOccurred, this, &PlaybackEngine::errorOccurred,
+            Qt::QueuedConnection);
+    connect(
+        player_, &TonePlayer::outputChanged, this,
+        [this](const QString& name) {
+            outputName_ = name;
+            emit outputChanged(name);
+        },
+        Qt::QueuedConnection);
+
+    thread_->start();
+    QMetaObject::invokeMethod(player_, &TonePlayer::openOutput, Qt::QueuedConnection);
+}
+
+// The player quits its thread itself, after the shutdown, so that every request queued
+// before it has been handled; a tick in progress ends within its interval.
+PlaybackEngine::~PlaybackEngine() {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_,
+        [player] {
+            player->shutdown();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    thread_->wait();
+}
+
+void PlaybackEngine::play(int intervalMs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, intervalMs] { player->play(intervalMs); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::stop() {
+    QMetaObject::invokeMethod(player_, &TonePlayer::stop, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::setInterval(int intervalMs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, intervalMs] { player->setInterval(intervalMs); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::loadScript(tonewick::morse::SharedScript script) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, script = std::move(script)] { player->loadScript(script); },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::selectOutput(const OutputChoice& choice) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, choice] { player->selectOutput(choice); }, Qt::QueuedConnection);
+}
+
+QString PlaybackEngine::outputName() const {
+    return outputName_;
+}
+
+} // namespace tonewick::playback

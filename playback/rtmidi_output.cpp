@@ -1,0 +1,150 @@
+#include "playback/rtmidi_output.h"
+
+#include "playback/short_message.h"
+
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tonewick::playback {
+
+namespace {
+
+constexpr const char* kClientName = "Tonewick";
+constexpr const char* kAlsa = "ALSA";
+constexpr const char* kJack = "JACK";
+
+void ignoreJackMessage(const char*) {}
+
+bool compiled(RtMidi::Api api) {
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    return std::find(apis.begin(), apis.end(), api) != apis.end();
+}
+
+RtMidi::Api apiNamed(const std::string& name) {
+    return name == kAlsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
+}
+
+// Without a server the JACK library prints its failed attempts to connect: a machine
+// without JACK is normal, so ask quietly.
+bool jackServerRunning() {
+    auto* const previousError = jack_error_callback;
+    auto* const previousInfo = jack_info_callback;
+    jack_set_error_function(ignoreJackMessage);
+    jack_set_info_function(ignoreJackMessage);
+    jack_status_t status{};
+    jack_client_t* probe = jack_client_open("Tonewick probe", JackNoStartServer, &status);
+    if (probe != nullptr) {
+        jack_client_close(probe);
+    }
+    jack_set_error_function(previousError);
+    jack_set_info_function(previousInfo);
+    return probe != nullptr;
+}
+
+void ignoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
+
+std::vector<std::string> portNamesOf(RtMidi::Api api) {
+    std::vector<std::string> names;
+    try {
+        RtMidiOut out(api, kClientName);
+        out.setErrorCallback(ignoreRtMidiError, nullptr);
+        const unsigned count = out.getPortCount();
+        for (unsigned i = 0; i < count; ++i) {
+            names.push_back(out.getPortName(i));
+        }
+    } catch (const RtMidiError&) {
+        names.clear();
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<ApiPorts> systemMidiPorts() {
+    std::vector<ApiPorts> apis;
+    std::error_code ignored;
+    if (compiled(RtMidi::LINUX_ALSA) && std::filesystem::exists("/dev/snd/seq", ignored)) {
+        apis.push_back({kAlsa, portNamesOf(RtMidi::LINUX_ALSA)});
+    }
+    if (compiled(RtMidi::UNIX_JACK) && jackServerRunning()) {
+        apis.push_back({kJack, portNamesOf(RtMidi::UNIX_JACK)});
+    }
+    return apis;
+}
+
+RtMidiOutput::RtMidiOutput(OutputChoice port) : port_(std::move(port)) {}
+
+RtMidiOutput::~RtMidiOutput() {
+    close();
+}
+
+bool RtMidiOutput::open() {
+    close();
+    errorText_.clear();
+    failed_ = false;
+    // Without a server RtMidi's JACK client prints its failure and leaks its buffers.
+    if (port_.api == kJack && !jackServerRunning()) {
+        fail("No JACK server is running for the MIDI port " + port_.portName);
+        return false;
+    }
+    try {
+        out_ = std::make_unique<RtMidiOut>(apiNamed(port_.api), kClientName);
+        out_->setErrorCallback([](RtMidiError::Type, const std::string& text,
+                                  void* self) { static_cast<RtMidiOutput*>(self)->fail(text); },
+                               this);
+        return openPortByName() && !failed_;
+    } catch (const RtMidiError& error) {
+        fail(error.getMessage());
+        out_.reset();
+        return false;
+    }
+}
+
+// Port numbers shift as other programs come and go, so the port is found by its name.
+bool RtMidiOutput::openPortByName() {
+    const unsigned count = out_->getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        if (out_->getPortName(i) == port_.portName) {
+            out_->openPort(i, kClientName);
+            return true;
+        }
+    }
+    fail("The MIDI port " + port_.portName + " is no longer available");
+    return false;
+}
+
+std::uint32_t RtMidiOutput::send(std::uint32_t packedMessage) {
+    if (!out_ || !out_->isPortOpen()) {
+        errorText_ = "The MIDI port " + port_.portName + " is not open";
+        return 1;
+    }
+    failed_ = false;
+    const ShortMessageBytes message = unpackShortMessage(packedMessage);
+    try {
+        out_->sendMessage(message.bytes.data(), message.size);
+    } catch (const RtMidiError& error) {
+        fail(error.getMessage());
+    }
+    return failed_ ? 1 : 0;
+}
+
+void RtMidiOutput::close() {
+    if (out_) {
+        try {
+            out_->closePort();
+        } catch (const RtMidiError&) {
+        }
+        out_.reset();
+    }
+}
+
+void RtMidiOutput::fail(const std::string& text) {
+    failed_ = true;
+    errorText_ = text;
+}
+
+} // namespace tonewick::playback

@@ -1,0 +1,179 @@
+#include "playback/tone_player.h"
+
+#include "morse/tone_units.h"
+
+namespace tonewick::playback {
+
+TonePlayer::TonePlayer(std::unique_ptr<MidiOutput> output, QObject* parent)
+    : QObject(parent), ZTimer1(this) {
+    state_.midiOut = std::move(output);
+    ZTimer1.SetEnabled(false);
+    ZTimer1.SetInterval(10);
+    ZTimer1.SetTimeoutSeconds(10);
+    ZTimer1.SetOnTimer([this](QObject* sender) { ZTimer1Timer(sender); });
+    connect(&ZTimer1, &timer::TZTimer::runFailed, this, &TonePlayer::errorOccurred);
+}
+
+TonePlayer::~TonePlayer() {
+    shutdown();
+}
+
+void TonePlayer::openOutput() {
+    if (state_.midiOut) {
+        useOutput(std::move(state_.midiOut));
+    } else {
+        useOutput(makeOutput(defaultOutput(listOutputs())));
+    }
+}
+
+void TonePlayer::selectOutput(const OutputChoice& choice) {
+    silence();
+    closeOutput();
+    useOutput(makeOutput(choice));
+}
+
+void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
+    state_.midiOut = std::move(output);
+    failureReported_ = false;
+    if (!state_.midiOut->open()) {
+        reportFailure(state_.midiOut->errorText());
+    }
+    emit outputChanged(QString::fromStdString(state_.midiOut->name()));
+    send(midi::kInstrument);
+}
+
+void TonePlayer::closeOutput() {
+    if (state_.midiOut) {
+        state_.midiOut->close();
+    }
+}
+
+void TonePlayer::shutdown() {
+    stop();
+    closeOutput();
+    state_.midiOut.reset();
+}
+
+void TonePlayer::play(int intervalMs) {
+    setInterval(intervalMs);
+    if (playing_) {
+        return;
+    }
+    setPlaying(true);
+    // A request queued before a Stop is still on its way: it carries the ticks on, and a
+    // second chain of requests would play at twice the speed.
+    if (ZTimer1.queuedRuns() == 0) {
+        ZTimer1.SetEnabled(true);
+    }
+}
+
+// Disabled first, so that the interval write ends the current run without posting another
+// request: the request already queued picks up the new length on its next run.
+void TonePlayer::setInterval(int intervalMs) {
+    ZTimer1.SetEnabled(false);
+    try {
+        ZTimer1.SetInterval(intervalMs);
+    } catch (const timer::FloatingPointError& error) {
+        emit errorOccurred(QString::fromUtf8(error.what()));
+    }
+}
+
+void TonePlayer::stop() {
+    ZTimer1.SetEnabled(false);
+    silence();
+    setPlaying(false);
+}
+
+void TonePlayer::loadScript(morse::SharedScript script) {
+    silence();
+    state_.playPos = 0;
+    state_.toneScript = std::move(script);
+}
+
+void TonePlayer::ZTimer1Timer(QObject*) {
+    endRun();
+    if (!playing_) {
+        return; // a request from before a Stop: its tick plays nothing
+    }
+    playByte();
+    ++state_.playPos;
+    if (atEndMark()) {
+        finish();
+    } else if (ZTimer1.queuedRuns() == 0) {
+        ZTimer1.SetEnabled(true);
+    }
+}
+
+// Turning Enabled off ends the run after this tick; when it is off already (a speed change,
+// a stale request), Rearm does the same, or the run would tick on until its timeout.
+void TonePlayer::endRun() {
+    if (ZTimer1.Enabled()) {
+        ZTimer1.SetEnabled(false);
+    } else {
+        ZTimer1.Rearm();
+    }
+}
+
+void TonePlayer::playByte() {
+    const auto& script = state_.toneScript;
+    const std::int32_t pos = state_.playPos;
+    if (pos < 1 || !script || static_cast<std::size_t>(pos) > script->size()) {
+        return;
+    }
+    const char byte = (*script)[static_cast<std::size_t>(pos) - 1];
+    if (byte == morse::kToneTick && state_.toneOn == 0) {
+        send(midi::kNoteOn);
+        state_.toneOn = 1;
+    } else if (byte == morse::kSilentTick && state_.toneOn == 1) {
+        send(midi::kNoteOff);
+        state_.toneOn = 0;
+    }
+}
+
+// A script that lacks its end mark ends after its last byte, as if the mark followed it.
+bool TonePlayer::atEndMark() const {
+    const auto& script = state_.toneScript;
+    const auto pos = static_cast<std::size_t>(state_.playPos);
+    return !script || pos > script->size() || (*script)[pos - 1] == morse::kEndMark;
+}
+
+void TonePlayer::finish() {
+    silence();
+    ZTimer1.SetEnabled(false);
+    state_.playPos = 0;
+    setPlaying(false);
+    emit finished();
+}
+
+void TonePlayer::silence() {
+    if (state_.toneOn == 1) {
+        send(midi::kNoteOff);
+        state_.toneOn = 0;
+    }
+}
+
+void TonePlayer::send(std::uint32_t message) {
+    if (!state_.midiOut) {
+        return;
+    }
+    state_.midiResult = state_.midiOut->send(message);
+    if (state_.midiResult != 0) {
+        reportFailure(state_.midiOut->errorText());
+    }
+}
+
+void TonePlayer::setPlaying(bool playing) {
+    if (playing_ != playing) {
+        playing_ = playing;
+        emit playingChanged(playing);
+    }
+}
+
+void TonePlayer::reportFailure(const std::string& text) {
+    if (!failureReported_) {
+        failureReported_ = true;
+        emit errorOccurred(QString::fromStdString(text));
+    }
+}
+
+} // namespace tonewick::playback

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "morse/morse_encoder.h"
+#include "playback/midi_output.h"
+#include "playback/output_catalog.h"
+#include "timer/Z_timer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace tonewick::playback {
+
+/// @brief The playback state. Only the player's thread touches it.
+struct PlaybackState {
+    morse::SharedScript toneScript; ///< the script being played
+    std::int32_t playPos = 0;       ///< 1-based position of the byte last played; 0 before
+    std::int32_t toneOn = 0;        ///< 1 while the note sounds
+    std::unique_ptr<MidiOutput> midiOut;
+    std::uint32_t midiResult = 0; ///< result of the last send; kept, never acted on
+};
+
+/// @brief Plays a tone script one byte per tick of its timer ZTimer1, switching one MIDI note
+/// on and off. It lives on the playback thread: every call must come from that thread (the
+/// PlaybackEngine queues them there), and its signals are emitted there.
+class TonePlayer : public QObject {
+    Q_OBJECT
+public:
+    /// @brief @p output: the output to use; null opens the default output on openOutput().
+    explicit TonePlayer(std::unique_ptr<MidiOutput> output = nullptr, QObject* parent = nullptr);
+    ~TonePlayer() override;
+
+    /// @brief Opens the output (the default one if none was given) and selects the
+    /// instrument, before the first note.
+    void openOutput();
+    /// @brief Play: the tick length in milliseconds, then start, or go on from playPos.
+    /// While playing, only the tick length is taken.
+    void play(int intervalMs);
+    /// @brief Pauses: the note is silenced at once and no further byte is played; playPos
+    /// stays, so play() goes on from there.
+    void stop();
+    /// @brief The tick length from the next tick on.
+    void setInterval(int intervalMs);
+    /// @brief Takes a new script, to be played from its first byte; a sounding note is
+    /// silenced first. A playing player goes on playing the new script.
+    void loadScript(morse::SharedScript script);
+    /// @brief Silences a sounding note, closes the output and opens the chosen one.
+    void selectOutput(const OutputChoice& choice);
+    /// @brief Stops, silences a sounding note and closes the output (program end).
+    void shutdown();
+
+    /// @brief One tick: plays the byte at playPos and steps on; at the end mark, ends.
+    void ZTimer1Timer(QObject* sender);
+
+    const PlaybackState& state() const { return state_; }
+    bool isPlaying() const { return playing_; }
+
+    /// @brief The timer that paces playback (Enabled false, Interval 10, TimeoutSeconds 10).
+    timer::TZTimer ZTimer1;
+
+signals:
+    void finished();
+    void playingChanged(bool playing);
+    void errorOccurred(const QString& message);
+    void outputChanged(const QString& name);
+
+private:
+    void useOutput(std::unique_ptr<MidiOutput> output);
+    void closeOutput();
+    void send(std::uint32_t message);
+    void silence();
+    void endRun();
+    void playByte();
+    bool atEndMark() const;
+    void finish();
+    void setPlaying(bool playing);
+    void reportFailure(const std::string& text);
+
+    PlaybackState state_;
+    bool playing_ = false;
+    bool failureReported_ = false;
+};
+
+} // namespace tonewick::playback

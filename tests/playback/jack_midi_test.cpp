@@ -1,0 +1,123 @@
+// Real MIDI: the engine picks the last port listed on a JACK server of the test's own, and
+// a recorder on that port checks what arrives, byte for byte.
+#include "playback/playback_engine.h"
+
+#include "morse/morse_encoder.h"
+#include "morse/tone_units.h"
+#include "playback/output_catalog.h"
+#include "support/jack_midi_recorder.h"
+#include "support/jack_server.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tonewick::playback::defaultOutput;
+using tonewick::playback::listOutputs;
+using tonewick::playback::OutputChoice;
+using tonewick::playback::PlaybackEngine;
+using tonewick::testing::JackMidiRecorder;
+using tonewick::testing::JackServer;
+using Bytes = std::vector<unsigned char>;
+
+constexpr int kIntervalMs = 10;
+constexpr int kWaitMs = 20000;
+
+// What the script should send, and the ticks from the first Note On to the last Note Off.
+struct Expected {
+    std::vector<Bytes> messages{{0xC0, 0x50}};
+    int firstOnTick = 0;
+    int lastOffTick = 0;
+};
+
+Expected expectedFor(const std::string& script) {
+    Expected expected;
+    bool on = false;
+    // Byte k takes effect at tick k + 1; the end mark's tick silences a sounding note.
+    for (std::size_t k = 1; k <= script.size(); ++k) {
+        const int tick = static_cast<int>(k) + 1;
+        const char byte = script[k - 1];
+        const bool end = k < script.size() && script[k] == tonewick::morse::kEndMark;
+        if (byte == tonewick::morse::kToneTick && !on) {
+            expected.messages.push_back({0x90, 0x3C, 0x40});
+            expected.firstOnTick = expected.firstOnTick == 0 ? tick : expected.firstOnTick;
+            on = true;
+        } else if (byte == tonewick::morse::kSilentTick && on) {
+            expected.messages.push_back({0x90, 0x3C, 0x00});
+            expected.lastOffTick = tick;
+            on = false;
+        }
+        if (end) {
+            break;
+        }
+    }
+    return expected;
+}
+
+class JackMidi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
+        recorder = std::make_unique<JackMidiRecorder>();
+        ASSERT_TRUE(recorder->ok()) << "the recorder could not join the server";
+    }
+    void TearDown() override { recorder.reset(); }
+
+    JackServer server; // declared first: it goes last
+    std::unique_ptr<JackMidiRecorder> recorder;
+};
+
+TEST_F(JackMidi, TheRecordersPortIsTheLastDeviceListed) {
+    const auto outputs = listOutputs();
+    const OutputChoice chosen = defaultOutput(outputs);
+    EXPECT_EQ(chosen.kind, OutputChoice::Kind::MidiPort);
+    EXPECT_EQ(chosen.api, "JACK");
+    EXPECT_EQ(chosen.portName, recorder->portName());
+    ASSERT_GE(outputs.size(), 3U) << "the spare port, the recorder's port, the synthesizer";
+    EXPECT_EQ(outputs[outputs.size() - 3].portName, "recorder:spare");
+}
+
+TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
+    const std::string script = tonewick::morse::encodeTextToScript("tone");
+    const Expected expected = expectedFor(script);
+
+    PlaybackEngine engine;
+    QSignalSpy finished(&engine, &PlaybackEngine::finished);
+    QSignalSpy errors(&engine, &PlaybackEngine::errorOccurred);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs))
+        << "the player did not connect to " << recorder->portName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.outputName().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(engine.outputName().toStdString(), recorder->portName() + " (JACK)");
+
+    engine.loadScript(std::make_shared<const std::string>(script));
+    engine.play(kIntervalMs);
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return recorder->events().size() >= expected.messages.size(); }, kWaitMs));
+    QTest::qWait(50); // anything extra would come within a few cycles
+    EXPECT_EQ(errors.count(), 0);
+
+    const auto events = recorder->events();
+    std::vector<Bytes> received;
+    for (const auto& event : events) {
+        received.push_back(event.bytes);
+    }
+    EXPECT_EQ(received, expected.messages);
+
+    // Coarse: messages arrive at the start of the JACK cycle after their send.
+    ASSERT_EQ(events.size(), expected.messages.size());
+    const double span =
+        std::chrono::duration<double, std::milli>(events.back().receivedAt - events[1].receivedAt)
+            .count();
+    const double ticks = (expected.lastOffTick - expected.firstOnTick) * kIntervalMs;
+    EXPECT_NEAR(span, ticks, ticks * 0.10);
+}
+
+} // namespace

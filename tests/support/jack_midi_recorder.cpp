@@ -1,0 +1,73 @@
+#include "support/jack_midi_recorder.h"
+
+#include <jack/midiport.h>
+
+#include <algorithm>
+
+namespace tonewick::testing {
+
+JackMidiRecorder::JackMidiRecorder() {
+    jack_status_t status{};
+    client_ = jack_client_open("recorder", JackNoStartServer, &status);
+    if (client_ == nullptr) {
+        return;
+    }
+    spare_ = jack_port_register(client_, "spare", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    input_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_, &JackMidiRecorder::process, this);
+    if (jack_activate(client_) != 0) {
+        input_ = nullptr;
+    }
+}
+
+JackMidiRecorder::~JackMidiRecorder() {
+    if (client_ != nullptr) {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+    }
+}
+
+std::string JackMidiRecorder::portName() const {
+    return input_ != nullptr ? jack_port_name(input_) : "";
+}
+
+bool JackMidiRecorder::connected() const {
+    return input_ != nullptr && jack_port_connected(input_) > 0;
+}
+
+std::vector<ReceivedEvent> JackMidiRecorder::events() const {
+    const std::size_t count = count_.load(std::memory_order_acquire);
+    std::vector<ReceivedEvent> events;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Slot& slot = slots_[i];
+        events.push_back({{slot.bytes.begin(), slot.bytes.begin() + slot.size}, slot.at});
+    }
+    return events;
+}
+
+int JackMidiRecorder::process(jack_nframes_t frames, void* self) {
+    static_cast<JackMidiRecorder*>(self)->record(frames);
+    return 0;
+}
+
+// Runs on JACK's process thread: no allocation, no lock; slots are published by the count.
+void JackMidiRecorder::record(jack_nframes_t frames) {
+    void* buffer = jack_port_get_buffer(input_, frames);
+    const auto now = std::chrono::steady_clock::now();
+    const jack_nframes_t eventCount = jack_midi_get_event_count(buffer);
+    std::size_t count = count_.load(std::memory_order_relaxed);
+    for (jack_nframes_t i = 0; i < eventCount && count < kCapacity; ++i) {
+        jack_midi_event_t event{};
+        if (jack_midi_event_get(&event, buffer, i) != 0) {
+            continue;
+        }
+        Slot& slot = slots_[count];
+        slot.size = std::min(event.size, slot.bytes.size());
+        std::copy_n(event.buffer, slot.size, slot.bytes.begin());
+        slot.at = now;
+        ++count;
+    }
+    count_.store(count, std::memory_order_release);
+}
+
+} // namespace tonewick::testing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <jack/jack.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace tonewick::testing {
+
+/// @brief One MIDI event as the recorder received it.
+struct ReceivedEvent {
+    std::vector<unsigned char> bytes;
+    std::chrono::steady_clock::time_point receivedAt; ///< the start of the cycle it came in
+};
+
+/// @brief A JACK client with MIDI input ports that records every event arriving at "in".
+/// A spare input port is registered before it, so that "in" is listed after another port.
+class JackMidiRecorder {
+public:
+    JackMidiRecorder();
+    ~JackMidiRecorder();
+    JackMidiRecorder(const JackMidiRecorder&) = delete;
+    JackMidiRecorder& operator=(const JackMidiRecorder&) = delete;
+
+    bool ok() const { return client_ != nullptr && input_ != nullptr; }
+    /// @brief The full JACK name of the recording port.
+    std::string portName() const;
+    bool connected() const;
+    /// @brief The events recorded so far (safe while the client runs).
+    std::vector<ReceivedEvent> events() const;
+
+private:
+    static int process(jack_nframes_t frames, void* self);
+    void record(jack_nframes_t frames);
+
+    struct Slot {
+        std::array<unsigned char, 4> bytes{};
+        std::size_t size = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    static constexpr std::size_t kCapacity = 4096;
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* spare_ = nullptr;
+    jack_port_t* input_ = nullptr;
+    std::array<Slot, kCapacity> slots_{};
+    std::atomic<std::size_t> count_{0};
+};
+
+} // namespace tonewick::testing

@@ -1,0 +1,98 @@
+#include "support/jack_server.h"
+
+#include <jack/jack.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <thread>
+
+namespace tonewick::testing {
+
+namespace {
+
+void ignoreJackMessage(const char*) {}
+
+[[noreturn]] void runServer(const std::string& name) {
+    // The server must not outlive a test that crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int devNull = open("/dev/null", O_RDWR);
+    dup2(devNull, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    execlp("jackd", "jackd", "-n", name.c_str(), "--no-realtime", "-d", "dummy", "-r", "48000",
+           "-p", "256", static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+bool exited(pid_t pid, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+} // namespace
+
+JackServer::JackServer() : name_("tonewick-test-" + std::to_string(getpid())) {
+    // Every JACK client of this process, the player's included, talks to this server.
+    setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    setenv("JACK_NO_START_SERVER", "1", 1);
+    setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    jack_set_error_function(ignoreJackMessage);
+    jack_set_info_function(ignoreJackMessage);
+    pid_ = fork();
+    if (pid_ == 0) {
+        runServer(name_);
+    }
+    if (pid_ < 0) {
+        failure_ = "cannot start a process for jackd";
+    }
+}
+
+JackServer::~JackServer() {
+    stop();
+}
+
+bool JackServer::waitUntilReady(std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            failure_ = "jackd ended at start-up (is jackd2 installed?)";
+            return false;
+        }
+        jack_status_t openStatus{};
+        if (jack_client_t* probe = jack_client_open("probe", JackNoStartServer, &openStatus)) {
+            jack_client_close(probe);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (failure_.empty()) {
+        failure_ = "jackd did not answer in time";
+    }
+    return false;
+}
+
+void JackServer::stop() {
+    if (pid_ <= 0) {
+        return;
+    }
+    kill(pid_, SIGTERM);
+    if (!exited(pid_, std::chrono::seconds(5))) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+}
+
+} // namespace tonewick::testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+
+namespace tonewick::testing {
+
+/// @brief A JACK server of the test's own: the dummy driver, no real-time scheduling, a name
+/// no other test uses. It is stopped by its process id when the object goes, whatever way
+/// the test ends; it also dies with the test process.
+class JackServer {
+public:
+    JackServer();
+    ~JackServer();
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    /// @brief Waits until a client can connect; false if the server never came up.
+    bool waitUntilReady(std::chrono::seconds limit);
+    const std::string& name() const { return name_; }
+    /// @brief Why the server is not running, when it is not.
+    const std::string& failure() const { return failure_; }
+
+private:
+    void stop();
+
+    std::string name_;
+    std::string failure_;
+    pid_t pid_ = -1;
+};
+
+} // namespace tonewick::testing

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "timer/refresh_signal.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace tonewick::timer {
+
+/// @brief The error of a conversion to a signed 32-bit integer that falls out of range.
+class FloatingPointError : public std::runtime_error {
+public:
+    FloatingPointError() : std::runtime_error("Invalid floating point operation") {}
+};
+
+class TZTimer;
+
+/// @brief The timer's hidden receiver of run requests. It belongs to the timer (a child
+/// object), so it lives on whichever thread the timer is moved to.
+class TimerWindow final : public QObject {
+public:
+    explicit TimerWindow(TZTimer* timer);
+    bool event(QEvent* message) override;
+    /// @brief What any other object would do with @p message.
+    bool defaultHandling(QEvent* message) { return QObject::event(message); }
+
+private:
+    TZTimer* timer_;
+};
+
+/// @brief A timer that raises OnTimer at a fixed interval, set in tenths of a millisecond.
+///
+/// A run is started by a request event posted to the timer's own receiver, so it begins from
+/// the event loop of the timer's thread; inside a run the thread counts transitions of the
+/// refresh signal, at real-time priority where the system allows it, and fires a tick each
+/// time the count for one interval is reached. A run ends after the tick during which any
+/// property write (Rearm) happened, or by its timeout.
+class TZTimer : public QObject {
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(QObject* sender)>;
+
+    /// @brief The run request's event type.
+    static constexpr QEvent::Type WM_ZTIMER_RUN = static_cast<QEvent::Type>(1226);
+    /// @brief Transitions of the refresh signal in 0.1 ms: 100 / 15.09.
+    static constexpr long double TogglesPerTenth = 6.6269052352551358516L;
+    /// @brief Tenths of a millisecond per second, for the timeout.
+    static constexpr long double TimeoutFactor = 10000.0L;
+
+    explicit TZTimer(QObject* owner = nullptr);
+    ~TZTimer() override;
+
+    bool Enabled() const { return enabled; }
+    /// @brief A changed value is stored, then Rearm; an equal value does nothing.
+    void SetEnabled(bool value);
+
+    /// @brief The interval in milliseconds (tenths / 10).
+    long double Interval() const;
+    /// @brief tenths := value × 10 rounded half to even (1 when that is 0 or less), then
+    /// Rearm, even for an unchanged value. Out of the 32-bit range: throws
+    /// FloatingPointError, stores nothing and posts nothing.
+    void SetInterval(long double value);
+
+    const TNotifyEvent& OnTimer() const { return onTimer; }
+    /// @brief Stores the handler, then Rearm.
+    void SetOnTimer(TNotifyEvent handler);
+
+    std::int32_t TimeoutSeconds() const { return timeoutSeconds; }
+    /// @brief Plain store: a running run keeps going.
+    void SetTimeoutSeconds(std::int32_t value) { timeoutSeconds = value; }
+
+    /// @brief Ends the current run after its current tick, and posts one more run request
+    /// when there is an interval, the timer is enabled and a handler is set.
+    void Rearm();
+
+    /// @brief Handles one event of the receiver: a run request starts a run; an error
+    /// inside the run ends it and is reported by runFailed. Other events get the default.
+    bool HandleTimerMessage(QEvent* message);
+
+    /// @brief Run requests posted and not yet started.
+    int queuedRuns() const { return queuedRuns_; }
+    /// @brief Ticks fired in the current (or last) run.
+    std::int32_t ticksInRun() const { return tickCount; }
+    /// @brief The time base; the default emulates the refresh signal from the clock.
+    void setRefreshSignal(std::shared_ptr<RefreshSignal> signal);
+    RefreshSignal& refreshSignal() const { return *signal_; }
+
+signals:
+    /// @brief An error ended a run; its text, for the error display (the timer is the
+    /// sender).
+    void runFailed(const QString& message);
+
+protected:
+    /// @brief Calls the OnTimer handler, when one is set, with the timer as sender.
+    virtual void FireTick();
+    /// @brief One run: ticks until stopRequested is set or the timeout is reached.
+    void RunTicks();
+
+private:
+    void countOneTick(std::int32_t toggles, std::int64_t& last);
+
+    TNotifyEvent onTimer;
+    bool enabled = false;
+    std::int32_t tickCount = 0;
+    std::int32_t tenths = 1000;
+    std::int32_t timeoutSeconds = 10;
+    std::int32_t stopRequested = 0;
+    TimerWindow* timerWindow;
+
+    int queuedRuns_ = 0;
+    std::shared_ptr<RefreshSignal> signal_;
+};
+
+} // namespace tonewick::timer
