@@ -1,11 +1,138 @@
 #include "forms/Unit4.h"
 
 #include "app/Unit1.h"
+#include "app/command.h"
 #include "app/design_fonts.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+namespace {
+
+// A label is as wide as its text, from its designed width on: where the designed font is
+// missing, a wider look-alike would otherwise cut the text off.
+void growToText(QLabel& label) {
+    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+}
+
+bool isMouseDown(const QEvent* event) {
+    // The second press of a double click arrives as a double-click event of its own.
+    return event->type() == QEvent::MouseButtonPress ||
+           event->type() == QEvent::MouseButtonDblClick;
+}
+
+} // namespace
 
 TForm4::TForm4(TForm1& form1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), form1_(form1) {
     ui.setupUi(this);
+    // Window descriptions keep no place for a top-level window.
     move(200, 105);
     tonewick::app::applyDesignFont(*this, 11);
+    tonewick::app::applyDesignFont(*ui.Label1, 19);
+    tonewick::app::applyDesignFont(*ui.Label6, 19);
+    for (QLabel* label :
+         {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label7, ui.Label8, ui.Label9}) {
+        growToText(*label);
+    }
+    connectControls();
+    ui.Edit1->installEventFilter(this);
+    ui.Button4->installEventFilter(this);
+    FormCreate();
+}
+
+void TForm4::connectControls() {
+    using tonewick::app::command;
+    // Arrow keys move the check within the group without a click; the class follows it.
+    const auto onChecked = [this](QRadioButton* button, void (TForm4::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked) {
+                (this->*handler)();
+            }
+        });
+    };
+    onChecked(ui.RadioButton1, &TForm4::RadioButton1Click);
+    onChecked(ui.RadioButton2, &TForm4::RadioButton2Click);
+    onChecked(ui.RadioButton3, &TForm4::RadioButton3Click);
+    onChecked(ui.RadioButton4, &TForm4::RadioButton4Click);
+    connect(ui.Button1, &QPushButton::clicked, this, command(this, &TForm4::Button1Click));
+    connect(ui.Button2, &QPushButton::clicked, this, command(this, &TForm4::Button2Click));
+    connect(ui.Button3, &QPushButton::clicked, this, command(this, &TForm4::Button3Click));
+}
+
+void TForm4::FormCreate() {
+    RadioButton1Click();
+}
+
+void TForm4::RadioButton1Click() {
+    randomSequence_.selectClass(tonewick::drills::kLetters);
+}
+
+void TForm4::RadioButton2Click() {
+    randomSequence_.selectClass(tonewick::drills::kNumbers);
+}
+
+void TForm4::RadioButton3Click() {
+    randomSequence_.selectClass(tonewick::drills::kSimbols);
+}
+
+void TForm4::RadioButton4Click() {
+    randomSequence_.selectClass(tonewick::drills::kAll);
+}
+
+void TForm4::Button1Click() {
+    ui.Label6->clear();
+    ui.Edit2->clear();
+    ui.Edit1->clear();
+    randomSequence_.reseedFromClock();
+    // A number typed outside the range, or no number at all, is corrected here as it would
+    // be when the box loses the focus.
+    ui.SpinEdit1->interpretText();
+    const std::string group = randomSequence_.generate(ui.SpinEdit1->value());
+    ui.Edit2->setText(QString::fromLatin1(group.data(), static_cast<qsizetype>(group.size())));
+}
+
+void TForm4::Button3Click() {
+    form1_.encoder().encodeScript(ui.Edit2->text().toLatin1().toStdString());
+    form1_.Button4Click();
+}
+
+void TForm4::Button2Click() {
+    if (ui.Edit2->text() == ui.Edit1->text()) {
+        showVerdict(QStringLiteral("OK"), Qt::blue);
+    } else {
+        showVerdict(QStringLiteral("Wrong"), Qt::red);
+    }
+}
+
+void TForm4::showVerdict(const QString& verdict, const QColor& colour) {
+    QPalette palette = ui.Label6->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    ui.Label6->setPalette(palette);
+    ui.Label6->setText(verdict);
+    growToText(*ui.Label6);
+}
+
+void TForm4::Edit1MouseDown() {
+    Button3Click();
+}
+
+void TForm4::Button4MouseDown() {
+    ui.Edit2->setVisible(true);
+}
+
+void TForm4::Button4MouseUp() {
+    ui.Edit2->setVisible(false);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.Edit1 && isMouseDown(event)) {
+        tonewick::app::runCommand([this] { Edit1MouseDown(); }, this);
+    } else if (watched == ui.Button4 && isMouseDown(event)) {
+        Button4MouseDown();
+    } else if (watched == ui.Button4 && event->type() == QEvent::MouseButtonRelease) {
+        Button4MouseUp();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,18 +1,46 @@
 #pragma once
 
+#include "forms/random_sequence.h"
+
 #include "ui_Unit4.h"
 
 #include <QWidget>
 
 class TForm1;
 
-/// @brief The Random window: sounds a random group and checks what the user copied.
+/// @brief The Random window: draws a random group of the chosen class and length, sounds it
+/// on request through the main window, and checks what the user copied.
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(TForm1& form1, QWidget* parent = nullptr);
 
+    /// @brief The generator behind Generate; tests pin its clock.
+    tonewick::drills::RandomSequence& randomSequence() { return randomSequence_; }
+
+    /// @brief Generate: a new group from the clock's seed; nothing sounds.
+    void Button1Click();
+    /// @brief Verify: "OK" when the answer equals the group exactly, else "Wrong".
+    void Button2Click();
+    /// @brief Listen: plays the group from its start.
+    void Button3Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FormCreate();
+    void connectControls();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void Edit1MouseDown();
+    void Button4MouseDown();
+    void Button4MouseUp();
+    void showVerdict(const QString& verdict, const QColor& colour);
+
     Ui::TForm4 ui;
-    [[maybe_unused]] TForm1& form1_;
+    TForm1& form1_;
+    tonewick::drills::RandomSequence randomSequence_;
 };
