@@ -109,19 +109,31 @@ void measure(int intervalMs, const Settings& settings) {
         sum += tick;
     }
     const double mean = sum / static_cast<double>(ticksUs.size());
+    // The same without the ticks that a stall of the whole machine (over 1 ms) held up: the
+    // drift that the round trip between ticks adds.
+    double steadySum = 0;
+    int steadyCount = 0;
+    for (const double tick : ticksUs) {
+        if (std::abs(tick - gridUs) <= 1000) {
+            steadySum += tick;
+            ++steadyCount;
+        }
+    }
+    const double steadyMean = steadySum / steadyCount;
     const auto over = [&](double limitUs) {
         return std::count_if(ticksUs.begin(), ticksUs.end(),
                              [&](double tick) { return std::abs(tick - gridUs) > limitUs; });
     };
     const Stats nominal = statsOf(ticksUs, nominalUs);
     const Stats grid = statsOf(ticksUs, gridUs);
-    std::printf(
-        "%4d ms %6zu ticks | vs interval: median %+8.2f p99 %8.2f max %8.2f | "
-        "vs %4.0f x 15.09 us: median %+7.2f p99 %8.2f max %8.2f | "
-        "mean %+.4f %% (vs grid %+.4f %%) | cpu %5.2f %% | off by >50 us: %td, >1 ms: %td\n",
-        intervalMs, ticksUs.size(), nominal.median, nominal.p99, nominal.max, toggles, grid.median,
-        grid.p99, grid.max, (mean / nominalUs - 1) * 100, (mean / gridUs - 1) * 100,
-        cpu / wall * 100, over(50), over(1000));
+    std::printf("%4d ms %6zu ticks | vs interval: median %+8.2f p99 %8.2f max %8.2f | "
+                "vs %4.0f x 15.09 us: median %+7.2f p99 %8.2f max %8.2f | "
+                "mean %+.4f %% (vs grid %+.4f %%; without stalls %+.4f %%) | cpu %5.2f %% | "
+                "off by >50 us: %td, >1 ms: %td\n",
+                intervalMs, ticksUs.size(), nominal.median, nominal.p99, nominal.max, toggles,
+                grid.median, grid.p99, grid.max, (mean / nominalUs - 1) * 100,
+                (mean / gridUs - 1) * 100, (steadyMean / nominalUs - 1) * 100, cpu / wall * 100,
+                over(50), over(1000));
     std::fflush(stdout);
 }
 

@@ -28,21 +28,33 @@ RtMidi::Api apiNamed(const std::string& name) {
     return name == kAlsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
 }
 
+bool jackClientOpens(jack_status_t& status) {
+    jack_client_t* probe = jack_client_open("Tonewick probe", JackNoStartServer, &status);
+    if (probe != nullptr) {
+        jack_client_close(probe);
+    }
+    return probe != nullptr;
+}
+
 // Without a server the JACK library prints its failed attempts to connect: a machine
-// without JACK is normal, so ask quietly.
+// without JACK is normal, so ask quietly. Only "no server to talk to" is final: a busy
+// server may turn a client away for a moment.
 bool jackServerRunning() {
     auto* const previousError = jack_error_callback;
     auto* const previousInfo = jack_info_callback;
     jack_set_error_function(ignoreJackMessage);
     jack_set_info_function(ignoreJackMessage);
-    jack_status_t status{};
-    jack_client_t* probe = jack_client_open("Tonewick probe", JackNoStartServer, &status);
-    if (probe != nullptr) {
-        jack_client_close(probe);
+    bool running = false;
+    for (int attempt = 0; attempt < 3 && !running; ++attempt) {
+        jack_status_t status{};
+        running = jackClientOpens(status);
+        if ((status & JackServerFailed) != 0) {
+            break;
+        }
     }
     jack_set_error_function(previousError);
     jack_set_info_function(previousInfo);
-    return probe != nullptr;
+    return running;
 }
 
 void ignoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}

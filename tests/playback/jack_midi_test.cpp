@@ -80,7 +80,9 @@ TEST_F(JackMidi, TheRecordersPortIsTheLastDeviceListed) {
     EXPECT_EQ(chosen.kind, OutputChoice::Kind::MidiPort);
     EXPECT_EQ(chosen.api, "JACK");
     EXPECT_EQ(chosen.portName, recorder->portName());
-    ASSERT_GE(outputs.size(), 3U) << "the spare port, the recorder's port, the synthesizer";
+    ASSERT_GE(outputs.size(), 3U) << "the spare port, the recorder's port, the synthesizer; "
+                                  << "the server said:\n"
+                                  << server.log();
     EXPECT_EQ(outputs[outputs.size() - 3].portName, "recorder:spare");
 }
 
