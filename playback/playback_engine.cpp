@@ -1,5 +1,6 @@
 #include "playback/playback_engine.h"
 
+#include "playback/playback_event_dispatcher.h"
 #include "playback/tone_player.h"
 
 #include <QThread>
@@ -9,8 +10,15 @@ namespace tonewick::playback {
 PlaybackEngine::PlaybackEngine(QObject* parent) : PlaybackEngine(nullptr, parent) {}
 
 PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output, QObject* parent)
+    : PlaybackEngine(std::move(output), std::make_shared<timer::MonotonicRefreshSignal>(), parent) {
+}
+
+PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output,
+                               std::shared_ptr<timer::RefreshSignal> timeBase, QObject* parent)
     : QObject(parent), thread_(new QThread(this)), player_(new TonePlayer(std::move(output))) {
+    player_->ZTimer1.setRefreshSignal(std::move(timeBase));
     thread_->setObjectName(QStringLiteral("Playback"));
+    thread_->setEventDispatcher(new PlaybackEventDispatcher);
     player_->moveToThread(thread_);
     // The player is deleted on its own thread once its event loop has ended.
     connect(thread_, &QThread::finished, player_, &QObject::deleteLater);

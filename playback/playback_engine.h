@@ -2,6 +2,7 @@
 
 #include "morse/morse_encoder.h"
 #include "playback/output_catalog.h"
+#include "timer/refresh_signal.h"
 
 #include <QObject>
 #include <QString>
@@ -26,6 +27,10 @@ public:
     explicit PlaybackEngine(QObject* parent = nullptr);
     /// @brief Starts the playback thread with a given output (tests: a recording output).
     explicit PlaybackEngine(std::unique_ptr<MidiOutput> output, QObject* parent = nullptr);
+    /// @brief As above, with the timer counting @p timeBase (benchmarks: a tuned sleep guard).
+    PlaybackEngine(std::unique_ptr<MidiOutput> output,
+                   std::shared_ptr<tonewick::timer::RefreshSignal> timeBase,
+                   QObject* parent = nullptr);
     /// @brief Silences a sounding note, closes the output and ends the thread.
     ~PlaybackEngine() override;
 

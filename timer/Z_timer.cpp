@@ -111,7 +111,22 @@ void TZTimer::RunTicks() {
     const std::int32_t maxTicks = truncateToInt32(timeoutSeconds * TimeoutFactor / tenths);
     stopRequested = 0;
     tickCount = 0;
-    const RealTimeScope realTime;
+    priority_.raise();
+    try {
+        tickUntilStopped(toggles, maxTicks);
+    } catch (...) {
+        priority_.restore();
+        throw;
+    }
+    // With the next run already queued the thread stays real-time: dropping to normal
+    // priority between two ticks would let any busy thread delay the next run, and a late
+    // start lengthens the tick.
+    if (queuedRuns_ == 0) {
+        priority_.restore();
+    }
+}
+
+void TZTimer::tickUntilStopped(std::int32_t toggles, std::int32_t maxTicks) {
     std::int64_t last = signal_->currentTransition();
     do {
         countOneTick(toggles, last);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timer/refresh_signal.h"
+#include "timer/thread_timing.h"
 
 #include <QEvent>
 #include <QObject>
@@ -103,6 +104,7 @@ protected:
     void RunTicks();
 
 private:
+    void tickUntilStopped(std::int32_t toggles, std::int32_t maxTicks);
     void countOneTick(std::int32_t toggles, std::int64_t& last);
 
     TNotifyEvent onTimer;
@@ -115,6 +117,7 @@ private:
 
     int queuedRuns_ = 0;
     std::shared_ptr<RefreshSignal> signal_;
+    RealTimePriority priority_;
 };
 
 } // namespace tonewick::timer

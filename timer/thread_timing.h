@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <pthread.h>
+
 // The few calls into the operating system that the timer needs, kept together so that a
 // port touches one file.
 namespace tonewick::timer {
@@ -20,20 +22,25 @@ void useFineTimerSlack();
 /// @brief A hint to the processor inside a polling loop.
 void pauseBriefly();
 
-/// @brief Raises the calling thread (only it) to real-time scheduling for the scope's
-/// lifetime and restores its previous policy afterwards, also when the scope is left by an
-/// exception. Where the system refuses, nothing changes and playback carries on.
-class RealTimeScope {
+/// @brief Real-time scheduling for the thread that calls raise() (only that thread), and
+/// back to its previous policy on restore(). Where the system refuses, nothing changes and
+/// playback carries on. A thread that was real-time already is left as its owner set it.
+class RealTimePriority {
 public:
-    RealTimeScope();
-    ~RealTimeScope();
-    RealTimeScope(const RealTimeScope&) = delete;
-    RealTimeScope& operator=(const RealTimeScope&) = delete;
+    RealTimePriority() = default;
+    ~RealTimePriority() { restore(); }
+    RealTimePriority(const RealTimePriority&) = delete;
+    RealTimePriority& operator=(const RealTimePriority&) = delete;
 
-    /// @brief Whether the thread runs at real-time priority now.
+    /// @brief Raises the calling thread; nothing when raised already.
+    void raise();
+    /// @brief Returns the raised thread to its previous policy (from any thread).
+    void restore();
+    /// @brief Whether this object holds the thread at real-time priority now.
     bool raised() const { return raised_; }
 
 private:
+    pthread_t thread_{};
     int previousPolicy_ = 0;
     int previousPriority_ = 0;
     bool raised_ = false;

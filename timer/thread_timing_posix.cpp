@@ -48,25 +48,30 @@ void pauseBriefly() {
 #endif
 }
 
-RealTimeScope::RealTimeScope() {
+void RealTimePriority::raise() {
+    if (raised_) {
+        return;
+    }
+    thread_ = pthread_self();
     sched_param previous{};
-    if (pthread_getschedparam(pthread_self(), &previousPolicy_, &previous) != 0) {
+    if (pthread_getschedparam(thread_, &previousPolicy_, &previous) != 0) {
         return;
     }
     previousPriority_ = previous.sched_priority;
     if (previousPolicy_ == SCHED_FIFO || previousPolicy_ == SCHED_RR) {
-        return; // already real-time: leave it as the owner set it
+        return;
     }
     sched_param raised{};
     raised.sched_priority = kRealTimePriority;
-    raised_ = pthread_setschedparam(pthread_self(), SCHED_FIFO, &raised) == 0;
+    raised_ = pthread_setschedparam(thread_, SCHED_FIFO, &raised) == 0;
 }
 
-RealTimeScope::~RealTimeScope() {
+void RealTimePriority::restore() {
     if (raised_) {
         sched_param previous{};
         previous.sched_priority = previousPriority_;
-        pthread_setschedparam(pthread_self(), previousPolicy_, &previous);
+        pthread_setschedparam(thread_, previousPolicy_, &previous);
+        raised_ = false;
     }
 }
 

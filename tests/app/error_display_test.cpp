@@ -1,6 +1,7 @@
 #include "app/command.h"
 #include "app/error_display.h"
 
+#include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "test_main.h"
 
@@ -96,6 +97,19 @@ private slots:
         QTest::mouseClick(&window.working, Qt::LeftButton);
         QCOMPARE(window.clicks, 1);
         QCOMPARE(watcher.seen().size(), 1u);
+    }
+
+    void playerErrorsReachTheSameDisplay() {
+        ModalWatcher watcher;
+        MainWindowFixture fixture([](tonewick::playback::RecordingOutput& output) {
+            output.failOpenWith("MIDI port is gone");
+        });
+        fixture.form1->show();
+        QTRY_COMPARE(watcher.seen().size(), 1u);
+        const auto& box = watcher.seen().front();
+        QCOMPARE(box.title, QStringLiteral("Tonewick 2"));
+        QCOMPARE(box.text, QStringLiteral("MIDI port is gone."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
     }
 
     // The application's net, for an exception that escapes an event handler.

@@ -93,8 +93,13 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(fixture->notesOn(), onsWhileStopped);
 
+        // Play goes on from where Stop left it: ten dahs in all (eleven notes when Stop cut
+        // one in two), not two and then ten more.
+        QSignalSpy finished(fixture->engine.get(), &tonewick::playback::PlaybackEngine::finished);
         fixture->form1->Button4Click();
-        QTRY_COMPARE_WITH_TIMEOUT(fixture->notesOn(), 10u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        QVERIFY2(fixture->notesOn() == 10u || fixture->notesOn() == 11u,
+                 qPrintable(QString::number(fixture->notesOn())));
     }
 
     // Play replays an unchanged script, and plays a changed one from its start.

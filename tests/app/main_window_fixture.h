@@ -11,20 +11,32 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 // The program's windows as start-up makes them, on a player that records what it sends.
 struct MainWindowFixture {
-    MainWindowFixture()
+    using OutputSetUp = std::function<void(tonewick::playback::RecordingOutput&)>;
+
+    explicit MainWindowFixture(const OutputSetUp& setUpOutput = {})
         : log(std::make_shared<tonewick::playback::MessageLog>(4096)),
-          engine(std::make_unique<tonewick::playback::PlaybackEngine>(
-              std::make_unique<tonewick::playback::RecordingOutput>(log))),
+          engine(
+              std::make_unique<tonewick::playback::PlaybackEngine>(makeOutput(log, setUpOutput))),
           form1(std::make_unique<TForm1>(*engine)) {
         form2 = new TForm2(*form1, form1.get());
         form3 = new TForm3(*form1, form1.get());
         form4 = new TForm4(*form1, form1.get());
         form1->setWindows(form2, form3, form4);
+    }
+
+    static std::unique_ptr<tonewick::playback::MidiOutput>
+    makeOutput(std::shared_ptr<tonewick::playback::MessageLog> log, const OutputSetUp& setUp) {
+        auto output = std::make_unique<tonewick::playback::RecordingOutput>(std::move(log));
+        if (setUp) {
+            setUp(*output);
+        }
+        return output;
     }
 
     // Windows first, then the engine, as when the program ends.

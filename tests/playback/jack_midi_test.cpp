@@ -85,7 +85,7 @@ TEST_F(JackMidi, TheRecordersPortIsTheLastDeviceListed) {
 }
 
 TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
-    const std::string script = tonewick::morse::encodeTextToScript("tone");
+    const std::string script = tonewick::morse::encodeTextToScript("paris paris");
     const Expected expected = expectedFor(script);
 
     PlaybackEngine engine;
@@ -111,7 +111,8 @@ TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
     }
     EXPECT_EQ(received, expected.messages);
 
-    // Coarse: messages arrive at the start of the JACK cycle after their send.
+    // Coarse: messages arrive at the start of the JACK cycle after their send, and a dummy
+    // server on a busy machine can fall behind; two seconds of script leave room for that.
     ASSERT_EQ(events.size(), expected.messages.size());
     const double span =
         std::chrono::duration<double, std::milli>(events.back().receivedAt - events[1].receivedAt)

@@ -100,6 +100,10 @@ struct UnpackCase {
     std::vector<unsigned char> bytes;
 };
 
+void PrintTo(const UnpackCase& unpackCase, std::ostream* out) {
+    *out << std::hex << unpackCase.packed;
+}
+
 class Unpack : public ::testing::TestWithParam<UnpackCase> {};
 
 TEST_P(Unpack, GivesTheWireBytes) {

@@ -249,17 +249,37 @@ TEST_F(TimerTest, AnErrorInTheHandlerEndsTheRunAndIsReportedByTheTimer) {
     EXPECT_EQ(display.senders[0], &timer);
 }
 
-TEST_F(TimerTest, ARangeErrorStopsARunBeforeItStarts) {
+struct RunRangeCase {
+    const char* name;
+    long double intervalMs;
+    std::int32_t timeoutSeconds;
+};
+
+void PrintTo(const RunRangeCase& rangeCase, std::ostream* out) {
+    *out << rangeCase.name;
+}
+
+class RunRangeError : public TimerTest, public ::testing::WithParamInterface<RunRangeCase> {};
+
+// A conversion out of range stops a run before it resets its fields or ticks.
+TEST_P(RunRangeError, StopsTheRunBeforeItStarts) {
     countTicks();
-    timer.SetInterval(0); // one tenth
-    timer.SetTimeoutSeconds(std::numeric_limits<std::int32_t>::max());
+    timer.SetInterval(GetParam().intervalMs);
+    timer.SetTimeoutSeconds(GetParam().timeoutSeconds);
     timer.SetEnabled(true);
     deliverQueuedRuns();
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(signal->waits.empty());
     ASSERT_EQ(display.messages.size(), 1U);
     EXPECT_EQ(display.messages[0], QStringLiteral("Invalid floating point operation"));
+    EXPECT_EQ(display.senders[0], &timer);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RunRangeError,
+                         ::testing::Values(RunRangeCase{"Toggles", 214748364.7L, 10},
+                                           RunRangeCase{"MaxTicks", 0,
+                                                        std::numeric_limits<std::int32_t>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, ARunRaisesThePriorityAndRestoresItAfterAnError) {
     const int before = schedulingPolicy();
@@ -276,6 +296,29 @@ TEST_F(TimerTest, ARunRaisesThePriorityAndRestoresItAfterAnError) {
     ASSERT_EQ(display.messages.size(), 1U);
     EXPECT_EQ(display.messages[0], QStringLiteral("The time base failed"));
     if (during != SCHED_FIFO) {
+        GTEST_SKIP() << "real-time scheduling is not allowed here; restoring checked only";
+    }
+}
+
+// Between two runs of a chain the thread stays raised, so that nothing delays the next run;
+// it returns to normal when no run follows.
+TEST_F(TimerTest, ThePriorityIsRestoredWhenNoRunFollows) {
+    const int before = schedulingPolicy();
+    std::vector<int> during;
+    signal->onWait = [&during] { during.push_back(schedulingPolicy()); };
+    timer.SetOnTimer([this](QObject*) {
+        timer.SetEnabled(false);
+        if (++ticks < 3) {
+            timer.SetEnabled(true);
+        }
+    });
+    timer.SetEnabled(true);
+    for (int run = 0; run < 3; ++run) {
+        deliverQueuedRuns();
+    }
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(schedulingPolicy(), before);
+    if (during != std::vector<int>(3, SCHED_FIFO)) {
         GTEST_SKIP() << "real-time scheduling is not allowed here; restoring checked only";
     }
 }
