@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "test_main.h"
+#include "widget_text.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,19 +16,6 @@ namespace {
 
 QWidget* control(TForm1& form, const QString& name) {
     return form.findChild<QWidget*>(name);
-}
-
-QString textOf(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    return {};
 }
 
 } // namespace

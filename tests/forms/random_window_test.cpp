@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "test_main.h"
+#include "widget_text.h"
 
 #include "morse/morse_encoder.h"
 
@@ -25,25 +26,6 @@ using tonewick::playback::PlaybackEngine;
 system_clock::time_point utc(int hour, int minute, int second, int millisecond) {
     const sys_days day = year{2024} / June / 21;
     return day + hours{hour} + minutes{minute} + seconds{second} + milliseconds{millisecond};
-}
-
-QString textOf(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        return box->title();
-    }
-    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-        return spin->text();
-    }
-    return {};
 }
 
 } // namespace
