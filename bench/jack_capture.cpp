@@ -78,8 +78,24 @@ int JackCapture::process(jack_nframes_t frames, void* self) {
 }
 
 int JackCapture::xrun(void* self) {
-    static_cast<JackCapture*>(self)->xruns_.fetch_add(1);
+    auto* capture = static_cast<JackCapture*>(self);
+    const int index = capture->xruns_.fetch_add(1);
+    if (static_cast<std::size_t>(index) < capture->xrunTimes_.size()) {
+        capture->xrunTimes_[static_cast<std::size_t>(index)].store(jack_get_time());
+    }
     return 0;
+}
+
+bool JackCapture::xrunBetween(double fromUs, double toUs) const {
+    const auto count =
+        std::min<std::size_t>(static_cast<std::size_t>(xruns_.load()), xrunTimes_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto at = static_cast<double>(xrunTimes_[i].load());
+        if (at >= fromUs && at <= toUs) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Runs on JACK's process thread: copies only, into room reserved beforehand.
@@ -96,7 +112,14 @@ void JackCapture::record(jack_nframes_t frames) {
     jack_time_t currentUs = 0;
     jack_time_t nextUs = 0;
     float periodUs = 0;
-    jack_get_cycle_times(client_, &currentFrames, &currentUs, &nextUs, &periodUs);
+    const bool timed =
+        jack_get_cycle_times(client_, &currentFrames, &currentUs, &nextUs, &periodUs) == 0 &&
+        nextUs > currentUs;
+    if (!timed) {
+        // Right after an xrun the server may have no cycle times: take the cycle as nominal.
+        currentUs = jack_frames_to_time(client_, jack_last_frame_time(client_));
+        nextUs = currentUs + static_cast<jack_time_t>(frames * 1e6 / jack_get_sample_rate(client_));
+    }
     const auto* input = static_cast<const float*>(jack_port_get_buffer(input_, frames));
     std::memcpy(buffer_.data() + first, input, frames * sizeof(float));
     cycles_[cycle] = {first, currentUs, static_cast<float>(nextUs - currentUs), frames};

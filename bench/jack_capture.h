@@ -2,6 +2,7 @@
 
 #include <jack/jack.h>
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     /// @brief The server's time (microseconds, jack_get_time()'s clock) of frame @p frame.
     double frameTimeUs(std::size_t frame) const;
     int xruns() const { return xruns_.load(); }
+    /// @brief Whether an xrun was reported between @p fromUs and @p toUs (server clock).
+    bool xrunBetween(double fromUs, double toUs) const;
     jack_client_t* client() const { return client_; }
 
 private:
@@ -56,6 +59,7 @@ private:
     std::atomic<std::size_t> cycleCount_{0};
     std::atomic<bool> recording_{false};
     std::atomic<int> xruns_{0};
+    std::array<std::atomic<jack_time_t>, 4096> xrunTimes_{};
 };
 
 } // namespace tonewick::bench

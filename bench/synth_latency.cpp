@@ -1,10 +1,12 @@
-// Plays Morse through the tone player into the built-in synthesizer on a running JACK
-// server, records the synthesizer's ports, and compares each tone's onset and end with the
-// instant its Note On or Note Off left the player. Run it through synth_latency.sh, which
-// starts a JACK server with the dummy driver for it.
+// Plays Morse through the tone player into the built-in synthesizer on a real audio server,
+// records what the server gets, and compares each tone's onset and end with the instant
+// its Note On or Note Off left the player. Run it through synth_latency.sh (a JACK server
+// with the dummy driver, recorded by a client of our own, every frame on the server's
+// clock) or synth_latency_pulse.sh (a PulseAudio null sink recorded with parec: jitter
+// only, as the recording's start is not known to the sample).
 #include "clock_map.h"
-#include "edge_analysis.h"
 #include "jack_capture.h"
+#include "latency_report.h"
 #include "timed_output.h"
 
 #include "morse/morse_encoder.h"
@@ -15,35 +17,40 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using namespace tonewick;
-using bench::TimedMessage;
 
 struct Options {
     std::string text = "CQ CQ DE TONEWICK PARIS 73 THE QUICK BROWN FOX 0123456789";
     std::vector<int> ticksMs = {10, 48};
     bool placeAtSamples = true;
+    std::string pulseRecording; ///< the file parec writes; empty: JACK
+    int periodSize = 0;         ///< frames per buffer for drivers that take it; 0: default
 };
 
 Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
+        const std::string value = argv[i + 1];
         if (flag == "--text") {
-            options.text = argv[i + 1];
+            options.text = value;
         } else if (flag == "--timing") {
-            options.placeAtSamples = std::string(argv[i + 1]) != "buffer";
+            options.placeAtSamples = value != "buffer";
+        } else if (flag == "--period") {
+            options.periodSize = std::stoi(value);
+        } else if (flag == "--pulse-recording") {
+            options.pulseRecording = value;
         } else if (flag == "--ticks") {
             options.ticksMs.clear();
-            std::stringstream list(argv[i + 1]);
+            std::stringstream list(value);
             for (std::string tick; std::getline(list, tick, ',');) {
                 options.ticksMs.push_back(std::stoi(tick));
             }
@@ -58,76 +65,130 @@ void waitMs(int ms) {
     loop.exec();
 }
 
-void playOnce(playback::TonePlayer& player, const morse::SharedScript& script, int tickMs) {
-    QEventLoop loop;
-    QObject::connect(&player, &playback::TonePlayer::finished, &loop, &QEventLoop::quit);
-    player.loadScript(script);
-    player.play(tickMs);
-    loop.exec();
-}
+// The player, its output wrapped so that every send is timed, opened as the program does.
+struct TimedPlayer {
+    TimedPlayer(const Options& options, const std::string& driver) {
+        playback::SynthSettings settings;
+        settings.audioDrivers = {driver};
+        settings.placeAtSamples = options.placeAtSamples;
+        if (options.periodSize > 0) {
+            settings.periodSize = options.periodSize;
+        }
+        player = std::make_unique<playback::TonePlayer>(std::make_unique<bench::TimedOutput>(
+            std::make_unique<playback::SynthOutput>(settings), log));
+        QObject::connect(player.get(), &playback::TonePlayer::errorOccurred,
+                         [this](const QString& text) {
+                             std::fprintf(stderr, "synth_latency: %s\n", qPrintable(text));
+                             failed = true;
+                         });
+        player->openOutput();
+    }
 
-struct Edge {
-    double latencyMs = 0;
-    bool onset = true;
-    int tickMs = 0;
+    void playAll(const Options& options) {
+        const auto script =
+            std::make_shared<const std::string>(morse::encodeTextToScript(options.text));
+        for (int tick : options.ticksMs) {
+            log->tickMs = tick;
+            QEventLoop loop;
+            QObject::connect(player.get(), &playback::TonePlayer::finished, &loop,
+                             &QEventLoop::quit);
+            player->loadScript(script);
+            player->play(tick);
+            loop.exec();
+            waitMs(400);
+        }
+    }
+
+    std::shared_ptr<bench::SendLog> log = std::make_shared<bench::SendLog>();
+    std::unique_ptr<playback::TonePlayer> player;
+    bool failed = false;
 };
 
-struct Run {
-    int tickMs = 0;
-    std::vector<analysis::ToneRun> tones;
-};
-
-// Pairs the i-th tone of the recording with the i-th Note On and the Note Off after it.
-std::vector<Edge> pairEdges(const std::vector<TimedMessage>& sent,
-                            const std::vector<analysis::ToneRun>& tones,
-                            const bench::JackCapture& capture, const bench::ClockMap& clock,
-                            double outputLatencyUs) {
-    std::vector<Edge> edges;
-    std::size_t tone = 0;
-    for (const TimedMessage& message : sent) {
-        const bool on = message.message == playback::midi::kNoteOn;
-        if ((!on && message.message != playback::midi::kNoteOff) || tone >= tones.size()) {
-            continue;
-        }
-        const std::size_t frame = on ? tones[tone].begin : tones[tone].end;
-        const double frameUs = capture.frameTimeUs(frame);
-        tone += on ? 0 : 1;
-        if (frameUs <= 0) {
-            continue; // not in a recorded cycle
-        }
-        const double heardUs = frameUs + outputLatencyUs;
-        edges.push_back({(heardUs - clock.toJackUs(message.sentAt)) / 1000.0, on, message.tickMs});
+double playSeconds(const Options& options) {
+    const std::size_t ticks = morse::encodeTextToScript(options.text).size() + 1;
+    double seconds = 3.0;
+    for (int tick : options.ticksMs) {
+        seconds += static_cast<double>(ticks) * tick / 1000.0 + 0.5;
     }
-    return edges;
+    return seconds;
 }
 
-std::vector<double> latencies(const std::vector<Edge>& edges, int tickMs, int kind) {
-    std::vector<double> values;
-    for (const Edge& edge : edges) {
-        if (edge.tickMs == tickMs && (kind < 0 || edge.onset == (kind == 1))) {
-            values.push_back(edge.latencyMs);
-        }
+int measureThroughJack(const Options& options) {
+    std::string error;
+    bench::JackCapture capture;
+    if (!capture.open(playSeconds(options), error)) {
+        std::fprintf(stderr, "synth_latency: %s\n", error.c_str());
+        return 1;
     }
-    return values;
+    TimedPlayer timed(options, "jack");
+    if (timed.failed || !capture.connectFrom("Tonewick:left", error)) {
+        std::fprintf(stderr, "synth_latency: %s\n", error.c_str());
+        return 1;
+    }
+    waitMs(500); // the server works out port latencies after the connection
+    const std::uint32_t outputFrames = capture.playbackLatencyFrames("Tonewick:left");
+
+    bench::ClockMap clock;
+    clock.calibrateStart();
+    capture.start();
+    timed.playAll(options);
+    capture.stop();
+    clock.calibrateEnd();
+    timed.player->shutdown();
+
+    bench::Recording recording;
+    recording.samples = capture.samples();
+    recording.rate = capture.sampleRate();
+    const double outputUs = outputFrames * 1e6 / recording.rate;
+    recording.heardUs = [&](std::size_t frame) {
+        const double at = capture.frameTimeUs(frame);
+        return at > 0 ? at + outputUs : 0.0;
+    };
+    recording.sentUs = [&](auto at) { return clock.toJackUs(at); };
+    recording.xrunBetween = [&](double from, double to) { return capture.xrunBetween(from, to); };
+    std::printf("JACK dummy server: %.0f Hz, %u frames per period, output latency %u frames "
+                "(%.2f ms), xruns while recording: %d\n",
+                recording.rate, jack_get_buffer_size(capture.client()), outputFrames,
+                outputUs / 1000.0, capture.xruns());
+    std::printf("Messages %s\n", options.placeAtSamples ? "placed on their own samples"
+                                                        : "applied when the next buffer starts");
+    return bench::reportRuns(recording, timed.log->messages, options.ticksMs, options.text) ? 0 : 2;
 }
 
-void printSpread(const char* label, const bench::Spread& spread) {
-    std::printf("  %-22s n=%zu  median %.2f ms  jitter p99 %.2f ms  (max %.2f ms)\n", label,
-                spread.count, spread.medianMs, spread.p99DeviationMs, spread.maxDeviationMs);
+std::vector<float> readFloats(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<float> samples;
+    for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        samples.push_back(sample);
+    }
+    return samples;
 }
 
-// The onset and end medians differ by the release the end detector waits for, so jitter
-// is each edge's distance from the median of its own kind.
-double combinedJitterP99(const std::vector<Edge>& edges, int tickMs) {
-    const double onMedian = bench::spreadOf(latencies(edges, tickMs, 1)).medianMs;
-    const double offMedian = bench::spreadOf(latencies(edges, tickMs, 0)).medianMs;
-    std::vector<double> centred;
-    for (const Edge& edge : edges) {
-        if (edge.tickMs == tickMs) {
-            centred.push_back(edge.latencyMs - (edge.onset ? onMedian : offMedian));
-        }
+int measureThroughPulse(const Options& options) {
+    TimedPlayer timed(options, "pulseaudio");
+    if (timed.failed) {
+        return 1;
     }
-    return bench::spreadOf(centred).p99DeviationMs;
+    waitMs(500);
+    timed.playAll(options);
+    timed.player->shutdown();
+    waitMs(300); // what parec still holds
+
+    bench::Recording recording;
+    recording.samples = readFloats(options.pulseRecording);
+    recording.rate = 48000.0;
+    recording.absolute = false;
+    recording.heardUs = [&](std::size_t frame) { return 1.0 + frame * 1e6 / recording.rate; };
+    recording.sentUs = [](auto at) {
+        return std::chrono::duration<double, std::micro>(at.time_since_epoch()).count();
+    };
+    std::printf("PulseAudio null sink recorded with parec (%.1f s); buffers of %d frames; "
+                "messages %s\n",
+                recording.samples.size() / recording.rate,
+                options.periodSize > 0 ? options.periodSize : playback::SynthSettings{}.periodSize,
+                options.placeAtSamples ? "placed on their own samples"
+                                       : "applied when the next buffer starts");
+    return bench::reportRuns(recording, timed.log->messages, options.ticksMs, options.text) ? 0 : 2;
 }
 
 } // namespace
@@ -135,101 +196,6 @@ double combinedJitterP99(const std::vector<Edge>& edges, int tickMs) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options options = parseOptions(argc, argv);
-
-    morse::MorseEncoder encoder;
-    encoder.encodeScript(options.text);
-    const morse::SharedScript script = encoder.shareScript();
-    double seconds = 3.0;
-    for (int tick : options.ticksMs) {
-        seconds += static_cast<double>(script->size() + 1) * tick / 1000.0 + 0.5;
-    }
-
-    std::string error;
-    bench::JackCapture capture;
-    if (!capture.open(seconds, error)) {
-        std::fprintf(stderr, "synth_latency: %s\n", error.c_str());
-        return 1;
-    }
-
-    playback::SynthSettings settings;
-    settings.audioDrivers = {"jack"};
-    settings.placeAtSamples = options.placeAtSamples;
-    auto log = std::make_shared<bench::SendLog>();
-    playback::TonePlayer player(std::make_unique<bench::TimedOutput>(
-        std::make_unique<playback::SynthOutput>(settings), log));
-    int errors = 0;
-    QObject::connect(&player, &playback::TonePlayer::errorOccurred, [&](const QString& text) {
-        std::fprintf(stderr, "synth_latency: %s\n", qPrintable(text));
-        ++errors;
-    });
-    player.openOutput();
-    if (errors > 0 || !capture.connectFrom("Tonewick:left", error)) {
-        std::fprintf(stderr, "synth_latency: %s\n", error.c_str());
-        return 1;
-    }
-    waitMs(500); // the server works out port latencies after the connection
-    const double rate = capture.sampleRate();
-    const std::uint32_t outputLatency = capture.playbackLatencyFrames("Tonewick:left");
-
-    bench::ClockMap clock;
-    clock.calibrateStart();
-    capture.start();
-    for (int tick : options.ticksMs) {
-        log->tickMs = tick;
-        playOnce(player, script, tick);
-        waitMs(400);
-    }
-    capture.stop();
-    clock.calibrateEnd();
-    player.shutdown();
-
-    const std::vector<float> samples = capture.samples();
-    const float threshold = 0.1F * analysis::peak(samples);
-    const auto tones = analysis::findToneRuns(samples, threshold, std::size_t(rate * 0.005));
-    const auto edges = pairEdges(log->messages, tones, capture, clock, outputLatency * 1e6 / rate);
-
-    std::printf("JACK dummy server: %.0f Hz, %u frames per period, output latency %u frames "
-                "(%.2f ms), xruns while recording: %d\n%zu tones found in the recording\n",
-                rate, jack_get_buffer_size(capture.client()), outputLatency,
-                outputLatency * 1000.0 / rate, capture.xruns(), tones.size());
-    std::printf("Messages %s\n", options.placeAtSamples
-                                     ? "placed on their own samples"
-                                     : "applied at the start of the next buffer");
-    std::printf("Latency: Note On/Off leaving the player -> tone onset / end (-20 dB) at the "
-                "speaker; jitter: |latency - median|\n");
-    std::size_t firstTone = 0;
-    bool allDecoded = true;
-    for (int tick : options.ticksMs) {
-        const auto onsets = latencies(edges, tick, 1);
-        const auto notes = std::count_if(
-            log->messages.begin(), log->messages.end(), [tick](const TimedMessage& message) {
-                return message.tickMs == tick && message.message == playback::midi::kNoteOn;
-            });
-        std::printf("tick %d ms: %zu notes sent\n", tick, static_cast<std::size_t>(notes));
-        printSpread("onset latency:", bench::spreadOf(onsets));
-        printSpread("end latency:", bench::spreadOf(latencies(edges, tick, 0)));
-        std::printf("  %-22s p99 %.2f ms\n", "jitter, both edges:", combinedJitterP99(edges, tick));
-
-        const std::vector<analysis::ToneRun> runTones(
-            tones.begin() + static_cast<std::ptrdiff_t>(std::min(firstTone, tones.size())),
-            tones.begin() +
-                static_cast<std::ptrdiff_t>(std::min(firstTone + onsets.size(), tones.size())));
-        firstTone += onsets.size();
-        bench::EdgeSteps worst;
-        for (const auto& tone : runTones) {
-            const auto steps = bench::edgeSteps(samples, tone, rate);
-            worst.steady = std::max(worst.steady, steps.steady);
-            worst.onset = std::max(worst.onset, steps.onset);
-            worst.end = std::max(worst.end, steps.end);
-        }
-        std::printf("  %-22s steady %.4f  onsets %.4f (%.2fx)  ends %.4f (%.2fx)\n",
-                    "largest step:", worst.steady, worst.onset, worst.onset / worst.steady,
-                    worst.end, worst.end / worst.steady);
-        const std::string decoded = bench::decodeMorse(runTones, rate * tick / 1000.0);
-        const bool matches = decoded == options.text;
-        allDecoded = allDecoded && matches;
-        std::printf("  %-22s \"%s\" %s\n", "decoded:", decoded.c_str(),
-                    matches ? "(matches)" : "(DIFFERS from the text sent)");
-    }
-    return allDecoded ? 0 : 2;
+    return options.pulseRecording.empty() ? measureThroughJack(options)
+                                          : measureThroughPulse(options);
 }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Measures the built-in synthesizer through a real audio server: starts a private JACK
-# server with the dummy driver (48 kHz; 64-frame periods unless TONEWICK_JACK_PERIOD says
+# server with the dummy driver (48 kHz; 256-frame periods unless TONEWICK_JACK_PERIOD says
 # otherwise), runs build/bench/synth_latency against it and stops the server again.
 # Arguments go to synth_latency: --text "...", --ticks 10,48, --timing placed|buffer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TONEWICK_BUILD_DIR:-$root/build}
-period=${TONEWICK_JACK_PERIOD:-64}
+period=${TONEWICK_JACK_PERIOD:-256}
 cmake --build "$build" --target synth_latency >/dev/null
 
 export JACK_DEFAULT_SERVER=tonewick-bench-$$

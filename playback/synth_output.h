@@ -23,8 +23,11 @@ struct SynthSettings {
     /// @brief False: no audio driver at all; the samples are pulled with render() instead.
     bool withAudio = true;
     double sampleRate = 48000.0;
-    /// @brief Frames per audio buffer, and buffers in the driver's queue.
-    int periodSize = 64;
+    /// @brief Frames per audio buffer, and buffers in the driver's queue (drivers that take
+    /// them: PulseAudio, ALSA; a JACK server sets its own). Smaller buffers underran on a
+    /// busy machine through PulseAudio; with messages placed on their samples the buffer
+    /// size no longer sets the timing, only the latency.
+    int periodSize = 256;
     int periods = 3;
     /// @brief True: each message is played on the sample that keeps it a fixed time after
     /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
