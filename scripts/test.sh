@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tonewick twice (warnings as errors; then with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds; then
-# runs the file reader's fuzz target for a bounded time.
+# Installs what is missing, builds Tonewick with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test, runs the file reader's fuzz target for a bounded time, then builds it
+# again as released and runs every test once more. Warnings are errors in every build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
@@ -19,7 +19,6 @@ build_and_test() {
 
 build_and_test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTONEWICK_SANITIZE=ON \
     -DTONEWICK_BENCHMARKS=OFF -DTONEWICK_WERROR=ON
-build_and_test "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONEWICK_WERROR=ON
 
 # The file reader's fuzz target needs clang's libFuzzer: a third build of that target only,
 # then a bounded run from the committed seeds.
@@ -36,3 +35,6 @@ if ! "$fuzz_dir/tests/fuzz/file_script_fuzz" -max_total_time=20 -max_len=4096 \
     exit 1
 fi
 tail -n 1 "$fuzz_log"
+
+# Last, so that the run ends with the test summary.
+build_and_test "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONEWICK_WERROR=ON
