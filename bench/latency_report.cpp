@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 namespace tonewick::bench {
 namespace {
@@ -16,28 +18,57 @@ struct Edge {
     double latencyMs = 0;
     bool onset = true;
     int tickMs = 0;
-    bool nearXrun = false; ///< the server lost a cycle between the send and the sound
+    /// The server lost a cycle between the send and the sound, or shortly before the send
+    /// (placed messages follow the stream's new timing within 50 ms).
+    bool nearXrun = false;
 };
 
-// Pairs the i-th tone of the recording with the i-th Note On and the Note Off after it.
+// The window after a send in which its tone must begin. With a recording of unknown start,
+// the first Note On and the first tone fix where that window lies.
+std::pair<double, double> pairingWindowUs(const Recording& recording,
+                                          const std::vector<TimedMessage>& sent,
+                                          const std::vector<analysis::ToneRun>& tones) {
+    double offsetUs = 0;
+    const auto firstOn = std::find_if(sent.begin(), sent.end(), [](const TimedMessage& message) {
+        return message.message == midi::kNoteOn;
+    });
+    if (!recording.absolute && firstOn != sent.end() && !tones.empty()) {
+        offsetUs = recording.heardUs(tones.front().begin) - recording.sentUs(firstOn->sentAt);
+        return {offsetUs - 40'000, offsetUs + 100'000};
+    }
+    return {0, 150'000};
+}
+
+// Pairs each Note On with the first tone beginning in its window, and the Note Off after it
+// with that tone's end. A tone lost or split by the server costs its own note, not every
+// note after it.
 std::vector<Edge> pairEdges(const Recording& recording, const std::vector<TimedMessage>& sent,
                             const std::vector<analysis::ToneRun>& tones) {
+    const auto [fromUs, toUs] = pairingWindowUs(recording, sent, tones);
     std::vector<Edge> edges;
-    std::size_t tone = 0;
+    std::size_t next = 0;
+    const analysis::ToneRun* paired = nullptr;
     for (const TimedMessage& message : sent) {
         const bool on = message.message == midi::kNoteOn;
-        if ((!on && message.message != midi::kNoteOff) || tone >= tones.size()) {
+        if (!on && message.message != midi::kNoteOff) {
             continue;
         }
-        const std::size_t frame = on ? tones[tone].begin : tones[tone].end;
-        tone += on ? 0 : 1;
-        const double heardUs = recording.heardUs(frame);
-        if (heardUs <= 0) {
-            continue; // not in a recorded cycle
-        }
         const double sentUs = recording.sentUs(message.sentAt);
+        if (on) {
+            paired = nullptr;
+            while (next < tones.size() && recording.heardUs(tones[next].begin) < sentUs + fromUs) {
+                ++next;
+            }
+            if (next < tones.size() && recording.heardUs(tones[next].begin) <= sentUs + toUs) {
+                paired = &tones[next++];
+            }
+        }
+        if (paired == nullptr) {
+            continue;
+        }
+        const double heardUs = recording.heardUs(on ? paired->begin : paired->end);
         const bool nearXrun =
-            recording.xrunBetween && recording.xrunBetween(sentUs - 20'000, heardUs + 5'000);
+            recording.xrunBetween && recording.xrunBetween(sentUs - 60'000, heardUs + 5'000);
         edges.push_back({(heardUs - sentUs) / 1000.0, on, message.tickMs, nearXrun});
     }
     return edges;
@@ -93,17 +124,30 @@ void printLatencies(const std::vector<Edge>& edges, int tickMs, bool absolute) {
     }
 }
 
+// A cycle the server lost breaks the recorded waveform itself; such tones say nothing
+// about the synthesizer's edges.
+bool recordedWhole(const Recording& recording, const analysis::ToneRun& tone) {
+    return !recording.xrunBetween || !recording.xrunBetween(recording.heardUs(tone.begin) - 20'000,
+                                                            recording.heardUs(tone.end) + 20'000);
+}
+
 void printSteps(const Recording& recording, const std::vector<analysis::ToneRun>& tones) {
     EdgeSteps worst;
+    std::size_t skipped = 0;
     for (const auto& tone : tones) {
+        if (!recordedWhole(recording, tone)) {
+            ++skipped;
+            continue;
+        }
         const EdgeSteps steps = edgeSteps(recording.samples, tone, recording.rate);
         worst.steady = std::max(worst.steady, steps.steady);
         worst.onset = std::max(worst.onset, steps.onset);
         worst.end = std::max(worst.end, steps.end);
     }
-    std::printf("  %-24s steady %.4f  onsets %.4f (%.2fx)  ends %.4f (%.2fx)\n",
+    std::printf("  %-24s steady %.4f  onsets %.4f (%.2fx)  ends %.4f (%.2fx)",
                 "largest step:", worst.steady, worst.onset, worst.onset / worst.steady, worst.end,
                 worst.end / worst.steady);
+    std::printf(skipped > 0 ? "  (%zu tones near lost cycles left out)\n" : "\n", skipped);
 }
 
 std::size_t notesSent(const std::vector<TimedMessage>& sent, int tickMs) {
@@ -111,6 +155,29 @@ std::size_t notesSent(const std::vector<TimedMessage>& sent, int tickMs) {
         std::count_if(sent.begin(), sent.end(), [tickMs](const TimedMessage& message) {
             return message.tickMs == tickMs && message.message == midi::kNoteOn;
         }));
+}
+
+// The tones heard while the messages of one tick length were being sent.
+std::vector<analysis::ToneRun> tonesOfRun(const Recording& recording,
+                                          const std::vector<TimedMessage>& sent,
+                                          const std::vector<analysis::ToneRun>& tones, int tickMs,
+                                          std::pair<double, double> windowUs) {
+    double fromUs = std::numeric_limits<double>::max();
+    double toUs = std::numeric_limits<double>::lowest();
+    for (const TimedMessage& message : sent) {
+        if (message.tickMs == tickMs) {
+            fromUs = std::min(fromUs, recording.sentUs(message.sentAt));
+            toUs = std::max(toUs, recording.sentUs(message.sentAt));
+        }
+    }
+    std::vector<analysis::ToneRun> run;
+    for (const auto& tone : tones) {
+        const double begin = recording.heardUs(tone.begin);
+        if (begin >= fromUs + windowUs.first && begin <= toUs + windowUs.second) {
+            run.push_back(tone);
+        }
+    }
+    return run;
 }
 
 } // namespace
@@ -126,18 +193,14 @@ bool reportRuns(const Recording& recording, const std::vector<TimedMessage>& sen
     std::printf("%zu tones found in the recording\n", tones.size());
     std::printf("Latency: Note On/Off leaving the player -> tone onset / end (-20 dB) as heard; "
                 "jitter: |latency - median|\n");
-    std::size_t firstTone = 0;
+    const auto window = pairingWindowUs(recording, sent, tones);
     bool allDecoded = true;
     for (int tick : ticksMs) {
         const std::size_t notes = notesSent(sent, tick);
         std::printf("tick %d ms: %zu notes sent\n", tick, notes);
         printLatencies(edges, tick, recording.absolute);
-        const auto first =
-            tones.begin() + static_cast<std::ptrdiff_t>(std::min(firstTone, tones.size()));
-        const auto last =
-            tones.begin() + static_cast<std::ptrdiff_t>(std::min(firstTone + notes, tones.size()));
-        const std::vector<analysis::ToneRun> runTones(first, last);
-        firstTone += notes;
+        const std::vector<analysis::ToneRun> runTones =
+            tonesOfRun(recording, sent, tones, tick, window);
         printSteps(recording, runTones);
         const std::string decoded = decodeMorse(runTones, recording.rate * tick / 1000.0);
         allDecoded = allDecoded && decoded == text;

@@ -12,6 +12,7 @@
 #include "morse/morse_encoder.h"
 #include "playback/synth_output.h"
 #include "playback/tone_player.h"
+#include "timer/refresh_signal.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,6 +34,7 @@ struct Options {
     bool placeAtSamples = true;
     std::string pulseRecording; ///< the file parec writes; empty: JACK
     int periodSize = 0;         ///< frames per buffer for drivers that take it; 0: default
+    int timerPollUs = -1;       ///< the timer's polling stretch before a tick; -1: its default
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -44,6 +46,8 @@ Options parseOptions(int argc, char** argv) {
             options.text = value;
         } else if (flag == "--timing") {
             options.placeAtSamples = value != "buffer";
+        } else if (flag == "--timer-poll-us") {
+            options.timerPollUs = std::stoi(value);
         } else if (flag == "--period") {
             options.periodSize = std::stoi(value);
         } else if (flag == "--pulse-recording") {
@@ -81,6 +85,11 @@ struct TimedPlayer {
                              std::fprintf(stderr, "synth_latency: %s\n", qPrintable(text));
                              failed = true;
                          });
+        if (options.timerPollUs >= 0) {
+            auto signal = std::make_shared<timer::MonotonicRefreshSignal>();
+            signal->setSleepGuard(std::chrono::microseconds(options.timerPollUs));
+            player->ZTimer1.setRefreshSignal(signal);
+        }
         player->openOutput();
     }
 

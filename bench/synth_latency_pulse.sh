@@ -40,7 +40,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-parec -d tonewick.monitor --format=float32le --channels=1 --rate=48000 --latency-msec=5 \
+parec -d tonewick.monitor --format=float32le --channels=1 --rate=48000 --latency-msec=50 \
     >"$dir/recording.f32" &
 recorder_pid=$!
 # Once a quarter of a second has arrived, the recording runs steadily.

@@ -14,14 +14,14 @@ namespace tonewick::playback {
 /// for at instant c, lead = c - n / rate. Sample n is heard at n / rate + K for a steady K,
 /// so a message sent at t and placed at sample (t - minLead + period + guard) × rate is
 /// heard a fixed time after t, and its buffer is never rendered before t. The smallest lead
-/// is taken over the last tenth of a second, so the clock follows drift and stalls of the stream.
+/// is taken over the last 40-50 ms, so the clock follows drift and stalls of the stream.
 /// Used only on the audio thread.
 class StreamClock {
 public:
-    // A tenth of a second: many bursts of a blocking driver, yet short enough to follow a
-    // stream that fell behind (an underrun, a missed cycle) or whose clock runs slow.
+    // Some 40-50 ms: several bursts of a blocking driver, yet short enough that a stream
+    // which fell behind (an underrun, a missed cycle) or runs slow is followed again soon.
     static constexpr std::int64_t kBucketNs = 12'500'000;
-    static constexpr std::size_t kBuckets = 8;
+    static constexpr std::size_t kBuckets = 4;
     /// @brief Room between the latest possible rendering of a message's buffer and the send.
     static constexpr std::int64_t kGuardNs = 500'000;
 

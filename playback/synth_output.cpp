@@ -99,10 +99,13 @@ bool SynthOutput::open() {
     if (!engine->synth) {
         return fail(withDetail("The built-in synthesizer could not be started", capture.text()));
     }
-    if (!loadSoundfont(*engine, capture) || !startAudio(*engine, capture)) {
+    if (!loadSoundfont(*engine, capture)) {
         return false;
     }
     shortenRelease(engine->synth.get());
+    if (!startAudio(*engine, capture)) {
+        return false;
+    }
     engine_ = std::move(engine);
     return true;
 }
