@@ -19,6 +19,7 @@ using tonewick::analysis::rms;
 using tonewick::playback::SynthOutput;
 using tonewick::playback::SynthSettings;
 using tonewick::testing::SynthRecording;
+using tonewick::testing::withAudioDriver;
 
 constexpr double kMiddleC = 261.63;
 
@@ -125,12 +126,6 @@ SynthSettings offlineWithSoundfont(const std::string& path) {
     SynthSettings settings;
     settings.soundfonts = {path};
     settings.withAudio = false;
-    return settings;
-}
-
-SynthSettings withAudioDriver(const std::string& driver) {
-    SynthSettings settings;
-    settings.audioDrivers = {driver};
     return settings;
 }
 

@@ -29,6 +29,7 @@ using tonewick::playback::SynthSettings;
 using tonewick::playback::TonePlayer;
 using tonewick::testing::FakeRefreshSignal;
 using tonewick::testing::SynthRecording;
+using tonewick::testing::withAudioDriver;
 
 constexpr double kTransitionMs = tonewick::timer::kTransitionPeriodNs / 1e6;
 
@@ -138,12 +139,6 @@ void PrintTo(const SilentCase& silentCase, std::ostream* out) {
 SynthSettings withSoundfont(const std::string& path) {
     SynthSettings settings;
     settings.soundfonts = {path};
-    return settings;
-}
-
-SynthSettings withAudioDriver(const std::string& driver) {
-    SynthSettings settings;
-    settings.audioDrivers = {driver};
     return settings;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tonewick::testing {
@@ -31,5 +32,12 @@ private:
     playback::SynthOutput synth_;
     std::vector<float> left_;
 };
+
+/// Settings that try only @p driver for audio.
+inline playback::SynthSettings withAudioDriver(const std::string& driver) {
+    playback::SynthSettings settings;
+    settings.audioDrivers = {driver};
+    return settings;
+}
 
 } // namespace tonewick::testing
