@@ -66,7 +66,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
         recorder = std::make_unique<JackMidiRecorder>();
-        ASSERT_TRUE(recorder->ok()) << "the recorder could not join the server";
+        ASSERT_TRUE(recorder->ok()) << "the recorder could not join the server (status 0x"
+                                    << std::hex << recorder->openStatus() << "); the server said:\n"
+                                    << server.log();
     }
     void TearDown() override { recorder.reset(); }
 

@@ -7,8 +7,7 @@
 namespace tonewick::testing {
 
 JackMidiRecorder::JackMidiRecorder() {
-    jack_status_t status{};
-    client_ = jack_client_open("recorder", JackNoStartServer, &status);
+    client_ = jack_client_open("recorder", JackNoStartServer, &openStatus_);
     if (client_ == nullptr) {
         return;
     }

@@ -26,6 +26,8 @@ public:
     JackMidiRecorder& operator=(const JackMidiRecorder&) = delete;
 
     bool ok() const { return client_ != nullptr && input_ != nullptr; }
+    /// @brief What JACK answered when the client opened.
+    jack_status_t openStatus() const { return openStatus_; }
     /// @brief The full JACK name of the recording port.
     std::string portName() const;
     bool connected() const;
@@ -43,6 +45,7 @@ private:
     };
     static constexpr std::size_t kCapacity = 4096;
 
+    jack_status_t openStatus_{};
     jack_client_t* client_ = nullptr;
     jack_port_t* spare_ = nullptr;
     jack_port_t* input_ = nullptr;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -76,6 +77,11 @@ struct IntervalCase {
     long double readBack;
     std::int64_t toggles;
 };
+
+// A long double's padding bytes are not part of its value; print the numbers instead.
+void PrintTo(const IntervalCase& c, std::ostream* out) {
+    *out << static_cast<double>(c.milliseconds) << " ms";
+}
 
 class IntervalRounding : public TimerTest, public ::testing::WithParamInterface<IntervalCase> {};
 
@@ -164,6 +170,10 @@ struct TimeoutCase {
     long double intervalMs;
     int ticks;
 };
+
+void PrintTo(const TimeoutCase& c, std::ostream* out) {
+    *out << c.timeoutSeconds << " s at " << static_cast<double>(c.intervalMs) << " ms";
+}
 
 class Timeout : public TimerTest, public ::testing::WithParamInterface<TimeoutCase> {};
 
