@@ -59,17 +59,75 @@ std::vector<float> JackCapture::samples() const {
     return {buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-double JackCapture::frameTimeUs(std::size_t frame) const {
+const JackCapture::Cycle* JackCapture::cycleOf(std::size_t frame) const {
     const std::size_t count = cycleCount_.load(std::memory_order_acquire);
     const auto end = cycles_.begin() + static_cast<std::ptrdiff_t>(count);
     auto cycle = std::upper_bound(cycles_.begin(), end, frame,
                                   [](std::size_t f, const Cycle& c) { return f < c.firstFrame; });
-    if (cycle == cycles_.begin()) {
+    return cycle == cycles_.begin() ? nullptr : &*(cycle - 1);
+}
+
+double JackCapture::frameTimeUs(std::size_t frame) const {
+    const Cycle* cycle = cycleOf(frame);
+    if (cycle == nullptr) {
         return 0.0;
     }
-    --cycle;
     const double offset = static_cast<double>(frame - cycle->firstFrame);
     return static_cast<double>(cycle->startUs) + offset * cycle->periodUs / cycle->frames;
+}
+
+double JackCapture::frameWakeTimeUs(std::size_t frame) const {
+    const Cycle* cycle = cycleOf(frame);
+    if (cycle == nullptr) {
+        return 0.0;
+    }
+    const double offset = static_cast<double>(frame - cycle->firstFrame);
+    return static_cast<double>(cycle->wakeUs) + offset * 1e6 / sampleRate();
+}
+
+// A cycle's lead (its wake-up less its place in the stream) is compared with the smallest
+// lead before it and the smallest after it, each within kReach cycles; of the two, the later
+// is taken, so that a step of the stream (a lost cycle) on one side does not pull the
+// cycles on the other side with it.
+double JackCapture::envelopeLeadUs(std::ptrdiff_t index) const {
+    constexpr std::ptrdiff_t kReach = 20;
+    const auto count = static_cast<std::ptrdiff_t>(cycleCount_.load(std::memory_order_acquire));
+    double before = leadUs(index);
+    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, index - kReach); i < index; ++i) {
+        before = std::min(before, leadUs(i));
+    }
+    double after = leadUs(index);
+    for (std::ptrdiff_t i = index + 1; i < std::min(count, index + kReach + 1); ++i) {
+        after = std::min(after, leadUs(i));
+    }
+    return std::max(before, after);
+}
+
+double JackCapture::leadUs(std::ptrdiff_t index) const {
+    const Cycle& cycle = cycles_[static_cast<std::size_t>(index)];
+    return static_cast<double>(cycle.wakeUs) -
+           static_cast<double>(cycle.firstFrame) * 1e6 / sampleRate();
+}
+
+double JackCapture::frameEnvelopeTimeUs(std::size_t frame) const {
+    const Cycle* cycle = cycleOf(frame);
+    if (cycle == nullptr) {
+        return 0.0;
+    }
+    return envelopeLeadUs(cycle - cycles_.data()) + static_cast<double>(frame) * 1e6 / sampleRate();
+}
+
+bool JackCapture::stalledBetween(double fromUs, double toUs) const {
+    const auto count = static_cast<std::ptrdiff_t>(cycleCount_.load(std::memory_order_acquire));
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const Cycle& cycle = cycles_[static_cast<std::size_t>(i)];
+        const auto wakeUs = static_cast<double>(cycle.wakeUs);
+        if (wakeUs >= fromUs && wakeUs <= toUs &&
+            leadUs(i) - envelopeLeadUs(i) > cycle.frames * 0.5e6 / sampleRate()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int JackCapture::process(jack_nframes_t frames, void* self) {
@@ -108,6 +166,7 @@ void JackCapture::record(jack_nframes_t frames) {
     if (first + frames > buffer_.size() || cycle >= cycles_.size()) {
         return;
     }
+    const jack_time_t wakeUs = jack_get_time();
     jack_nframes_t currentFrames = 0;
     jack_time_t currentUs = 0;
     jack_time_t nextUs = 0;
@@ -122,7 +181,7 @@ void JackCapture::record(jack_nframes_t frames) {
     }
     const auto* input = static_cast<const float*>(jack_port_get_buffer(input_, frames));
     std::memcpy(buffer_.data() + first, input, frames * sizeof(float));
-    cycles_[cycle] = {first, currentUs, static_cast<float>(nextUs - currentUs), frames};
+    cycles_[cycle] = {first, currentUs, wakeUs, static_cast<float>(nextUs - currentUs), frames};
     cycleCount_.store(cycle + 1, std::memory_order_release);
     frameCount_.store(first + frames, std::memory_order_release);
 }

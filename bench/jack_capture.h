@@ -34,7 +34,19 @@ public:
     std::vector<float> samples() const;
     /// @brief The server's time (microseconds, jack_get_time()'s clock) of frame @p frame.
     double frameTimeUs(std::size_t frame) const;
+    /// @brief The same from the instant the capture's cycle actually began (the server's raw
+    /// clock, read in the callback) instead of the server's filtered cycle time. The filter
+    /// takes seconds to settle after the server loses cycles; the raw reading carries the
+    /// wake-up jitter of one cycle instead.
+    double frameWakeTimeUs(std::size_t frame) const;
+    /// @brief The same from the lower envelope of the wake-ups: a frame is placed at its
+    /// distance in the stream from the earliest-waking cycles within about 100 ms. Late
+    /// wake-ups do not move it; a lost cycle moves the frames after it, as it moves the stream.
+    double frameEnvelopeTimeUs(std::size_t frame) const;
     int xruns() const { return xruns_.load(); }
+    /// @brief Whether a cycle between @p fromUs and @p toUs (server clock) began more than
+    /// half a period late: the machine held the server up without the server losing a cycle.
+    bool stalledBetween(double fromUs, double toUs) const;
     /// @brief Whether an xrun was reported between @p fromUs and @p toUs (server clock).
     bool xrunBetween(double fromUs, double toUs) const;
     jack_client_t* client() const { return client_; }
@@ -43,6 +55,7 @@ private:
     struct Cycle {
         std::size_t firstFrame = 0;
         jack_time_t startUs = 0;
+        jack_time_t wakeUs = 0;
         float periodUs = 0;
         std::uint32_t frames = 0;
     };
@@ -50,6 +63,9 @@ private:
     static int process(jack_nframes_t frames, void* self);
     static int xrun(void* self);
     void record(jack_nframes_t frames);
+    const Cycle* cycleOf(std::size_t frame) const;
+    double leadUs(std::ptrdiff_t index) const;
+    double envelopeLeadUs(std::ptrdiff_t index) const;
 
     jack_client_t* client_ = nullptr;
     jack_port_t* input_ = nullptr;

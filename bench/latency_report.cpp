@@ -116,11 +116,11 @@ void printLatencies(const std::vector<Edge>& edges, int tickMs, bool absolute) {
                 "jitter, both edges:", jitterOfBothP99(edges, tickMs, false));
     const auto clearEnds = latencies(edges, tickMs, false, true);
     if (clearEnds.size() != latencies(edges, tickMs, false, false).size()) {
-        printSpread("onsets clear of xruns:", spreadOf(latencies(edges, tickMs, true, true)),
+        printSpread("onsets clear of stalls:", spreadOf(latencies(edges, tickMs, true, true)),
                     absolute);
-        printSpread("ends clear of xruns:", spreadOf(clearEnds), absolute);
+        printSpread("ends clear of stalls:", spreadOf(clearEnds), absolute);
         std::printf("  %-24s p99 %.2f ms\n",
-                    "both, clear of xruns:", jitterOfBothP99(edges, tickMs, true));
+                    "both, clear of stalls:", jitterOfBothP99(edges, tickMs, true));
     }
 }
 

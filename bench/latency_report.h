@@ -18,7 +18,8 @@ struct Recording {
     std::function<double(std::size_t frame)> heardUs;
     /// @brief ...and when a message left the player, on the same clock.
     std::function<double(std::chrono::steady_clock::time_point)> sentUs;
-    /// @brief Whether the server lost a cycle between the two instants (none: never).
+    /// @brief Whether the server lost a cycle or was held up between the two instants
+    /// (none: never).
     std::function<bool(double fromUs, double toUs)> xrunBetween;
     /// @brief False when the recording's start is not known to the sample: then only the
     /// spread of the latencies means something, not their median.

@@ -35,6 +35,7 @@ struct Options {
     std::string pulseRecording; ///< the file parec writes; empty: JACK
     int periodSize = 0;         ///< frames per buffer for drivers that take it; 0: default
     int timerPollUs = -1;       ///< the timer's polling stretch before a tick; -1: its default
+    std::string heardClock = "envelope"; ///< how recorded frames are timed: envelope, wake, dll
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -48,6 +49,8 @@ Options parseOptions(int argc, char** argv) {
             options.placeAtSamples = value != "buffer";
         } else if (flag == "--timer-poll-us") {
             options.timerPollUs = std::stoi(value);
+        } else if (flag == "--heard-clock") {
+            options.heardClock = value;
         } else if (flag == "--period") {
             options.periodSize = std::stoi(value);
         } else if (flag == "--pulse-recording") {
@@ -150,11 +153,15 @@ int measureThroughJack(const Options& options) {
     recording.rate = capture.sampleRate();
     const double outputUs = outputFrames * 1e6 / recording.rate;
     recording.heardUs = [&](std::size_t frame) {
-        const double at = capture.frameTimeUs(frame);
+        const double at = options.heardClock == "dll"    ? capture.frameTimeUs(frame)
+                          : options.heardClock == "wake" ? capture.frameWakeTimeUs(frame)
+                                                         : capture.frameEnvelopeTimeUs(frame);
         return at > 0 ? at + outputUs : 0.0;
     };
     recording.sentUs = [&](auto at) { return clock.toJackUs(at); };
-    recording.xrunBetween = [&](double from, double to) { return capture.xrunBetween(from, to); };
+    recording.xrunBetween = [&](double from, double to) {
+        return capture.xrunBetween(from, to) || capture.stalledBetween(from, to);
+    };
     std::printf("JACK dummy server: %.0f Hz, %u frames per period, output latency %u frames "
                 "(%.2f ms), xruns while recording: %d\n",
                 recording.rate, jack_get_buffer_size(capture.client()), outputFrames,
