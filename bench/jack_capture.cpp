@@ -19,6 +19,7 @@ bool JackCapture::open(double seconds, std::string& error) {
         error = "no JACK server is running";
         return false;
     }
+    usPerFrame_ = 1e6 / jack_get_sample_rate(client_);
     const auto frames = static_cast<std::size_t>(seconds * jack_get_sample_rate(client_));
     buffer_.assign(frames, 0.0F);
     cycles_.assign(frames / jack_get_buffer_size(client_) + 1, Cycle{});
@@ -59,30 +60,26 @@ std::vector<float> JackCapture::samples() const {
     return {buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-const JackCapture::Cycle* JackCapture::cycleOf(std::size_t frame) const {
+double JackCapture::frameTimeUs(std::size_t frame, FrameClock clock) const {
     const std::size_t count = cycleCount_.load(std::memory_order_acquire);
     const auto end = cycles_.begin() + static_cast<std::ptrdiff_t>(count);
-    auto cycle = std::upper_bound(cycles_.begin(), end, frame,
-                                  [](std::size_t f, const Cycle& c) { return f < c.firstFrame; });
-    return cycle == cycles_.begin() ? nullptr : &*(cycle - 1);
-}
-
-double JackCapture::frameTimeUs(std::size_t frame) const {
-    const Cycle* cycle = cycleOf(frame);
-    if (cycle == nullptr) {
+    const auto after =
+        std::upper_bound(cycles_.begin(), end, frame,
+                         [](std::size_t f, const Cycle& c) { return f < c.firstFrame; });
+    if (after == cycles_.begin()) {
         return 0.0;
     }
-    const double offset = static_cast<double>(frame - cycle->firstFrame);
-    return static_cast<double>(cycle->startUs) + offset * cycle->periodUs / cycle->frames;
-}
-
-double JackCapture::frameWakeTimeUs(std::size_t frame) const {
-    const Cycle* cycle = cycleOf(frame);
-    if (cycle == nullptr) {
-        return 0.0;
+    const Cycle& cycle = *(after - 1);
+    const double offset = static_cast<double>(frame - cycle.firstFrame);
+    switch (clock) {
+    case FrameClock::Filtered:
+        return static_cast<double>(cycle.startUs) + offset * cycle.periodUs / cycle.frames;
+    case FrameClock::Wake:
+        return static_cast<double>(cycle.wakeUs) + offset * usPerFrame_;
+    case FrameClock::Envelope:
+        break;
     }
-    const double offset = static_cast<double>(frame - cycle->firstFrame);
-    return static_cast<double>(cycle->wakeUs) + offset * 1e6 / sampleRate();
+    return envelopeLeadUs(after - 1 - cycles_.begin()) + static_cast<double>(frame) * usPerFrame_;
 }
 
 // A cycle's lead (its wake-up less its place in the stream) is compared with the smallest
@@ -105,25 +102,19 @@ double JackCapture::envelopeLeadUs(std::ptrdiff_t index) const {
 
 double JackCapture::leadUs(std::ptrdiff_t index) const {
     const Cycle& cycle = cycles_[static_cast<std::size_t>(index)];
-    return static_cast<double>(cycle.wakeUs) -
-           static_cast<double>(cycle.firstFrame) * 1e6 / sampleRate();
-}
-
-double JackCapture::frameEnvelopeTimeUs(std::size_t frame) const {
-    const Cycle* cycle = cycleOf(frame);
-    if (cycle == nullptr) {
-        return 0.0;
-    }
-    return envelopeLeadUs(cycle - cycles_.data()) + static_cast<double>(frame) * 1e6 / sampleRate();
+    return static_cast<double>(cycle.wakeUs) - static_cast<double>(cycle.firstFrame) * usPerFrame_;
 }
 
 bool JackCapture::stalledBetween(double fromUs, double toUs) const {
     const auto count = static_cast<std::ptrdiff_t>(cycleCount_.load(std::memory_order_acquire));
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
-        const Cycle& cycle = cycles_[static_cast<std::size_t>(i)];
-        const auto wakeUs = static_cast<double>(cycle.wakeUs);
-        if (wakeUs >= fromUs && wakeUs <= toUs &&
-            leadUs(i) - envelopeLeadUs(i) > cycle.frames * 0.5e6 / sampleRate()) {
+    const auto first = std::lower_bound(
+        cycles_.begin(), cycles_.begin() + count, fromUs,
+        [](const Cycle& c, double us) { return static_cast<double>(c.wakeUs) < us; });
+    for (std::ptrdiff_t i = first - cycles_.begin();
+         i < count && static_cast<double>(cycles_[static_cast<std::size_t>(i)].wakeUs) <= toUs;
+         ++i) {
+        const double halfPeriodUs = cycles_[static_cast<std::size_t>(i)].frames * usPerFrame_ / 2;
+        if (leadUs(i) - envelopeLeadUs(i) > halfPeriodUs) {
             return true;
         }
     }

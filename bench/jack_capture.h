@@ -32,17 +32,22 @@ public:
     std::uint32_t playbackLatencyFrames(const std::string& port) const;
     /// @brief The frames recorded so far (read after stop()).
     std::vector<float> samples() const;
-    /// @brief The server's time (microseconds, jack_get_time()'s clock) of frame @p frame.
-    double frameTimeUs(std::size_t frame) const;
-    /// @brief The same from the instant the capture's cycle actually began (the server's raw
-    /// clock, read in the callback) instead of the server's filtered cycle time. The filter
-    /// takes seconds to settle after the server loses cycles; the raw reading carries the
-    /// wake-up jitter of one cycle instead.
-    double frameWakeTimeUs(std::size_t frame) const;
-    /// @brief The same from the lower envelope of the wake-ups: a frame is placed at its
-    /// distance in the stream from the earliest-waking cycles within about 100 ms. Late
-    /// wake-ups do not move it; a lost cycle moves the frames after it, as it moves the stream.
-    double frameEnvelopeTimeUs(std::size_t frame) const;
+    /// @brief How a recorded frame is put on the server's clock.
+    enum class FrameClock {
+        /// The server's filtered cycle times. The filter takes seconds to settle after the
+        /// server loses a cycle.
+        Filtered,
+        /// The instant the capture's cycle actually began (the server's raw clock, read in
+        /// the callback): no filter, but the wake-up jitter of each cycle.
+        Wake,
+        /// The lower envelope of the wake-ups: a frame is placed at its distance in the stream
+        /// from the earliest-waking cycles within about 100 ms. Late wake-ups do not move it;
+        /// a lost cycle moves the frames after it, as it moves the stream.
+        Envelope,
+    };
+    /// @brief The server's time (microseconds, jack_get_time()'s clock) of frame @p frame;
+    /// 0 before the first recorded cycle.
+    double frameTimeUs(std::size_t frame, FrameClock clock) const;
     int xruns() const { return xruns_.load(); }
     /// @brief Whether a cycle between @p fromUs and @p toUs (server clock) began more than
     /// half a period late: the machine held the server up without the server losing a cycle.
@@ -63,12 +68,12 @@ private:
     static int process(jack_nframes_t frames, void* self);
     static int xrun(void* self);
     void record(jack_nframes_t frames);
-    const Cycle* cycleOf(std::size_t frame) const;
     double leadUs(std::ptrdiff_t index) const;
     double envelopeLeadUs(std::ptrdiff_t index) const;
 
     jack_client_t* client_ = nullptr;
     jack_port_t* input_ = nullptr;
+    double usPerFrame_ = 0;
     std::vector<float> buffer_;
     std::vector<Cycle> cycles_;
     std::atomic<std::size_t> frameCount_{0};

@@ -18,9 +18,9 @@ struct Edge {
     double latencyMs = 0;
     bool onset = true;
     int tickMs = 0;
-    /// The server lost a cycle between the send and the sound, or shortly before the send
-    /// (placed messages follow the stream's new timing within 50 ms).
-    bool nearXrun = false;
+    /// The server lost a cycle or was held up between the send and the sound, or shortly
+    /// before the send (placed messages follow the stream's new timing within 50 ms).
+    bool nearStall = false;
 };
 
 // The window after a send in which its tone must begin. With a recording of unknown start,
@@ -67,18 +67,18 @@ std::vector<Edge> pairEdges(const Recording& recording, const std::vector<TimedM
             continue;
         }
         const double heardUs = recording.heardUs(on ? paired->begin : paired->end);
-        const bool nearXrun =
-            recording.xrunBetween && recording.xrunBetween(sentUs - 60'000, heardUs + 5'000);
-        edges.push_back({(heardUs - sentUs) / 1000.0, on, message.tickMs, nearXrun});
+        const bool nearStall =
+            recording.stallBetween && recording.stallBetween(sentUs - 60'000, heardUs + 5'000);
+        edges.push_back({(heardUs - sentUs) / 1000.0, on, message.tickMs, nearStall});
     }
     return edges;
 }
 
 std::vector<double> latencies(const std::vector<Edge>& edges, int tickMs, bool onsets,
-                              bool clearOfXruns) {
+                              bool clearOfStalls) {
     std::vector<double> values;
     for (const Edge& edge : edges) {
-        if (edge.tickMs == tickMs && edge.onset == onsets && !(clearOfXruns && edge.nearXrun)) {
+        if (edge.tickMs == tickMs && edge.onset == onsets && !(clearOfStalls && edge.nearStall)) {
             values.push_back(edge.latencyMs);
         }
     }
@@ -97,12 +97,12 @@ void printSpread(const char* label, const Spread& spread, bool absolute) {
 
 // Onsets and ends have medians of their own (the end detector waits for the release), so
 // jitter is each edge's distance from the median of its kind.
-double jitterOfBothP99(const std::vector<Edge>& edges, int tickMs, bool clearOfXruns) {
-    const double onMedian = spreadOf(latencies(edges, tickMs, true, clearOfXruns)).medianMs;
-    const double offMedian = spreadOf(latencies(edges, tickMs, false, clearOfXruns)).medianMs;
+double jitterOfBothP99(const std::vector<Edge>& edges, int tickMs, bool clearOfStalls) {
+    const double onMedian = spreadOf(latencies(edges, tickMs, true, clearOfStalls)).medianMs;
+    const double offMedian = spreadOf(latencies(edges, tickMs, false, clearOfStalls)).medianMs;
     std::vector<double> centred;
     for (const Edge& edge : edges) {
-        if (edge.tickMs == tickMs && !(clearOfXruns && edge.nearXrun)) {
+        if (edge.tickMs == tickMs && !(clearOfStalls && edge.nearStall)) {
             centred.push_back(edge.latencyMs - (edge.onset ? onMedian : offMedian));
         }
     }
@@ -127,8 +127,9 @@ void printLatencies(const std::vector<Edge>& edges, int tickMs, bool absolute) {
 // A cycle the server lost breaks the recorded waveform itself; such tones say nothing
 // about the synthesizer's edges.
 bool recordedWhole(const Recording& recording, const analysis::ToneRun& tone) {
-    return !recording.xrunBetween || !recording.xrunBetween(recording.heardUs(tone.begin) - 20'000,
-                                                            recording.heardUs(tone.end) + 20'000);
+    return !recording.stallBetween ||
+           !recording.stallBetween(recording.heardUs(tone.begin) - 20'000,
+                                   recording.heardUs(tone.end) + 20'000);
 }
 
 void printSteps(const Recording& recording, const std::vector<analysis::ToneRun>& tones) {

@@ -20,7 +20,7 @@ struct Recording {
     std::function<double(std::chrono::steady_clock::time_point)> sentUs;
     /// @brief Whether the server lost a cycle or was held up between the two instants
     /// (none: never).
-    std::function<bool(double fromUs, double toUs)> xrunBetween;
+    std::function<bool(double fromUs, double toUs)> stallBetween;
     /// @brief False when the recording's start is not known to the sample: then only the
     /// spread of the latencies means something, not their median.
     bool absolute = true;

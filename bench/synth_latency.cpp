@@ -35,7 +35,7 @@ struct Options {
     std::string pulseRecording; ///< the file parec writes; empty: JACK
     int periodSize = 0;         ///< frames per buffer for drivers that take it; 0: default
     int timerPollUs = -1;       ///< the timer's polling stretch before a tick; -1: its default
-    std::string heardClock = "envelope"; ///< how recorded frames are timed: envelope, wake, dll
+    bench::JackCapture::FrameClock heardClock = bench::JackCapture::FrameClock::Envelope;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -50,7 +50,10 @@ Options parseOptions(int argc, char** argv) {
         } else if (flag == "--timer-poll-us") {
             options.timerPollUs = std::stoi(value);
         } else if (flag == "--heard-clock") {
-            options.heardClock = value;
+            using Clock = bench::JackCapture::FrameClock;
+            options.heardClock = value == "dll"    ? Clock::Filtered
+                                 : value == "wake" ? Clock::Wake
+                                                   : Clock::Envelope;
         } else if (flag == "--period") {
             options.periodSize = std::stoi(value);
         } else if (flag == "--pulse-recording") {
@@ -153,13 +156,11 @@ int measureThroughJack(const Options& options) {
     recording.rate = capture.sampleRate();
     const double outputUs = outputFrames * 1e6 / recording.rate;
     recording.heardUs = [&](std::size_t frame) {
-        const double at = options.heardClock == "dll"    ? capture.frameTimeUs(frame)
-                          : options.heardClock == "wake" ? capture.frameWakeTimeUs(frame)
-                                                         : capture.frameEnvelopeTimeUs(frame);
+        const double at = capture.frameTimeUs(frame, options.heardClock);
         return at > 0 ? at + outputUs : 0.0;
     };
     recording.sentUs = [&](auto at) { return clock.toJackUs(at); };
-    recording.xrunBetween = [&](double from, double to) {
+    recording.stallBetween = [&](double from, double to) {
         return capture.xrunBetween(from, to) || capture.stalledBetween(from, to);
     };
     std::printf("JACK dummy server: %.0f Hz, %u frames per period, output latency %u frames "
