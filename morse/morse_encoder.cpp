@@ -139,8 +139,9 @@ std::size_t toneLength(unsigned char character) {
     return toneTexts()[character].size();
 }
 
-std::string encodeTextToScript(std::string_view text) {
+std::string encodeTextToScript(std::string_view text, const GapSpacing& spacing) {
     MorseEncoder encoder;
+    encoder.setSpacing(spacing);
     encoder.encodeScript(text);
     return encoder.takeScript();
 }

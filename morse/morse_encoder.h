@@ -1,5 +1,7 @@
 #pragma once
 
+#include "morse/spacing.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,16 +51,21 @@ public:
     /// @brief Moves the script out, leaving this encoder with an empty one.
     std::string takeScript();
 
+    /// @brief Extra gap silence for the text encoded from now on.
+    void setSpacing(const GapSpacing& spacing) { spacing_ = spacing; }
+    const GapSpacing& spacing() const { return spacing_; }
+
 private:
     std::string& writableScript();
 
     std::shared_ptr<std::string> script_;
+    GapSpacing spacing_;
 };
 
 /// @brief Number of tone-script bytes that encoding @p character appends.
 std::size_t toneLength(unsigned char character);
 
 /// @brief A finished script for @p text (every byte encoded, then the end mark).
-std::string encodeTextToScript(std::string_view text);
+std::string encodeTextToScript(std::string_view text, const GapSpacing& spacing = {});
 
 } // namespace tonewick::morse

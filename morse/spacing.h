@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tonewick::morse {
+
+/// @brief Extra silence put into the gaps of a script to slow its effective speed while the
+/// characters keep their own (Farnsworth spacing). All zero means the plain script.
+struct GapSpacing {
+    double letterGapTicks = 0.0; ///< extra ticks in each gap between two characters of a word
+    double wordGapTicks = 0.0;   ///< extra ticks in each gap between two words, in all
+
+    bool isNone() const { return letterGapTicks <= 0.0 && wordGapTicks <= 0.0; }
+    bool operator==(const GapSpacing&) const = default;
+};
+
+/// @brief The spacing that makes "PARIS " last 60 / @p effectiveWpm seconds at @p tickMs
+/// per tick. No spacing when @p effectiveWpm is 0 or not below what the tick alone gives.
+GapSpacing farnsworthSpacing(double tickMs, double effectiveWpm);
+
+} // namespace tonewick::morse

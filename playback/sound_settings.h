@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tonewick::playback {
+
+/// @brief The tone the player sounds: which note, how loud, on which instrument. The
+/// defaults give the three messages of midi:: byte for byte.
+struct SoundSettings {
+    int note = 60;     ///< MIDI note number, 36 to 96
+    int velocity = 64; ///< Note On velocity, 1 to 127
+    int program = 80;  ///< General MIDI program counted from 0 (80 is Lead 1, square)
+    int bank = 0;      ///< sound bank; Bank Select is sent only for a bank other than 0
+
+    bool operator==(const SoundSettings&) const = default;
+};
+
+/// @brief The messages that select the instrument on channel 1: Bank Select (controller 0)
+/// when the bank is not 0, then the program change.
+std::vector<std::uint32_t> instrumentMessages(const SoundSettings& sound);
+/// @brief Note On of the settings' note at their velocity, channel 1.
+std::uint32_t noteOnMessage(const SoundSettings& sound);
+/// @brief Note Off, sent as a Note On with velocity 0, channel 1.
+std::uint32_t noteOffMessage(const SoundSettings& sound);
+
+} // namespace tonewick::playback
