@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace tonewick::playback {
 namespace {
@@ -24,13 +25,16 @@ struct JackMidiOutput::Session {
     jack_port_t* port = nullptr;
     MessageQueue queue;
     std::optional<MidiCycleScheduler> scheduler;
-    std::atomic<std::uint32_t> latencyFrames{0};
     std::atomic<bool> serverGone{false};
+    std::atomic<bool> cyclesLost{false};
+    std::atomic<bool> closing{false}; ///< whoever sets it first closes the client
+    std::thread closer;               ///< closes the client of a server that went away
 
     static int process(jack_nframes_t frames, void* self);
     static void shutdown(jack_status_t, const char*, void* self);
+    static int xrun(void* self);
     void writeCycle(jack_nframes_t frames);
-    CycleTiming cycleTiming(jack_nframes_t frames) const;
+    void closeClient();
 };
 
 // The server's process thread: no locks, no allocation, nothing printed.
@@ -39,38 +43,42 @@ int JackMidiOutput::Session::process(jack_nframes_t frames, void* self) {
     return 0;
 }
 
-void JackMidiOutput::Session::shutdown(jack_status_t, const char*, void* self) {
-    static_cast<Session*>(self)->serverGone.store(true, std::memory_order_release);
+int JackMidiOutput::Session::xrun(void* self) {
+    static_cast<Session*>(self)->cyclesLost.store(true, std::memory_order_release);
+    return 0;
 }
 
-CycleTiming JackMidiOutput::Session::cycleTiming(jack_nframes_t frames) const {
-    CycleTiming timing;
-    timing.frames = frames;
-    timing.nowUs = static_cast<double>(jack_get_time());
-    timing.nowNs = steadyNowNs();
-    jack_nframes_t firstFrame = 0;
-    jack_time_t firstUs = 0;
-    jack_time_t nextUs = 0;
-    float periodUs = 0;
-    if (jack_get_cycle_times(client, &firstFrame, &firstUs, &nextUs, &periodUs) == 0 &&
-        nextUs > firstUs && periodUs > 0) {
-        timing.firstFrame = firstFrame;
-        timing.firstFrameUs = static_cast<double>(firstUs);
-        timing.periodUs = periodUs;
-        return timing;
+// A client whose server died still holds the process's view of that server: a client
+// opened meanwhile (a new server, a listing) goes wrong when the old one is closed later.
+// It cannot be closed from its own callback, so a thread of its own closes it now.
+void JackMidiOutput::Session::shutdown(jack_status_t, const char*, void* self) {
+    auto* session = static_cast<Session*>(self);
+    if (!session->closing.exchange(true)) {
+        session->closer = std::thread([session] { jack_client_close(session->client); });
     }
-    // Right after an xrun the server may have no cycle times yet: take the cycle as nominal.
-    timing.firstFrame = jack_last_frame_time(client);
-    timing.firstFrameUs = static_cast<double>(jack_frames_to_time(client, timing.firstFrame));
-    timing.periodUs = frames * 1e6 / jack_get_sample_rate(client);
-    return timing;
+    session->serverGone.store(true, std::memory_order_release);
+}
+
+void JackMidiOutput::Session::closeClient() {
+    if (!closing.exchange(true)) {
+        jack_client_close(client);
+        return;
+    }
+    while (!serverGone.load(std::memory_order_acquire)) {
+        std::this_thread::yield();
+    }
+    if (closer.joinable()) {
+        closer.join();
+    }
 }
 
 void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
-    scheduler->beginCycle(cycleTiming(frames));
-    latencyFrames.store(scheduler->latencyFrames(), std::memory_order_relaxed);
+    if (cyclesLost.exchange(false, std::memory_order_acq_rel)) {
+        scheduler->restartClock();
+    }
+    scheduler->beginCycle({jack_last_frame_time(client), frames, steadyNowNs()});
     while (const auto message = queue.front()) {
         if (!scheduler->place(*message)) {
             break;
@@ -121,6 +129,7 @@ bool JackMidiOutput::startSession(Session& session) {
     session.scheduler.emplace(jack_get_sample_rate(session.client));
     jack_set_process_callback(session.client, &Session::process, &session);
     jack_on_info_shutdown(session.client, &Session::shutdown, &session);
+    jack_set_xrun_callback(session.client, &Session::xrun, &session);
     if (jack_activate(session.client) != 0) {
         return fail("The JACK server did not start the MIDI client for " + port_.portName);
     }
@@ -153,14 +162,9 @@ std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t s
     return 0;
 }
 
-std::uint32_t JackMidiOutput::latencyFrames() const {
-    return session_ ? session_->latencyFrames.load(std::memory_order_relaxed) : 0;
-}
-
-// After the server has gone the client must still be closed, to free what it holds.
 void JackMidiOutput::close() {
     if (session_) {
-        jack_client_close(session_->client);
+        session_->closeClient();
         session_.reset();
     }
 }

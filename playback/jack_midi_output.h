@@ -14,6 +14,10 @@ namespace tonewick::playback {
 /// period and a small guard after it (MidiCycleScheduler). The timing of the ticks reaches
 /// the port to the frame instead of every message waiting for the next cycle to begin.
 ///
+/// The frames are placed from the cycles' earliest wake-ups on the steady clock, not from
+/// the server's filtered cycle times: those follow late wake-ups and, after a lost cycle,
+/// take seconds to settle, which put notes tens of frames off on a busy machine.
+///
 /// open(), send() and close() belong to one thread (the player's); the server's process
 /// thread reads the messages from a lock-free queue and neither locks nor allocates. When
 /// the server goes away, send() fails with a text saying so; the output can be opened
@@ -34,8 +38,6 @@ public:
     /// @brief send() for a message sent at @p sentNs on the steady clock (tests and
     /// benchmarks that note the instant themselves).
     std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs);
-    /// @brief The constant frames from a send to its frame; 0 while not open.
-    std::uint32_t latencyFrames() const;
 
     static std::int64_t steadyNowNs();
 

@@ -13,47 +13,45 @@
 
 namespace {
 
-using tonewick::playback::CycleTiming;
+using tonewick::playback::CycleStart;
 using tonewick::playback::MidiCycleScheduler;
 using tonewick::playback::TimedMidiMessage;
 
 constexpr double kRate = 48000.0;
 constexpr std::uint32_t kFrames = 256;
 constexpr double kPeriodUs = kFrames * 1e6 / kRate;
-constexpr double kServerBaseUs = 7'000'000.0;
 constexpr std::int64_t kSteadyBaseNs = 123'456'789'000;
+constexpr double kWakeUs = 100; // the earliest a callback runs after its cycle's first frame
 // One period and the guard of 0.5 ms (24 frames).
 constexpr std::int64_t kLatency = kFrames + 24;
 
 struct Server {
     std::uint32_t firstFrame = 1000; ///< frame time of cycle 0
-    double wakeDelayUs = 100;        ///< how long after its first frame a callback runs
+    int lateEvery = 0;               ///< every so many cycles a callback runs late
+    double lateUs = 0;               ///< by this much
     int firstCycle = 0;              ///< the first cycle the client takes part in
 };
 
-CycleTiming cycleAt(const Server& server, int cycle) {
-    CycleTiming timing;
-    timing.firstFrame = server.firstFrame + static_cast<std::uint32_t>(cycle) * kFrames;
-    timing.frames = kFrames;
-    timing.firstFrameUs = kServerBaseUs + cycle * kPeriodUs;
-    timing.periodUs = kPeriodUs;
-    timing.nowUs = timing.firstFrameUs + server.wakeDelayUs;
-    timing.nowNs = kSteadyBaseNs + std::llround((timing.nowUs - kServerBaseUs) * 1000.0);
-    return timing;
+double wakeUs(const Server& server, int cycle) {
+    const bool late = server.lateEvery > 0 && cycle % server.lateEvery == 1;
+    return cycle * kPeriodUs + kWakeUs + (late ? server.lateUs : 0.0);
 }
 
-// Messages sent at the given microseconds after the server's time of cycle 0; each is taken
-// by the first callback after its send. The frames they are written at, counted from
-// cycle 0's first frame.
+CycleStart cycleAt(const Server& server, int cycle) {
+    return {server.firstFrame + static_cast<std::uint32_t>(cycle) * kFrames, kFrames,
+            kSteadyBaseNs + std::llround(wakeUs(server, cycle) * 1000.0)};
+}
+
+// Messages sent at the given microseconds after cycle 0 began; each is taken by the first
+// callback after its send. The frames they are written at, counted from cycle 0's first.
 std::vector<std::int64_t> framesWritten(const Server& server, const std::vector<double>& sentUs) {
     MidiCycleScheduler scheduler(kRate);
     std::vector<std::int64_t> frames;
     std::size_t taken = 0;
     for (int cycle = server.firstCycle; frames.size() < sentUs.size() && cycle < 1000; ++cycle) {
-        const CycleTiming timing = cycleAt(server, cycle);
-        scheduler.beginCycle(timing);
-        const double nowUs = timing.nowUs - kServerBaseUs;
-        for (; taken < sentUs.size() && sentUs[taken] <= nowUs; ++taken) {
+        const CycleStart start = cycleAt(server, cycle);
+        scheduler.beginCycle(start);
+        for (; taken < sentUs.size() && sentUs[taken] <= wakeUs(server, cycle); ++taken) {
             const auto sentNs = kSteadyBaseNs + std::llround(sentUs[taken] * 1000.0);
             EXPECT_TRUE(scheduler.place(TimedMidiMessage{0x90, sentNs}));
         }
@@ -63,14 +61,15 @@ std::vector<std::int64_t> framesWritten(const Server& server, const std::vector<
             EXPECT_GE(due->offset, lastOffset) << "events of a cycle go in order";
             lastOffset = due->offset;
             frames.push_back(
-                static_cast<std::int32_t>(timing.firstFrame + due->offset - server.firstFrame));
+                static_cast<std::int32_t>(start.firstFrame + due->offset - server.firstFrame));
         }
     }
     return frames;
 }
 
+// The frame of a send: its distance from the earliest wake-ups, one period and the guard on.
 std::int64_t frameOf(double sentUs) {
-    return std::llround(sentUs * kRate / 1e6) + kLatency;
+    return std::llround((sentUs - kWakeUs) * kRate / 1e6) + kLatency;
 }
 
 struct PlacementCase {
@@ -102,21 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         // the frames are as far apart as the sends.
         PlacementCase{"around a wake-up",
                       {},
-                      {kPeriodUs + 99, kPeriodUs + 101},
-                      {frameOf(kPeriodUs + 99), frameOf(kPeriodUs + 101)}},
-        // A callback that runs late (most of a period after its first frame) changes nothing.
+                      {kPeriodUs + kWakeUs - 1, kPeriodUs + kWakeUs + 1},
+                      {frameOf(kPeriodUs + kWakeUs - 1), frameOf(kPeriodUs + kWakeUs + 1)}},
+        // Callbacks that run late (most of a period after their first frame) change nothing.
         PlacementCase{"late callbacks",
-                      {1, 5000},
+                      {1000, 3, 5000},
                       {1000, 11000, 12345},
                       {frameOf(1000), frameOf(11000), frameOf(12345)}},
         // Frame times wrap around after 2^32 frames.
         PlacementCase{"frame time wraps",
-                      {0xFFFFFE00U},
+                      {0xFFFFFE00U, 0, 0, 0},
                       {1000, 11000, 21000},
                       {frameOf(1000), frameOf(11000), frameOf(21000)}},
         // Messages sent before the client took part are written at once, in order.
         PlacementCase{"sent before the first cycle",
-                      {1000, 100, 10},
+                      {1000, 0, 0, 10},
                       {0, 1, 60000},
                       {10 * kFrames, 10 * kFrames, frameOf(60000)}}),
     [](const auto& info) {
@@ -127,21 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(MidiCycleScheduler, KeepsTheOrderOfSendingWhenTheServersClockStepsBack) {
+TEST(MidiCycleScheduler, KeepsTheOrderOfSendingWhenAnEarlierWakeUpMovesTheClock) {
     MidiCycleScheduler scheduler(kRate);
-    CycleTiming cycle = cycleAt({}, 0);
-    scheduler.beginCycle(cycle);
-    ASSERT_TRUE(scheduler.place({1, cycle.nowNs}));
-    // The next cycle's estimate puts the server's time 2 ms later: the same instant maps to
-    // an earlier frame.
-    CycleTiming next = cycleAt({}, 1);
-    next.firstFrameUs += 2000;
-    next.nowUs += 2000;
-    scheduler.beginCycle(next);
-    ASSERT_TRUE(scheduler.place({2, cycle.nowNs + 10}));
+    // A first callback 2 ms late, then one on time: the same instant now maps to a frame
+    // 96 frames earlier.
+    const CycleStart late{0, kFrames, kSteadyBaseNs + 2'000'000};
+    scheduler.beginCycle(late);
+    ASSERT_TRUE(scheduler.place({1, late.nowNs}));
+    scheduler.beginCycle({kFrames, kFrames, kSteadyBaseNs + std::llround(kPeriodUs * 1000)});
+    ASSERT_TRUE(scheduler.place({2, late.nowNs + 10}));
     std::vector<std::uint32_t> order;
-    for (int i = 2; i < 5; ++i) {
-        scheduler.beginCycle(cycleAt({}, i));
+    for (std::uint32_t i = 2; i < 5; ++i) {
+        scheduler.beginCycle(
+            {i * kFrames, kFrames, kSteadyBaseNs + std::llround(i * kPeriodUs * 1000)});
         while (const auto due = scheduler.nextDue()) {
             order.push_back(due->message);
         }

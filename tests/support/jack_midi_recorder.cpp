@@ -15,16 +15,35 @@ JackMidiRecorder::JackMidiRecorder() {
     input_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(client_, &JackMidiRecorder::process, this);
     jack_set_xrun_callback(client_, &JackMidiRecorder::xrun, this);
+    jack_on_info_shutdown(client_, &JackMidiRecorder::shutdown, this);
     if (jack_activate(client_) != 0) {
         input_ = nullptr;
     }
 }
 
 JackMidiRecorder::~JackMidiRecorder() {
-    if (client_ != nullptr) {
+    if (client_ == nullptr) {
+        return;
+    }
+    if (!closing_.exchange(true)) {
         jack_deactivate(client_);
         jack_client_close(client_);
+        return;
     }
+    while (!serverGone_.load()) {
+        std::this_thread::yield();
+    }
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+}
+
+void JackMidiRecorder::shutdown(jack_status_t, const char*, void* self) {
+    auto* recorder = static_cast<JackMidiRecorder*>(self);
+    if (!recorder->closing_.exchange(true)) {
+        recorder->closer_ = std::thread([recorder] { jack_client_close(recorder->client_); });
+    }
+    recorder->serverGone_.store(true);
 }
 
 std::string JackMidiRecorder::portName() const {
@@ -32,7 +51,7 @@ std::string JackMidiRecorder::portName() const {
 }
 
 bool JackMidiRecorder::connected() const {
-    return input_ != nullptr && jack_port_connected(input_) > 0;
+    return input_ != nullptr && !closing_.load() && jack_port_connected(input_) > 0;
 }
 
 std::vector<ReceivedEvent> JackMidiRecorder::events() const {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tonewick::testing {
@@ -42,6 +43,7 @@ public:
 private:
     static int process(jack_nframes_t frames, void* self);
     static int xrun(void* self);
+    static void shutdown(jack_status_t, const char*, void* self);
     void record(jack_nframes_t frames);
 
     struct Slot {
@@ -54,6 +56,11 @@ private:
 
     jack_status_t openStatus_{};
     jack_client_t* client_ = nullptr;
+    // A client of a server that died is closed at once, from a thread of its own: closed
+    // later, it can wait forever on its own process thread.
+    std::atomic<bool> closing_{false};
+    std::atomic<bool> serverGone_{false};
+    std::thread closer_;
     jack_port_t* spare_ = nullptr;
     jack_port_t* input_ = nullptr;
     std::array<Slot, kCapacity> slots_{};

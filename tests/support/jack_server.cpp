@@ -98,7 +98,7 @@ bool JackServer::waitUntilReady(std::chrono::seconds limit) {
     return false;
 }
 
-void JackServer::kill() {
+void JackServer::killNow() {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);

@@ -23,7 +23,7 @@ public:
     /// @brief Why the server is not running, when it is not.
     const std::string& failure() const { return failure_; }
     /// @brief Kills the server at once (SIGKILL), as a crash would, and waits for it.
-    void kill();
+    void killNow();
     /// @brief What the server printed so far.
     std::string log() const;
 
