@@ -110,7 +110,9 @@ bool JackMidiOutput::open() {
     jack_status_t status{};
     session->client = jack_client_open(kClientName, JackNoStartServer, &status);
     if (session->client == nullptr) {
-        return fail("No JACK server is running for the MIDI port " + port_.portName);
+        return fail((status & JackServerFailed) != 0
+                        ? "No JACK server is running for the MIDI port " + port_.portName
+                        : "The JACK server turned away the MIDI client for " + port_.portName);
     }
     const bool started = startSession(*session);
     session_ = std::move(session);
