@@ -54,7 +54,13 @@ int JackMidiOutput::Session::xrun(void* self) {
 void JackMidiOutput::Session::shutdown(jack_status_t, const char*, void* self) {
     auto* session = static_cast<Session*>(self);
     if (!session->closing.exchange(true)) {
-        session->closer = std::thread([session] { jack_client_close(session->client); });
+        // Closing stops this very thread: not before the thread object is made and stored.
+        session->closer = std::thread([session] {
+            while (!session->serverGone.load(std::memory_order_acquire)) {
+                std::this_thread::yield();
+            }
+            jack_client_close(session->client);
+        });
     }
     session->serverGone.store(true, std::memory_order_release);
 }

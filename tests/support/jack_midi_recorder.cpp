@@ -41,7 +41,13 @@ JackMidiRecorder::~JackMidiRecorder() {
 void JackMidiRecorder::shutdown(jack_status_t, const char*, void* self) {
     auto* recorder = static_cast<JackMidiRecorder*>(self);
     if (!recorder->closing_.exchange(true)) {
-        recorder->closer_ = std::thread([recorder] { jack_client_close(recorder->client_); });
+        // Closing stops this very thread: not before the thread object is made and stored.
+        recorder->closer_ = std::thread([recorder] {
+            while (!recorder->serverGone_.load()) {
+                std::this_thread::yield();
+            }
+            jack_client_close(recorder->client_);
+        });
     }
     recorder->serverGone_.store(true);
 }
