@@ -1,5 +1,6 @@
 #include "playback/output_catalog.h"
 
+#include "playback/jack_midi_output.h"
 #include "playback/rtmidi_output.h"
 #include "playback/silent_output.h"
 #include "playback/synth_output.h"
@@ -50,6 +51,11 @@ OutputChoice defaultOutput(const std::vector<OutputChoice>& outputs) {
 std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice) {
     switch (choice.kind) {
     case OutputChoice::Kind::MidiPort:
+        // JACK's own client writes each message on its frame; through RtMidi every message
+        // would wait for the start of the next cycle.
+        if (choice.api == "JACK") {
+            return std::make_unique<JackMidiOutput>(choice);
+        }
         return std::make_unique<RtMidiOutput>(choice);
     case OutputChoice::Kind::BuiltInSynth:
         return std::make_unique<SynthOutput>();

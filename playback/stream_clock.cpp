@@ -13,7 +13,7 @@ void StreamClock::bufferStarted(std::int64_t firstSample, int frames, std::int64
     const double streamNs = static_cast<double>(firstSample) / sampleRate_ * 1e9;
     const auto leadNs =
         static_cast<std::int64_t>(std::llround(double(nowNs - originNs_) - streamNs));
-    currentBucket_ = nowNs / kBucketNs;
+    currentBucket_ = nowNs / bucketNs_;
     Bucket& bucket = buckets_[static_cast<std::size_t>(currentBucket_) % kBuckets];
     if (bucket.id != currentBucket_) {
         bucket = {currentBucket_, leadNs};

@@ -25,7 +25,9 @@ public:
     /// @brief Room between the latest possible rendering of a message's buffer and the send.
     static constexpr std::int64_t kGuardNs = 500'000;
 
-    explicit StreamClock(double sampleRate) : sampleRate_(sampleRate) {}
+    /// @brief @p bucketNs: the window of the smallest lead is 3 to 4 of these.
+    explicit StreamClock(double sampleRate, std::int64_t bucketNs = kBucketNs)
+        : sampleRate_(sampleRate), bucketNs_(bucketNs) {}
 
     /// @brief A buffer of @p frames starting at stream sample @p firstSample is asked for at
     /// @p nowNs.
@@ -44,6 +46,7 @@ private:
     std::int64_t minLeadNs() const;
 
     double sampleRate_;
+    std::int64_t bucketNs_;
     std::int64_t originNs_ = 0;
     std::array<Bucket, kBuckets> buckets_{};
     std::int64_t currentBucket_ = -1;

@@ -116,8 +116,8 @@ TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
     }
     EXPECT_EQ(received, expected.messages) << "the server said:\n" << server.log();
 
-    // Coarse: messages arrive at the start of the JACK cycle after their send, and a dummy
-    // server on a busy machine can fall behind; two seconds of script leave room for that.
+    // Coarse: a dummy server on a busy machine can lose cycles; two seconds of script leave
+    // room for that. The timing to the frame is tested on its own.
     ASSERT_EQ(events.size(), expected.messages.size());
     const double span =
         std::chrono::duration<double, std::milli>(events.back().receivedAt - events[1].receivedAt)

@@ -98,6 +98,14 @@ bool JackServer::waitUntilReady(std::chrono::seconds limit) {
     return false;
 }
 
+void JackServer::killNow() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+}
+
 void JackServer::stop() {
     if (pid_ <= 0) {
         return;

@@ -22,6 +22,8 @@ public:
     const std::string& name() const { return name_; }
     /// @brief Why the server is not running, when it is not.
     const std::string& failure() const { return failure_; }
+    /// @brief Kills the server at once (SIGKILL), as a crash would, and waits for it.
+    void killNow();
     /// @brief What the server printed so far.
     std::string log() const;
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Measures how far from its send time each MIDI message reaches a JACK port, through the
+# program's own JACK output and through RtMidi, at 64, 256 and 1,024-frame periods: for each
+# period a private JACK server (dummy driver, 48 kHz) runs build/bench/jack_midi_timing and
+# stops again. Arguments go to jack_midi_timing: --text "...", --tick 10.
+# Columns: period, output, messages sent, events recorded, events left out near cycles the
+# server lost, then |error| in frames against a constant latency (median, p99, max) and that
+# latency in frames.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TONEWICK_BUILD_DIR:-$root/build}
+periods=${TONEWICK_JACK_PERIODS:-"64 256 1024"}
+cmake --build "$build" --target jack_midi_timing >/dev/null
+
+jackd_pid=
+stop_server() {
+    if [ -n "$jackd_pid" ]; then
+        kill "$jackd_pid" 2>/dev/null || true
+        wait "$jackd_pid" 2>/dev/null || true
+        jackd_pid=
+    fi
+}
+trap stop_server EXIT
+
+echo "period  output         sent    got   left   median      p99      max  latency"
+for period in $periods; do
+    export JACK_DEFAULT_SERVER=tonewick-bench-$$-$period
+    jackd -n "$JACK_DEFAULT_SERVER" -P 70 -d dummy -r 48000 -p "$period" >/dev/null 2>&1 &
+    jackd_pid=$!
+    jack_wait --server "$JACK_DEFAULT_SERVER" --wait --timeout 10 >/dev/null 2>&1
+    "$build/bench/jack_midi_timing" "$@" 2>&1 | grep -v '^$' || true
+    stop_server
+done

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "playback/midi_output.h"
+#include "playback/output_catalog.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tonewick::playback {
+
+/// @brief A MIDI port of a JACK server, fed by a client of our own ("Tonewick", port
+/// "midi_out") that writes every message on the frame its send time belongs to, a constant
+/// period and a small guard after it (MidiCycleScheduler). The timing of the ticks reaches
+/// the port to the frame instead of every message waiting for the next cycle to begin.
+///
+/// The frames are placed from the cycles' earliest wake-ups on the steady clock, not from
+/// the server's filtered cycle times: those follow late wake-ups and, after a lost cycle,
+/// take seconds to settle, which put notes tens of frames off on a busy machine.
+///
+/// open(), send() and close() belong to one thread (the player's); the server's process
+/// thread reads the messages from a lock-free queue and neither locks nor allocates. When
+/// the server goes away, send() fails with a text saying so; the output can be opened
+/// again once a server runs.
+class JackMidiOutput final : public MidiOutput {
+public:
+    explicit JackMidiOutput(OutputChoice port);
+    ~JackMidiOutput() override;
+    JackMidiOutput(const JackMidiOutput&) = delete;
+    JackMidiOutput& operator=(const JackMidiOutput&) = delete;
+
+    std::string name() const override { return port_.displayName; }
+    bool open() override;
+    std::uint32_t send(std::uint32_t packedMessage) override;
+    void close() override;
+    std::string errorText() const override { return errorText_; }
+
+    /// @brief send() for a message sent at @p sentNs on the steady clock (tests and
+    /// benchmarks that note the instant themselves).
+    std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs);
+
+    static std::int64_t steadyNowNs();
+
+    /// @brief send() results other than 0.
+    static constexpr std::uint32_t kNotOpen = 1;
+    static constexpr std::uint32_t kServerGone = 2;
+    static constexpr std::uint32_t kQueueFull = 3;
+
+private:
+    struct Session;
+
+    bool startSession(Session& session);
+    bool fail(std::string text);
+
+    OutputChoice port_;
+    std::unique_ptr<Session> session_;
+    std::string errorText_;
+};
+
+} // namespace tonewick::playback
