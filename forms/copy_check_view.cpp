@@ -67,7 +67,11 @@ QString mistakeText(const MarkedChar& marked) {
     return {};
 }
 
-QString cell(const QString& text, Mark mark, bool emphasised = false) {
+QString cell(const QString& text) {
+    return QStringLiteral("<td align=\"center\">%1</td>").arg(text);
+}
+
+QString markedCell(const QString& text, Mark mark, bool emphasised = false) {
     const QString shown = emphasised ? QStringLiteral("<b><u>%1</u></b>").arg(text) : text;
     return QStringLiteral("<td align=\"center\" style=\"color:%1\">%2</td>")
         .arg(QLatin1String(colourOf(mark)), shown);
@@ -79,10 +83,10 @@ QString groupTable(const std::vector<MarkedChar>& marks) {
     QString signRow;
     for (const MarkedChar& marked : marks) {
         const QString gap = QStringLiteral("_");
-        sentRow += cell(marked.sent != 0 ? escaped(marked.sent) : gap, Mark::Right);
-        copyRow += cell(marked.copied != 0 ? escaped(marked.copied) : gap, marked.mark,
-                        marked.mark == Mark::Wrong);
-        signRow += cell(signOf(marked.mark), marked.mark);
+        sentRow += cell(marked.sent != 0 ? escaped(marked.sent) : gap);
+        copyRow += markedCell(marked.copied != 0 ? escaped(marked.copied) : gap, marked.mark,
+                              marked.mark == Mark::Wrong);
+        signRow += markedCell(signOf(marked.mark), marked.mark);
     }
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\" "
                           "style=\"font-family:monospace; font-size:large\">"

@@ -63,6 +63,7 @@ LessonsWindow::LessonsWindow(TForm1& form1, QWidget* parent)
       store_(std::make_shared<SettingsProgressStore>(tonewick::settings::openUserSettingsFile())),
       weightsProvider_([](const std::string& characters) { return defaultWeights(characters); }) {
     ui.setupUi(this);
+    resultDescription_ = ui.resultView->accessibleDescription();
     fillChoices();
     connectControls();
     connectPlayer();
@@ -215,6 +216,7 @@ void LessonsWindow::startRun() {
     ui.copyEdit->clear();
     ui.resultLabel->clear();
     ui.resultView->clear();
+    ui.resultView->setAccessibleDescription(resultDescription_);
     play(run_->text(), Playing::Run);
     ui.copyEdit->setFocus();
 }
@@ -300,9 +302,9 @@ void LessonsWindow::checkCopy() {
 }
 
 void LessonsWindow::showCheck(const CopyCheck& check, const std::string& sent) {
-    ui.resultView->setHtml(
-        QStringLiteral("<p><b>%1</b></p>").arg(ui.resultLabel->text().toHtmlEscaped()) +
-        copyCheckHtml(check, sent));
+    ui.resultView->setHtml(copyCheckHtml(check, sent));
+    // The score is read out with the result when the result takes the focus.
+    ui.resultView->setAccessibleDescription(ui.resultLabel->text() + ' ' + resultDescription_);
     ui.resultView->setFocus();
 }
 

@@ -95,4 +95,5 @@ private:
     bool playerReportedStart_ = false;
     std::chrono::steady_clock::time_point playStartedAt_;
     std::chrono::milliseconds minute_{60'000};
+    QString resultDescription_;
 };

@@ -217,7 +217,10 @@ private slots:
         const QString percent = QString::number(check.accuracyPercent(), 'f', 0) + " %";
         QVERIFY2(resultLabel()->text().contains(percent), qPrintable(resultLabel()->text()));
         QCOMPARE(resultLabel()->text().contains(QStringLiteral("lesson 2 is unlocked")), passed);
-        const QString result = child<QTextBrowser>("resultView")->toPlainText();
+        auto* resultView = child<QTextBrowser>("resultView");
+        QCOMPARE(QApplication::focusWidget(), resultView);
+        QVERIFY(resultView->accessibleDescription().startsWith(resultLabel()->text()));
+        const QString result = resultView->toPlainText();
         QVERIFY(result.contains(QStringLiteral("Group 1")));
         QCOMPARE(result.contains(QStringLiteral("No mistakes.")), mistakes == 0);
         QCOMPARE(result.contains(QStringLiteral(" copied as ")), mistakes > 0);
