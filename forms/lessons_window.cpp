@@ -237,6 +237,7 @@ void LessonsWindow::replayGroup(int groupIndex) {
 
 void LessonsWindow::play(const std::string& text, Playing what) {
     form1_.encoder().encodeScript(text);
+    playedScript_ = form1_.encoder().shareScript();
     playing_ = what;
     playerReportedStart_ = false;
     playStartedAt_ = std::chrono::steady_clock::now();
@@ -265,8 +266,10 @@ void LessonsWindow::playerStopped() {
     }
 }
 
+// The end of a script another window put in place of this window's run is the end of the
+// run, but not of all of it.
 void LessonsWindow::playerFinished() {
-    playingEnded(true);
+    playingEnded(form1_.encoder().shareScript() == playedScript_);
 }
 
 void LessonsWindow::playingEnded(bool finished) {
@@ -281,6 +284,7 @@ void LessonsWindow::playingEnded(bool finished) {
     }
     const bool wasRun = playing_ == Playing::Run;
     playing_ = Playing::Nothing;
+    playedScript_.reset();
     stabilize();
     if (wasRun && ui.copyEdit->text().isEmpty()) {
         ui.copyEdit->setFocus();

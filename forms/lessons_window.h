@@ -4,6 +4,7 @@
 #include "course/group_generator.h"
 #include "course/lesson_progress.h"
 #include "course/lesson_run.h"
+#include "morse/morse_encoder.h"
 
 #include "ui_lessons_window.h"
 
@@ -93,6 +94,7 @@ private:
     std::optional<tonewick::course::LessonRun> run_;
     Playing playing_ = Playing::Nothing;
     bool playerReportedStart_ = false;
+    tonewick::morse::SharedScript playedScript_;
     std::chrono::steady_clock::time_point playStartedAt_;
     std::chrono::milliseconds minute_{60'000};
     QString resultDescription_;

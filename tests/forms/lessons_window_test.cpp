@@ -291,6 +291,20 @@ private slots:
         QCOMPARE(window->progressStore().bestScore(1), std::nullopt);
     }
 
+    // Another window that plays while a run sounds ends the run where it was.
+    void anotherWindowEndsTheRun() {
+        window->setMinuteLength(60s);
+        showWindow();
+        QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
+        child<QPushButton>("startButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 3, 10000);
+        fixture->form1->encoder().encodeScript("E");
+        fixture->form1->Button4Click();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QVERIFY(child<QPushButton>("checkButton")->isEnabled());
+        QVERIFY(!window->run()->isComplete());
+    }
+
     // Replay sounds the whole run again; each group of the result replays when chosen.
     void replay() {
         const std::string sent = playWholeRun();
