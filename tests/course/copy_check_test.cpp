@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct CheckCase {
     int sentCount;
     double percent;
 };
+
+void PrintTo(const CheckCase& checkCase, std::ostream* out) {
+    *out << checkCase.name;
+}
 
 class CopyCheckTable : public testing::TestWithParam<CheckCase> {};
 
