@@ -151,10 +151,13 @@ int LessonsWindow::chosenLesson() const {
     return row >= 0 && row < kOwnCharactersRow ? row + 1 : 0;
 }
 
+// A locked lesson has nothing to practise yet.
 std::string LessonsWindow::chosenCharacters() const {
     const int lesson = chosenLesson();
-    return lesson != 0 ? lessonCharacters(lesson)
-                       : ownCharacters(latin1Text(ui.ownCharactersEdit->text()));
+    if (lesson == 0) {
+        return ownCharacters(latin1Text(ui.ownCharactersEdit->text()));
+    }
+    return lesson <= store_->highestUnlockedLesson() ? lessonCharacters(lesson) : std::string();
 }
 
 GroupLength LessonsWindow::chosenGroupLength() const {

@@ -333,7 +333,12 @@ private slots:
         showWindow();
         auto* lessons = child<QListWidget>("lessonList");
         lessons->setFocus();
+        // Locked lessons are passed over.
         QTest::keyClick(lessons, Qt::Key_End);
+        QCOMPARE(window->chosenLesson(), 0);
+        QTest::keyClick(lessons, Qt::Key_Up);
+        QCOMPARE(window->chosenLesson(), 1);
+        QTest::keyClick(lessons, Qt::Key_Down);
         QCOMPARE(window->chosenLesson(), 0);
         QVERIFY(!child<QPushButton>("startButton")->isEnabled());
         auto* own = child<QLineEdit>("ownCharactersEdit");
