@@ -3,6 +3,7 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/lessons_window.h"
 #include "playback/playback_engine.h"
 
 #include <QIcon>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     auto* Form3 = new TForm3(Form1, &Form1);
     auto* Form4 = new TForm4(Form1, &Form1);
     Form1.setWindows(Form2, Form3, Form4);
+    Form1.setLessonsWindow(new LessonsWindow(Form1, &Form1));
 
     Form1.show();
     return QApplication::exec();
