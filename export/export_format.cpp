@@ -37,4 +37,9 @@ QString exportExtensionsText() {
     return QStringLiteral(".wav, .flac, .ogg or .mid");
 }
 
+QString unknownFormatText(const QString& fileName) {
+    return QStringLiteral("Cannot export to %1: the name must end in %2")
+        .arg(fileName, exportExtensionsText());
+}
+
 } // namespace tonewick::exporter

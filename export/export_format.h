@@ -19,4 +19,7 @@ bool isAudioFormat(ExportFormat format);
 /// @brief The extensions the user may give, for messages: ".wav, .flac, .ogg or .mid".
 QString exportExtensionsText();
 
+/// @brief The error text for a name whose extension names no export format.
+QString unknownFormatText(const QString& fileName);
+
 } // namespace tonewick::exporter

@@ -10,8 +10,7 @@ bool exportScript(const QString& target, std::string_view script, const ExportSe
                   const ExportProgress& progress) {
     const std::optional<ExportFormat> format = exportFormatOf(target);
     if (!format) {
-        throw ExportError(QStringLiteral("Cannot export to %1: the name must end in %2")
-                              .arg(target, exportExtensionsText()));
+        throw ExportError(unknownFormatText(target));
     }
     if (*format == ExportFormat::Midi) {
         return writeMidiFile(target, script, settings, progress);
