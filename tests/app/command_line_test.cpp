@@ -251,6 +251,9 @@ TEST_F(ProgramTest, AFolderWithoutWritePermissionGetsNoFile) {
             ::_exit(99);
         }
     };
+    if (run({"--version"}, asNobody).exitCode != 0) {
+        GTEST_SKIP() << "an unprivileged user cannot run the program where it was built";
+    }
     for (const char* name : {"locked/cq.wav", "locked/cq.flac", "locked/cq.mid"}) {
         const ProgramRun result = run({"--export", name, "cq.txt"}, asNobody);
         EXPECT_EQ(result.exitCode, 1) << name;
