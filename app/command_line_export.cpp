@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -94,6 +95,7 @@ void exportFile(const ExportRequest& request) {
     ProgressLine progress(request.output);
     try {
         exporter::exportScript(request.output, script, settings, std::ref(progress));
+        progress(1.0);
     } catch (const exporter::ExportError& error) {
         throw Failure(QString::fromStdString(error.what()));
     }

@@ -39,10 +39,21 @@ std::string textOf(std::size_t kibibytes) {
     return text;
 }
 
-double peakResidentMiB() {
+rusage usageNow() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    return usage;
+}
+
+double peakResidentMiB() {
+    return double(usageNow().ru_maxrss) / 1024;
+}
+
+double cpuSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // In the child: one export, its figures on standard output.
@@ -52,16 +63,21 @@ double peakResidentMiB() {
     const double residentBefore = peakResidentMiB();
     tonewick::exporter::ExportSettings settings;
     settings.tickMs = tickMs;
+    const double cpuBefore = cpuSeconds(usageNow());
     const auto start = std::chrono::steady_clock::now();
     tonewick::exporter::exportScript(QString::fromStdString(target.string()), script, settings,
                                      [](double) { return true; });
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double cpu = cpuSeconds(usageNow()) - cpuBefore;
     const double audioSeconds = double(tonewick::exporter::audioFrameCount(script, tickMs)) /
                                 tonewick::exporter::kExportSampleRate;
-    std::printf("%-5s %4zu KiB text  %6.2f h of audio  %7.1f s  %6.0fx real time  "
-                "file %7.1f MiB  peak RSS %6.1f MiB (script %5.1f MiB, export adds %5.1f)\n",
+    // On a busy machine the wall clock counts other programs' time too; the processor time
+    // of the export is the figure that holds.
+    std::printf("%-5s %4zu KiB text  %5.2f h of audio  %6.1f s wall %6.0fx real time  "
+                "%6.1f s CPU %6.0fx  file %7.1f MiB  peak RSS %5.1f MiB (script %4.1f MiB, "
+                "export adds %4.1f)\n",
                 target.extension().c_str() + 1, kibibytes, audioSeconds / 3600, elapsed.count(),
-                audioSeconds / elapsed.count(),
+                audioSeconds / elapsed.count(), cpu, audioSeconds / cpu,
                 double(std::filesystem::file_size(target)) / (1 << 20), peakResidentMiB(),
                 double(script.size()) / (1 << 20), peakResidentMiB() - residentBefore);
     std::fflush(stdout);
@@ -69,6 +85,7 @@ double peakResidentMiB() {
 }
 
 void runInChild(const std::filesystem::path& target, std::size_t kibibytes, int tickMs) {
+    std::fflush(stdout); // or the child prints what the parent has buffered once more
     const pid_t child = fork();
     if (child == 0) {
         exportAndReport(target, kibibytes, tickMs);
