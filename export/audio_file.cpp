@@ -163,6 +163,11 @@ std::int64_t audioFrameCount(std::string_view script, int tickMs) {
 
 bool renderAudioFile(const QString& target, ExportFormat format, std::string_view script,
                      const ExportSettings& settings, const ExportProgress& progress) {
+    // The renderer's blocks, one tick each, take 64 to 8192 frames.
+    if (framesPerTick(settings.tickMs) < 64 || framesPerTick(settings.tickMs) > 8192) {
+        throw ExportError(
+            QStringLiteral("A tick of %1 ms cannot be rendered to audio").arg(settings.tickMs));
+    }
     TempOutput output(target);
     AudioRender render(target, output.path(), format, settings);
     const std::int64_t ticks = playback::scriptTickCount(script) + tailTicks(settings.tickMs);
