@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "app/command_line.h"
 #include "app/error_display.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -9,6 +10,10 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    QString startFile;
+    if (const auto exitCode = tonewick::app::runCommandLine(argc, argv, startFile)) {
+        return *exitCode; // done without a window
+    }
     tonewick::app::TonewickApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tonewick::app::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("tonewick"));
@@ -28,5 +33,8 @@ int main(int argc, char** argv) {
     Form1.setLessonsWindow(new LessonsWindow(Form1, &Form1));
 
     Form1.show();
+    if (!startFile.isEmpty()) {
+        Form1.openFile(startFile);
+    }
     return QApplication::exec();
 }

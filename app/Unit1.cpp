@@ -4,11 +4,17 @@
 #include "app/command.h"
 #include "app/design_fonts.h"
 #include "app/error_display.h"
+#include "app/export_dialog.h"
+#include "app/file_drop.h"
 #include "app/output_dialog.h"
 #include "playback/output_catalog.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QMessageBox>
+
+#include <stdexcept>
 
 namespace {
 
@@ -36,7 +42,7 @@ void showWindow(QWidget* window) {
 } // namespace
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), fileLoader_(this) {
+    : QMainWindow(parent), engine_(engine), fileLoader_(this), exportRunner_(this) {
     ui.setupUi(this);
     // Window descriptions keep no place for a top-level window; the main window opens at its
     // designed place.
@@ -46,6 +52,8 @@ TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
     connectCommands();
     connectEngine();
     connectFileLoader();
+    connectExportRunner();
+    setAcceptDrops(true);
     showSpeed(ui.TrackBar1->value());
 }
 
@@ -62,6 +70,7 @@ void TForm1::connectCommands() {
     connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
     connect(ui.TrackBar1, &QSlider::valueChanged, this, command(this, &TForm1::TrackBar1Change));
     connect(ui.Open1, &QAction::triggered, this, command(this, &TForm1::Open1Click));
+    connect(ui.Export1, &QAction::triggered, this, command(this, &TForm1::Export1Click));
     connect(ui.MIDI1, &QAction::triggered, this, command(this, &TForm1::MIDI1Click));
     connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
     connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
@@ -87,6 +96,14 @@ void TForm1::connectFileLoader() {
     connect(&fileLoader_, &FileLoader::loadingChanged, this, &TForm1::fileLoadingChanged);
 }
 
+void TForm1::connectExportRunner() {
+    using tonewick::app::ExportRunner;
+    connect(&exportRunner_, &ExportRunner::failed, this,
+            [this](const QString& message) { tonewick::app::showError(message, this); });
+    connect(&exportRunner_, &ExportRunner::runningChanged, ui.Export1,
+            [this](bool running) { ui.Export1->setEnabled(!running); });
+}
+
 void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
     form2_ = form2;
     form3_ = form3;
@@ -97,6 +114,11 @@ void TForm1::Button3Click() {
     // The file is opened, read and encoded on a worker thread; the new script is built
     // there, aside, so the one loaded before stays whole until the new one is complete.
     fileLoader_.start(ui.Edit1->text());
+}
+
+void TForm1::openFile(const QString& name) {
+    ui.Edit1->setText(name);
+    Button3Click();
 }
 
 void TForm1::fileLoaded() {
@@ -146,6 +168,24 @@ void TForm1::FM1Click() {
 void TForm1::Open1Click() {
     showWindow(form2_);
 }
+void TForm1::Export1Click() {
+    if (encoder_.toneScript().empty()) {
+        throw std::runtime_error("There is nothing to export yet: open a text file or play a "
+                                 "drill first");
+    }
+    const QString target = tonewick::app::askExportTarget(this, ui.Edit1->text());
+    if (!target.isEmpty()) {
+        exportTo(target);
+    }
+}
+
+// The script goes to the worker as the player gets it: shared, never changed, so the window
+// may load or play another meanwhile.
+void TForm1::exportTo(const QString& target) {
+    exportRunner_.start(target, encoder_.shareScript(),
+                        tonewick::app::windowExportSettings(ui.TrackBar1->value()));
+}
+
 void TForm1::Typing1Click() {
     showWindow(form3_);
 }
@@ -196,6 +236,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!tonewick::app::droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString name = tonewick::app::droppedFile(event->mimeData());
+    if (!name.isEmpty()) {
+        event->acceptProposedAction();
+        openFile(name);
+    }
 }
 
 void TForm1::Label1MouseDown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/export_runner.h"
 #include "app/file_loader.h"
 #include "morse/morse_encoder.h"
 #include "playback/playback_engine.h"
@@ -40,6 +41,14 @@ public:
     /// @brief Stop: pauses the player.
     void Button5Click();
 
+    /// @brief Loads file @p name as Read File does (a dropped file, the file named on the
+    /// command line).
+    void openFile(const QString& name);
+    /// @brief Exports the current script (the file last loaded, or the drill last heard) to
+    /// @p target at the slider's speed, on a worker thread; the type follows the extension.
+    void exportTo(const QString& target);
+    tonewick::app::ExportRunner& exportRunner() { return exportRunner_; }
+
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button3() const { return ui.Button3; }
     QPushButton* Button4() const { return ui.Button4; }
@@ -58,6 +67,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void applyDesignFonts();
@@ -68,6 +79,7 @@ private:
     void MIDI1Click();
     void FM1Click();
     void Open1Click();
+    void Export1Click();
     void Typing1Click();
     void Random1Click();
     void Lessons1Click();
@@ -78,6 +90,7 @@ private:
     void Label1MouseUp();
 
     void connectFileLoader();
+    void connectExportRunner();
     void fileLoaded();
 
     void showSpeed(int tickMs);
@@ -88,6 +101,7 @@ private:
     tonewick::morse::MorseEncoder encoder_;
     tonewick::morse::SharedScript handedScript_;
     tonewick::app::FileLoader fileLoader_;
+    tonewick::app::ExportRunner exportRunner_;
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;

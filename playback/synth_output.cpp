@@ -3,21 +3,13 @@
 #include "playback/fluid_log.h"
 #include "playback/midi_apply.h"
 #include "playback/synth_environment.h"
+#include "playback/synth_voice.h"
 #include "playback/timed_renderer.h"
 
 #include <fluidsynth.h>
 
 namespace tonewick::playback {
 namespace {
-
-// One voice of a square lead at velocity 64 comes out near -38 dBFS at FluidSynth's
-// default gain, which is made for dense music; a single keyed tone can be louder.
-constexpr double kGain = 1.0;
-
-// The square lead's release lasts about 120 ms to -40 dB, which smears dits into each
-// other at fast speeds. Shortened sixteen-fold it falls by 40 dB within about 7 ms: a
-// clean keyed tone whose end is still an envelope, not a click.
-constexpr float kReleaseOffsetTimecents = -4800.0F;
 
 #ifdef __linux__
 constexpr const char* kSoundfontHint = "; the package fluid-soundfont-gm provides one";
@@ -44,10 +36,7 @@ std::string withDetail(std::string message, const std::string& detail) {
 
 void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
     fluid_settings_setnum(fluid, "synth.sample-rate", settings.sampleRate);
-    fluid_settings_setnum(fluid, "synth.gain", kGain);
-    // A dry tone: reverb and chorus tails would blur the gaps between elements.
-    fluid_settings_setint(fluid, "synth.reverb.active", 0);
-    fluid_settings_setint(fluid, "synth.chorus.active", 0);
+    applyVoiceSettings(fluid);
     // Loads only the samples of the presets in use: a fraction of the start-up time and
     // memory of the whole General MIDI set.
     fluid_settings_setint(fluid, "synth.dynamic-sample-loading", 1);
@@ -55,13 +44,6 @@ void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
     fluid_settings_setint(fluid, "audio.periods", settings.periods);
     fluid_settings_setint(fluid, "audio.jack.autoconnect", 1);
     fluid_settings_setstr(fluid, "audio.jack.id", "Tonewick");
-}
-
-void shortenRelease(fluid_synth_t* synth) {
-    const int channels = fluid_synth_count_midi_channels(synth);
-    for (int channel = 0; channel < channels; ++channel) {
-        fluid_synth_set_gen(synth, channel, GEN_VOLENVRELEASE, kReleaseOffsetTimecents);
-    }
 }
 
 } // namespace

@@ -123,7 +123,7 @@ private slots:
     void menu_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "&File" << QStringList{"&Open"};
+        QTest::newRow("File") << "&File" << QStringList{"&Open", "&Export..."};
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
         QTest::newRow("Trainning") << "&Trainning" << QStringList{"T&yping", "Random", "&Lessons"};
         QTest::newRow("Config") << "&Config" << QStringList{"MIDI-Device"};

@@ -1,0 +1,248 @@
+#include "app/command_line.h"
+
+#include "app/command_line_export.h"
+#include "app_version.h"
+#include "playback/output_catalog.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tonewick::app {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+// The options QGuiApplication reads itself, so that a window option is no usage error.
+constexpr std::array kQtValueOptions{
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "display",       "style",  "stylesheet",
+    "session",     "geometry",           "title"};
+constexpr std::array kQtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+constexpr std::array kExportOnlyOptions{"tick", "wpm", "effective", "pitch", "instrument"};
+
+class UsageError {
+public:
+    explicit UsageError(QString text) : text(std::move(text)) {}
+    QString text;
+};
+
+void addOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the "
+        "Morse code of FILE to OUT and exits, without a window."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {QStringLiteral("export"),
+         QStringLiteral("Write FILE as Morse code to OUT and exit. The type follows OUT's "
+                        "extension: .wav, .flac, .ogg (audio) or .mid (MIDI)."),
+         QStringLiteral("OUT")},
+        {QStringLiteral("tick"), QStringLiteral("Tick length in ms, 5 to 50 (a dit is two ticks)."),
+         QStringLiteral("MS")},
+        {QStringLiteral("wpm"),
+         QStringLiteral("Character speed in words per minute, 12 to 120 (instead of --tick)."),
+         QStringLiteral("N")},
+        {QStringLiteral("effective"),
+         QStringLiteral("Effective speed in words per minute with longer gaps, 5 to 120; 0 is "
+                        "off."),
+         QStringLiteral("WPM")},
+        {QStringLiteral("pitch"),
+         QStringLiteral("MIDI note of the tone, 36 to 96 (60 is middle C)."),
+         QStringLiteral("NOTE")},
+        {QStringLiteral("instrument"),
+         QStringLiteral("General MIDI program, 1 to 128 (81 is Lead 1, square)."),
+         QStringLiteral("PROGRAM")},
+        {QStringLiteral("list-outputs"), QStringLiteral("List the sound outputs and exit.")},
+    });
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A text file."));
+}
+
+double numberOption(const QCommandLineParser& parser, const char* name, double low, double high,
+                    const QString& range) {
+    bool ok = false;
+    const double value = parser.value(QString::fromLatin1(name)).toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < low || value > high) {
+        throw UsageError(QStringLiteral("--%1 must be %2").arg(QLatin1String(name), range));
+    }
+    return value;
+}
+
+int wholeOption(const QCommandLineParser& parser, const char* name, int low, int high) {
+    bool ok = false;
+    const int value = parser.value(QString::fromLatin1(name)).toInt(&ok);
+    if (!ok || value < low || value > high) {
+        throw UsageError(QStringLiteral("--%1 must be a whole number from %2 to %3")
+                             .arg(QLatin1String(name))
+                             .arg(low)
+                             .arg(high));
+    }
+    return value;
+}
+
+// Words per minute of "PARIS", 100 ticks long: 600 / tick ms.
+int tickForWpm(double wpm) {
+    return static_cast<int>(std::lround(600.0 / wpm));
+}
+
+ExportRequest readExportRequest(const QCommandLineParser& parser) {
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        throw UsageError(QStringLiteral("--export needs the text FILE to read"));
+    }
+    if (files.size() > 1) {
+        throw UsageError(QStringLiteral("only one FILE can be exported at a time"));
+    }
+    ExportRequest request;
+    request.output = parser.value(QStringLiteral("export"));
+    request.input = files.front();
+    const bool tick = parser.isSet(QStringLiteral("tick"));
+    if (tick && parser.isSet(QStringLiteral("wpm"))) {
+        throw UsageError(QStringLiteral("--tick and --wpm cannot be given together"));
+    }
+    if (tick) {
+        request.tickMs = wholeOption(parser, "tick", 5, 50);
+    }
+    if (parser.isSet(QStringLiteral("wpm"))) {
+        request.tickMs =
+            tickForWpm(numberOption(parser, "wpm", 12, 120, "a number from 12 to 120"));
+    }
+    if (parser.isSet(QStringLiteral("effective"))) {
+        const double wpm =
+            numberOption(parser, "effective", 0, 120, "0 (off) or a number from 5 to 120");
+        if (wpm > 0 && wpm < 5) {
+            throw UsageError(
+                QStringLiteral("--effective must be 0 (off) or a number from 5 to 120"));
+        }
+        request.effectiveWpm = wpm;
+    }
+    if (parser.isSet(QStringLiteral("pitch"))) {
+        request.note = wholeOption(parser, "pitch", 36, 96);
+    }
+    if (parser.isSet(QStringLiteral("instrument"))) {
+        request.program = wholeOption(parser, "instrument", 1, 128) - 1;
+    }
+    return request;
+}
+
+QString startFile(const QCommandLineParser& parser) {
+    for (const char* name : kExportOnlyOptions) {
+        if (parser.isSet(QString::fromLatin1(name))) {
+            throw UsageError(
+                QStringLiteral("--%1 only goes with --export").arg(QLatin1String(name)));
+        }
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        throw UsageError(QStringLiteral("only one FILE can be opened"));
+    }
+    return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+}
+
+CommandLine readCommandLine(const QCommandLineParser& parser) {
+    CommandLine line;
+    using Action = CommandLine::Action;
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        line.action = Action::ShowHelp;
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        line.action = Action::ShowVersion;
+    } else if (parser.isSet(QStringLiteral("list-outputs"))) {
+        line.action = Action::ListOutputs;
+    } else if (parser.isSet(QStringLiteral("export"))) {
+        line.action = Action::Export;
+        line.exportRequest = readExportRequest(parser);
+    } else {
+        line.startFile = startFile(parser);
+    }
+    return line;
+}
+
+void printTo(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+int listOutputs() {
+    for (const auto& output : playback::listOutputs()) {
+        printTo(stdout, QString::fromStdString(output.displayName) + QLatin1Char('\n'));
+    }
+    return 0;
+}
+
+// The help names the program as the application object's arguments do.
+QString helpText() {
+    QCommandLineParser parser;
+    addOptions(parser);
+    return parser.helpText();
+}
+
+int runAction(const CommandLine& line) {
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        printTo(stdout, helpText());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        printTo(stdout, QStringLiteral("tonewick %1\n").arg(QLatin1String(kTonewickVersion)));
+        return 0;
+    case CommandLine::Action::ListOutputs:
+        return listOutputs();
+    case CommandLine::Action::Export:
+        return runExport(line.exportRequest);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments)) {
+        return {std::nullopt, parser.errorText()};
+    }
+    try {
+        return {readCommandLine(parser), {}};
+    } catch (const UsageError& error) {
+        return {std::nullopt, error.text};
+    }
+}
+
+std::optional<int> runCommandLine(int argc, char** argv, QString& startFile) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (!parsed.commandLine) {
+        printTo(stderr, QStringLiteral("tonewick: %1\n").arg(parsed.usageError));
+        return kExitUsage;
+    }
+    if (parsed.commandLine->action == CommandLine::Action::StartWindows) {
+        startFile = parsed.commandLine->startFile;
+        return std::nullopt;
+    }
+    // No more than a core application: what runs here must work without a display.
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tonewick"));
+    QCoreApplication::setApplicationVersion(QLatin1String(kTonewickVersion));
+    return runAction(*parsed.commandLine);
+}
+
+} // namespace tonewick::app

@@ -1,0 +1,119 @@
+#include "app/command_line_export.h"
+
+#include "app/text_decoding.h"
+#include "app/text_file.h"
+#include "export/export_format.h"
+#include "export/script_export.h"
+#include "morse/morse_encoder.h"
+#include "settings/user_settings.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+namespace tonewick::app {
+namespace {
+
+constexpr int kExitFailure = 1;
+
+class Failure {
+public:
+    explicit Failure(QString text) : text(std::move(text)) {}
+    QString text;
+};
+
+exporter::ExportSettings exportSettings(const ExportRequest& request,
+                                        const settings::UserSettings& user) {
+    exporter::ExportSettings settings;
+    settings.tickMs = request.tickMs.value_or(user.tickMs);
+    settings.sound = user.sound;
+    settings.sound.note = request.note.value_or(user.sound.note);
+    settings.sound.program = request.program.value_or(user.sound.program);
+    return settings;
+}
+
+std::string readScript(const ExportRequest& request, int tickMs, double effectiveWpm) {
+    const auto noCancel = [](std::uint64_t, std::uint64_t) { return true; };
+    std::optional<std::string> text;
+    try {
+        text = readFileText(QFile::encodeName(request.input).toStdString(), noCancel);
+    } catch (const std::exception& error) {
+        throw Failure(QStringLiteral("Cannot read %1: %2")
+                          .arg(request.input, QString::fromLocal8Bit(error.what())));
+    }
+    decodeFileText(*text);
+    morse::MorseEncoder encoder;
+    encoder.setSpacing(morse::farnsworthSpacing(tickMs, effectiveWpm));
+    encoder.encodeScript(*text);
+    return encoder.takeScript();
+}
+
+// A terminal watching gets a percentage that overwrites itself; a script's log gets nothing.
+class ProgressLine {
+public:
+    explicit ProgressLine(const QString& output)
+        : shown_(::isatty(STDERR_FILENO) == 1), output_(output.toLocal8Bit()) {}
+    ~ProgressLine() {
+        if (shown_ && percent_ >= 0) {
+            std::fputs("\n", stderr);
+        }
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    bool operator()(double fraction) {
+        const int percent = static_cast<int>(fraction * 100);
+        if (shown_ && percent != percent_) {
+            percent_ = percent;
+            std::fprintf(stderr, "\rExporting %s: %d%%", output_.constData(), percent);
+            std::fflush(stderr);
+        }
+        return true;
+    }
+
+private:
+    bool shown_;
+    QByteArray output_;
+    int percent_ = -1;
+};
+
+void exportFile(const ExportRequest& request) {
+    if (!exporter::exportFormatOf(request.output)) {
+        throw Failure(exporter::unknownFormatText(request.output));
+    }
+    const settings::UserSettings user =
+        settings::readUserSettings(*settings::openUserSettingsFile());
+    const exporter::ExportSettings settings = exportSettings(request, user);
+    const std::string script =
+        readScript(request, settings.tickMs, request.effectiveWpm.value_or(user.effectiveWpm));
+    ProgressLine progress(request.output);
+    try {
+        exporter::exportScript(request.output, script, settings, std::ref(progress));
+        progress(1.0);
+    } catch (const exporter::ExportError& error) {
+        throw Failure(QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace
+
+int runExport(const ExportRequest& request) {
+    try {
+        exportFile(request);
+        return 0;
+    } catch (const Failure& failure) {
+        std::fputs(QStringLiteral("tonewick: %1\n").arg(failure.text).toLocal8Bit().constData(),
+                   stderr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tonewick: %s\n", error.what());
+    }
+    return kExitFailure;
+}
+
+} // namespace tonewick::app

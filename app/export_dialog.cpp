@@ -1,0 +1,38 @@
+#include "app/export_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace tonewick::app {
+namespace {
+
+QString suffixOfFilter(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+} // namespace
+
+QString askExportTarget(QWidget* parent, const QString& loadedFile) {
+    QFileDialog dialog(parent, QObject::tr("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QObject::tr("WAV audio (*.wav)"), QObject::tr("FLAC audio (*.flac)"),
+                           QObject::tr("Ogg Vorbis audio (*.ogg)"),
+                           QObject::tr("MIDI file (*.mid)")});
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+    if (!loadedFile.isEmpty()) {
+        const QFileInfo loaded(loadedFile);
+        dialog.setDirectory(loaded.absolutePath());
+        dialog.selectFile(loaded.completeBaseName() + QStringLiteral(".wav"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace tonewick::app

@@ -1,0 +1,113 @@
+#include "app/export_runner.h"
+
+#include "export/script_export.h"
+#include "settings/user_settings.h"
+
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPromise>
+#include <QSettings>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+#include <new>
+
+namespace tonewick::app {
+namespace {
+
+constexpr int kProgressSteps = 1000;
+
+// Runs on the worker thread. Every failure becomes the text to show: an exception cannot
+// cross back to the window.
+void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
+                    const morse::SharedScript& script, const exporter::ExportSettings& settings) {
+    promise.setProgressRange(0, kProgressSteps);
+    const exporter::ExportProgress keepGoing = [&promise](double fraction) {
+        promise.setProgressValue(static_cast<int>(fraction * kProgressSteps));
+        return !promise.isCanceled();
+    };
+    ExportOutcome outcome;
+    try {
+        outcome.written = exporter::exportScript(target, *script, settings, keepGoing);
+    } catch (const std::bad_alloc&) {
+        outcome.error = QStringLiteral("Out of memory");
+    } catch (const std::exception& error) {
+        outcome.error = QString::fromUtf8(error.what());
+    }
+    promise.addResult(outcome);
+}
+
+} // namespace
+
+exporter::ExportSettings windowExportSettings(int tickMs) {
+    exporter::ExportSettings settings;
+    settings.tickMs = tickMs;
+    settings.sound = settings::readUserSettings(*settings::openUserSettingsFile()).sound;
+    return settings;
+}
+
+ExportRunner::ExportRunner(QWidget* window) : window_(window) {
+    connect(&watcher_, &QFutureWatcher<ExportOutcome>::finished, this, &ExportRunner::finish);
+}
+
+ExportRunner::~ExportRunner() {
+    if (running_) {
+        watcher_.disconnect(this);
+        watcher_.cancel();
+        watcher_.waitForFinished();
+    }
+}
+
+bool ExportRunner::start(const QString& target, morse::SharedScript script,
+                         const exporter::ExportSettings& settings) {
+    if (running_ || !script) {
+        return false;
+    }
+    running_ = true;
+    target_ = target;
+    showProgress(target);
+    watcher_.setFuture(QtConcurrent::run(exportOnWorker, target, std::move(script), settings));
+    emit runningChanged(true);
+    return true;
+}
+
+void ExportRunner::cancel() {
+    if (running_) {
+        watcher_.cancel();
+    }
+}
+
+void ExportRunner::showProgress(const QString& target) {
+    dialog_ =
+        std::make_unique<QProgressDialog>(tr("Exporting %1").arg(QFileInfo(target).fileName()),
+                                          tr("Cancel"), 0, kProgressSteps, window_);
+    dialog_->setWindowTitle(tr("Export"));
+    dialog_->setMinimumDuration(kProgressDelayMs);
+    // Play and Stop stay within reach while a file is written: the dialog blocks no window.
+    dialog_->setWindowModality(Qt::NonModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    connect(&watcher_, &QFutureWatcher<ExportOutcome>::progressValueChanged, dialog_.get(),
+            &QProgressDialog::setValue);
+    connect(dialog_.get(), &QProgressDialog::canceled, this, &ExportRunner::cancel);
+    dialog_->setValue(0);
+}
+
+// A cancelled future holds no result: the worker's outcome is dropped, and what it wrote
+// was removed on the way out.
+void ExportRunner::finish() {
+    dialog_.reset();
+    QFuture<ExportOutcome> future = watcher_.future();
+    const ExportOutcome outcome = future.resultCount() > 0 ? future.resultAt(0) : ExportOutcome{};
+    running_ = false;
+    emit runningChanged(false);
+    if (!outcome.error.isEmpty()) {
+        emit failed(outcome.error);
+    } else if (outcome.written) {
+        emit written(target_);
+    } else {
+        emit cancelled();
+    }
+}
+
+} // namespace tonewick::app

@@ -1,0 +1,115 @@
+// Exporting a long text: speed as a multiple of real time and peak memory, for WAV and FLAC.
+// Each export runs in a child process of its own, so that its peak is its own; texts of two
+// sizes show whether memory grows with the text (the audio streams to the file; only the
+// script is held, a few bytes per tick).
+//
+//   export_bench [tick ms, default 5] [KiB of text, default 10 and 100]
+#include "export/audio_file.h"
+#include "export/script_export.h"
+#include "morse/morse_encoder.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kParagraph =
+    "The quick brown fox jumps over the lazy dog, and then - after a pause - it runs away "
+    "(quite fast!). Is that all? No: CQ CQ DE EA4XYZ, 73 and good DX.\n"
+    "Morse code is a method of transmitting text as sequences of on-off tones; operators "
+    "learn it by ear, at 20 words per minute or more.\n\n";
+
+std::string textOf(std::size_t kibibytes) {
+    const std::string paragraph = kParagraph;
+    std::string text;
+    while (text.size() < (kibibytes << 10)) {
+        text += paragraph;
+    }
+    text.resize(kibibytes << 10);
+    return text;
+}
+
+rusage usageNow() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double peakResidentMiB() {
+    return double(usageNow().ru_maxrss) / 1024;
+}
+
+double cpuSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// In the child: one export, its figures on standard output.
+[[noreturn]] void exportAndReport(const std::filesystem::path& target, std::size_t kibibytes,
+                                  int tickMs) {
+    const std::string script = tonewick::morse::encodeTextToScript(textOf(kibibytes));
+    const double residentBefore = peakResidentMiB();
+    tonewick::exporter::ExportSettings settings;
+    settings.tickMs = tickMs;
+    const double cpuBefore = cpuSeconds(usageNow());
+    const auto start = std::chrono::steady_clock::now();
+    tonewick::exporter::exportScript(QString::fromStdString(target.string()), script, settings,
+                                     [](double) { return true; });
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double cpu = cpuSeconds(usageNow()) - cpuBefore;
+    const double audioSeconds = double(tonewick::exporter::audioFrameCount(script, tickMs)) /
+                                tonewick::exporter::kExportSampleRate;
+    // On a busy machine the wall clock counts other programs' time too; the processor time
+    // of the export is the figure that holds.
+    std::printf("%-5s %4zu KiB text  %5.2f h of audio  %6.1f s wall %6.0fx real time  "
+                "%6.1f s CPU %6.0fx  file %7.1f MiB  peak RSS %5.1f MiB (script %4.1f MiB, "
+                "export adds %4.1f)\n",
+                target.extension().c_str() + 1, kibibytes, audioSeconds / 3600, elapsed.count(),
+                audioSeconds / elapsed.count(), cpu, audioSeconds / cpu,
+                double(std::filesystem::file_size(target)) / (1 << 20), peakResidentMiB(),
+                double(script.size()) / (1 << 20), peakResidentMiB() - residentBefore);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void runInChild(const std::filesystem::path& target, std::size_t kibibytes, int tickMs) {
+    std::fflush(stdout); // or the child prints what the parent has buffered once more
+    const pid_t child = fork();
+    if (child == 0) {
+        exportAndReport(target, kibibytes, tickMs);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::remove(target);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int tickMs = argc > 1 ? std::atoi(argv[1]) : 5;
+    std::vector<std::size_t> sizes{10, 100};
+    if (argc > 2) {
+        sizes = {static_cast<std::size_t>(std::atoi(argv[2]))};
+    }
+    char pattern[] = "/tmp/tonewick-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    std::printf("tick %d ms (%.0f WPM), 48 kHz stereo 16-bit\n", tickMs, 600.0 / tickMs);
+    for (const char* name : {"out.wav", "out.flac"}) {
+        for (const std::size_t kibibytes : sizes) {
+            runInChild(folder / name, kibibytes, tickMs);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,45 @@
+#include "export/export_format.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <utility>
+
+namespace tonewick::exporter {
+namespace {
+
+constexpr std::array<std::pair<const char*, ExportFormat>, 6> kExtensions{{
+    {"wav", ExportFormat::Wav},
+    {"flac", ExportFormat::Flac},
+    {"ogg", ExportFormat::Ogg},
+    {"oga", ExportFormat::Ogg},
+    {"mid", ExportFormat::Midi},
+    {"midi", ExportFormat::Midi},
+}};
+
+} // namespace
+
+std::optional<ExportFormat> exportFormatOf(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const auto& [extension, format] : kExtensions) {
+        if (suffix == QLatin1String(extension)) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isAudioFormat(ExportFormat format) {
+    return format != ExportFormat::Midi;
+}
+
+QString exportExtensionsText() {
+    return QStringLiteral(".wav, .flac, .ogg or .mid");
+}
+
+QString unknownFormatText(const QString& fileName) {
+    return QStringLiteral("Cannot export to %1: the name must end in %2")
+        .arg(fileName, exportExtensionsText());
+}
+
+} // namespace tonewick::exporter

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "playback/sound_settings.h"
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tonewick::exporter {
+
+/// @brief The sample rate of exported audio. At 48 samples per millisecond every tick
+/// boundary falls on a whole sample.
+inline constexpr int kExportSampleRate = 48000;
+
+/// @brief How a script is exported: at which speed and with which tone.
+struct ExportSettings {
+    int tickMs = 48; ///< the speed slider's position, 5 to 50
+    playback::SoundSettings sound;
+    /// @brief Soundfont files to try, in order; empty: where the built-in synthesizer looks.
+    std::vector<std::string> soundfonts;
+};
+
+/// @brief Told how far an export has come, from 0 to 1; returns false to cancel it.
+using ExportProgress = std::function<bool(double fraction)>;
+
+/// @brief An export that failed, with the text the user sees.
+class ExportError : public std::runtime_error {
+public:
+    explicit ExportError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+} // namespace tonewick::exporter

@@ -1,0 +1,307 @@
+// The real program run as a user runs it from a terminal, a script or over SSH: no display,
+// its own settings folder, exit codes and messages read back.
+#include "file_readers.h"
+#include "temp_folder.h"
+
+#include "app/command_line.h"
+#include "export/audio_file.h"
+#include "morse/morse_encoder.h"
+#include "playback/script_timeline.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using tonewick::testing::readMidiFile;
+
+const char* const kText = "CQ CQ DE EA4XYZ K";
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() { input = folder.write("cq.txt", kText); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        const QString home = QString::fromStdString(folder.path().string());
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        return env;
+    }
+
+    void start(QProcess& process, const QStringList& arguments) const {
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(TONEWICK_PROGRAM), arguments);
+    }
+
+    ProgramRun run(const QStringList& arguments, const std::function<void()>& inChild = {}) const {
+        QProcess process;
+        if (inChild) {
+            process.setChildProcessModifier(inChild);
+        }
+        start(process, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "still running";
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    std::vector<std::string> filesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    tonewick::test::TempFolder folder;
+    std::string input;
+};
+
+struct ErrorCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* message;
+};
+
+class ProgramErrors : public ProgramTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ProgramErrors, OneLineOnStandardErrorAndTheExitCode) {
+    const ErrorCase& c = GetParam();
+    const ProgramRun result = run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.err, QStringLiteral("tonewick: %1\n").arg(QLatin1String(c.message)));
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cq.txt"}) << "nothing written";
+}
+
+const QString kOut = QStringLiteral("out.wav");
+const QString kIn = QStringLiteral("cq.txt");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramErrors,
+    ::testing::Values(
+        ErrorCase{"UnknownOption", {"--bogus"}, 2, "Unknown option 'bogus'."},
+        ErrorCase{"MissingValue", {"--export"}, 2, "Missing value after '--export'."},
+        ErrorCase{"NoInputFile", {"--export", kOut}, 2, "--export needs the text FILE to read"},
+        ErrorCase{"TwoInputFiles",
+                  {"--export", kOut, kIn, kIn},
+                  2,
+                  "only one FILE can be exported at a time"},
+        ErrorCase{"TickTooShort",
+                  {"--export", kOut, "--tick", "4", kIn},
+                  2,
+                  "--tick must be a whole number from 5 to 50"},
+        ErrorCase{"TickTooLong",
+                  {"--export", kOut, "--tick", "51", kIn},
+                  2,
+                  "--tick must be a whole number from 5 to 50"},
+        ErrorCase{"TickNotANumber",
+                  {"--export", kOut, "--tick", "fast", kIn},
+                  2,
+                  "--tick must be a whole number from 5 to 50"},
+        ErrorCase{"WpmTooSlow",
+                  {"--export", kOut, "--wpm", "11.5", kIn},
+                  2,
+                  "--wpm must be a number from 12 to 120"},
+        ErrorCase{"TickAndWpm",
+                  {"--export", kOut, "--tick", "20", "--wpm", "20", kIn},
+                  2,
+                  "--tick and --wpm cannot be given together"},
+        ErrorCase{"EffectiveTooSlow",
+                  {"--export", kOut, "--effective", "2", kIn},
+                  2,
+                  "--effective must be 0 (off) or a number from 5 to 120"},
+        ErrorCase{"PitchTooHigh",
+                  {"--export", kOut, "--pitch", "97", kIn},
+                  2,
+                  "--pitch must be a whole number from 36 to 96"},
+        ErrorCase{"InstrumentZero",
+                  {"--export", kOut, "--instrument", "0", kIn},
+                  2,
+                  "--instrument must be a whole number from 1 to 128"},
+        ErrorCase{"SpeedWithoutExport", {"--tick", "20", kIn}, 2, "--tick only goes with --export"},
+        ErrorCase{"MissingInput",
+                  {"--export", kOut, "missing.txt"},
+                  1,
+                  "Cannot read missing.txt: File not found"},
+        ErrorCase{
+            "InputIsAFolder", {"--export", kOut, "."}, 1, "Cannot read .: File access denied"},
+        ErrorCase{"UnknownExtension",
+                  {"--export", "out.mp3", kIn},
+                  1,
+                  "Cannot export to out.mp3: the name must end in .wav, .flac, .ogg or .mid"},
+        ErrorCase{"MissingFolder",
+                  {"--export", "no/out.wav", kIn},
+                  1,
+                  "Cannot write no/out.wav: No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, HelpVersionAndOutputsNeedNoDisplay) {
+    const ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--export <OUT>"))) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const ProgramRun version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("tonewick "))) << version.out.toStdString();
+
+    // The built-in synthesizer is always there, last.
+    const ProgramRun outputs = run({"--list-outputs"});
+    EXPECT_EQ(outputs.exitCode, 0);
+    EXPECT_TRUE(outputs.out.endsWith(QStringLiteral("Built-in synthesizer\n")))
+        << outputs.out.toStdString();
+}
+
+TEST_F(ProgramTest, ExportsAudioSilentlyAtTheCharacterSpeed) {
+    const ProgramRun result = run({"--export", "cq.wav", "--wpm", "20", "cq.txt"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty()) << "standard error is no terminal here";
+    EXPECT_TRUE(result.out.isEmpty());
+    // 20 words per minute is a tick of 30 ms.
+    const auto audio = tonewick::testing::readAudioFile((folder.path() / "cq.wav").string());
+    EXPECT_EQ(static_cast<std::int64_t>(audio.left.size()),
+              tonewick::exporter::audioFrameCount(tonewick::morse::encodeTextToScript(kText), 30));
+}
+
+struct MidiRun {
+    const char* name;
+    QStringList options;
+    int settingsTickMs; ///< written to the user's settings first; 0 for none
+    int tickMs;
+    std::uint8_t note;
+    std::uint8_t program;
+};
+
+class ProgramMidi : public ProgramTest, public ::testing::WithParamInterface<MidiRun> {};
+
+TEST_P(ProgramMidi, TakesWhatIsNotGivenFromTheUsersSettings) {
+    const MidiRun& c = GetParam();
+    if (c.settingsTickMs != 0) {
+        std::filesystem::create_directories(folder.path() / "config" / "Tonewick");
+        std::ofstream(folder.path() / "config" / "Tonewick" / "Tonewick.conf")
+            << "[speed]\ntickMs=" << c.settingsTickMs << "\n";
+    }
+    QStringList arguments{"--export", "cq.mid"};
+    arguments << c.options << "cq.txt";
+    const ProgramRun result = run(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    const auto events = readMidiFile((folder.path() / "cq.mid").string()).tracks.at(0);
+    const std::string script = tonewick::morse::encodeTextToScript(kText);
+    EXPECT_EQ(events.back().time,
+              static_cast<std::uint64_t>(tonewick::playback::scriptTickCount(script) * c.tickMs));
+    EXPECT_EQ(events.at(1).bytes, (std::vector<std::uint8_t>{0xC0, c.program}));
+    EXPECT_EQ(events.at(2).bytes, (std::vector<std::uint8_t>{0x90, c.note, 64}));
+    EXPECT_EQ(events.at(2).time, 2U * c.tickMs) << "the first tone after the lead-in tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ProgramMidi,
+    ::testing::Values(
+        MidiRun{"FirstRunDefaults", {}, 0, 48, 60, 80},
+        MidiRun{"SpeedFromSettings", {}, 20, 20, 60, 80},
+        MidiRun{"TickOverridesSettings", {"--tick", "10"}, 20, 10, 60, 80},
+        MidiRun{"WpmToTheNearestTick", {"--wpm", "13"}, 0, 46, 60, 80},
+        MidiRun{"PitchAndInstrument", {"--pitch", "69", "--instrument", "1"}, 0, 48, 69, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A long text: many seconds of audio at the fastest speed.
+std::string longText() {
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += "PARIS CQ ";
+    }
+    return text;
+}
+
+TEST_F(ProgramTest, AFolderWithoutWritePermissionGetsNoFile) {
+    const auto locked = folder.path() / "locked";
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(input, std::filesystem::perms(0644));
+    std::filesystem::permissions(locked, std::filesystem::perms(0555));
+    // The superuser writes anywhere: the child runs as nobody.
+    const auto asNobody = [] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(99);
+        }
+    };
+    if (run({"--version"}, asNobody).exitCode != 0) {
+        GTEST_SKIP() << "an unprivileged user cannot run the program where it was built";
+    }
+    for (const char* name : {"locked/cq.wav", "locked/cq.flac", "locked/cq.mid"}) {
+        const ProgramRun result = run({"--export", name, "cq.txt"}, asNobody);
+        EXPECT_EQ(result.exitCode, 1) << name;
+        EXPECT_EQ(result.err,
+                  QStringLiteral("tonewick: Cannot write %1: Permission denied\n").arg(name));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+// A file-size limit fails the writes part way through, as a full disk does.
+TEST_F(ProgramTest, AWriteThatFailsPartWayLeavesNothing) {
+    folder.write("long.txt", longText());
+    for (const char* name : {"cut.wav", "cut.flac", "cut.mid"}) {
+        const ProgramRun result = run({"--export", name, "--tick", "5", "long.txt"}, [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16384, 16384};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_EQ(result.exitCode, 1) << name;
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("tonewick: Cannot write %1").arg(name)))
+            << result.err.toStdString();
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1);
+    }
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"cq.txt", "long.txt"}));
+}
+
+TEST_F(ProgramTest, AKilledExportLeavesNothingUnderTheName) {
+    folder.write("long.txt", longText() + longText() + longText());
+    QProcess process;
+    start(process, {"--export", "killed.wav", "--tick", "50", "long.txt"});
+    ASSERT_TRUE(process.waitForStarted());
+    // Killed while it writes: once its hidden file has grown.
+    for (int i = 0; i < 1000 && filesInFolder().size() < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    process.kill();
+    process.waitForFinished();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "killed.wav"));
+}
+
+TEST(CommandLine, AFileAloneStartsTheWindowsWithItLoaded) {
+    const auto parsed =
+        tonewick::app::parseCommandLine({"tonewick", "-platform", "offscreen", "cq.txt"});
+    ASSERT_TRUE(parsed.commandLine) << parsed.usageError.toStdString();
+    EXPECT_EQ(parsed.commandLine->action, tonewick::app::CommandLine::Action::StartWindows);
+    EXPECT_EQ(parsed.commandLine->startFile,
+              QString::fromStdString((std::filesystem::current_path() / "cq.txt").string()));
+    EXPECT_TRUE(tonewick::app::parseCommandLine({"tonewick"}).commandLine->startFile.isEmpty());
+}
+
+} // namespace
