@@ -16,6 +16,18 @@ void growToText(QLabel& label) {
     label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
 }
 
+char16_t asciiLower(QChar character) {
+    const char16_t unit = character.unicode();
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+// Morse has no letter case: a group drawn in small letters and copied in capitals is right.
+// Only ASCII letters fold; any other character must be the one drawn.
+bool sameCopy(const QString& drawn, const QString& copied) {
+    return std::equal(drawn.begin(), drawn.end(), copied.begin(), copied.end(),
+                      [](QChar a, QChar b) { return asciiLower(a) == asciiLower(b); });
+}
+
 bool isMouseDown(const QEvent* event) {
     // The second press of a double click arrives as a double-click event of its own.
     return event->type() == QEvent::MouseButtonPress ||
@@ -99,7 +111,7 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button2Click() {
-    if (ui.Edit2->text() == ui.Edit1->text()) {
+    if (sameCopy(ui.Edit2->text(), ui.Edit1->text())) {
         showVerdict(QStringLiteral("OK"), Qt::blue);
     } else {
         showVerdict(QStringLiteral("Wrong"), Qt::red);

@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(sequence->text().size(), length);
     }
 
-    // Letters are drawn in lower case, and case counts.
+    // Letters are drawn in lower case; Morse has no case, so capitals copy them right too.
     void verify_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
@@ -225,7 +225,14 @@ private slots:
         QTest::newRow("lower case") << "aawfh"
                                     << "OK" << QColor(Qt::blue);
         QTest::newRow("capitals") << "AAWFH"
-                                  << "Wrong" << QColor(Qt::red);
+                                  << "OK" << QColor(Qt::blue);
+        QTest::newRow("mixed case") << "aAwFh"
+                                    << "OK" << QColor(Qt::blue);
+        QTest::newRow("a wrong capital") << "AAWFJ"
+                                         << "Wrong" << QColor(Qt::red);
+        // Only ASCII letters fold: a Latin-1 letter is no copy of an ASCII one.
+        QTest::newRow("accented capital")
+            << QChar(0xC1) + QStringLiteral("awfh") << "Wrong" << QColor(Qt::red);
         QTest::newRow("one letter short") << "aawf"
                                           << "Wrong" << QColor(Qt::red);
         QTest::newRow("a blank more") << "aawfh "
