@@ -1,6 +1,7 @@
 #include "forms/Unit2.h"
 
 #include "app/Unit1.h"
+#include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
 #include "forms/directory_list.h"
@@ -24,6 +25,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent)
     ui.setupUi(this);
     move(205, 243);
     tonewick::app::applyDesignFont(*this, 11);
+    tonewick::app::fitCaptions(*this);
     setUpLists();
     fillDrives();
     fillFilters();

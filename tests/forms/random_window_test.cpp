@@ -54,7 +54,9 @@ private slots:
         QCOMPARE(form4->windowTitle(), QStringLiteral("Random"));
         QVERIFY(form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(form4->pos(), QPoint(200, 105)); // the frame's place
-        QCOMPARE(form4->size(), QSize(495, 244));
+        // As drawn, or wider where the font at hand makes a caption reach past its edge.
+        QCOMPARE(form4->height(), 244);
+        QVERIFY(form4->width() >= 495);
         QCOMPARE(form4->font().pixelSize(), 11);
         QCOMPARE(form4->font().family(), QStringLiteral("MS Sans Serif"));
         for (auto* label : {child<QLabel>("Label1"), verdict}) {
@@ -121,7 +123,7 @@ private slots:
             QVERIFY(label->width() >= geometry.width());
             QVERIFY(text.isEmpty() || label->width() >= label->sizeHint().width());
         } else {
-            QCOMPARE(control->geometry(), geometry);
+            QVERIFY(atDesignedPlace(control, geometry));
         }
     }
 
