@@ -131,29 +131,39 @@ TEST_F(LoadLargeFile, StopsWhenCancelledWhileEncoding) {
 }
 
 // The text is encoded a chunk at a time; a line break split between two chunks is still one.
-class LineBreakAtAChunkEdge : public testing::TestWithParam<FileCase> {
+struct ChunkEdgeCase {
+    const char* name;
+    std::size_t tail;  // bytes of the edge's line break left in the first chunk
+    const char* bytes; // from there on, as the file holds them
+    const char* heard; // the same with every line break as CR LF
+};
+
+void PrintTo(const ChunkEdgeCase& edgeCase, std::ostream* out) {
+    *out << edgeCase.name;
+}
+
+class LineBreakAtAChunkEdge : public testing::TestWithParam<ChunkEdgeCase> {
 protected:
     TempFolder folder;
 };
 
 TEST_P(LineBreakAtAChunkEdge, IsOneLineBreak) {
-    const std::string name = folder.write("edge.txt", GetParam().bytes);
-    EXPECT_EQ(loadFileScript(name, kAlwaysGoOn), GetParam().script);
-}
-
-std::string upToTheChunkEdge(std::size_t tail) {
-    return std::string(kEncodeChunkBytes - tail, 'E');
+    const std::string firstChunk(kEncodeChunkBytes - GetParam().tail, 'E');
+    const std::string name = folder.write("edge.txt", firstChunk + GetParam().bytes);
+    const auto script = loadFileScript(name, kAlwaysGoOn);
+    // Compared whole only when they differ in size, or a failure would print megabytes.
+    const std::string expected = encodeTextToScript(firstChunk + GetParam().heard);
+    ASSERT_TRUE(script.has_value());
+    ASSERT_EQ(script->size(), expected.size());
+    EXPECT_TRUE(*script == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chunks, LineBreakAtAChunkEdge,
-    testing::Values(FileCase{"CrLfSplit", upToTheChunkEdge(1) + "\r\nT",
-                             encodeTextToScript(upToTheChunkEdge(1) + "\r\nT")},
-                    FileCase{"LfFirstInAChunk", upToTheChunkEdge(0) + "\nT",
-                             encodeTextToScript(upToTheChunkEdge(0) + "\r\nT")},
-                    FileCase{"CrLastInAChunkThenCrLf", upToTheChunkEdge(1) + "\r\r\nT",
-                             encodeTextToScript(upToTheChunkEdge(1) + "\r\n\r\nT")}),
-    [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+    testing::Values(ChunkEdgeCase{"CrLfSplit", 1, "\r\nT", "\r\nT"},
+                    ChunkEdgeCase{"LfFirstInAChunk", 0, "\nT", "\r\nT"},
+                    ChunkEdgeCase{"CrLastInAChunkThenCrLf", 1, "\r\r\nT", "\r\n\r\nT"}),
+    [](const testing::TestParamInfo<ChunkEdgeCase>& info) { return info.param.name; });
 
 TEST(LoadFileScriptErrors, PassTheFileErrorOn) {
     EXPECT_THROW(loadFileScript("", kAlwaysGoOn), InOutError);

@@ -86,6 +86,15 @@ TEST(SystemFreeMemory, IsKnownHere) {
     EXPECT_GT(*free, 0u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TONEWICK_RESERVES_ADDRESS_SPACE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TONEWICK_RESERVES_ADDRESS_SPACE 1
+#endif
+#endif
+
+#ifndef TONEWICK_RESERVES_ADDRESS_SPACE
 // Runs in a child process: limits its address space to what it has mapped plus @p room,
 // then loads @p name. 0 when the load is refused as too large, another number otherwise.
 int loadUnderAddressSpaceLimit(const std::string& name, std::uint64_t room) {
@@ -113,13 +122,6 @@ int loadUnderAddressSpaceLimit(const std::string& name, std::uint64_t room) {
     }
     return 7;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TONEWICK_RESERVES_ADDRESS_SPACE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TONEWICK_RESERVES_ADDRESS_SPACE 1
-#endif
 #endif
 
 // A real address-space limit, set in a child process of the test's own: the check reads it,
