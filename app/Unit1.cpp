@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/about_texts.h"
+#include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
 #include "app/error_display.h"
@@ -61,6 +62,7 @@ void TForm1::applyDesignFonts() {
     tonewick::app::applyDesignFont(*this, 11);
     tonewick::app::applyDesignFont(*ui.Label1, 21);
     tonewick::app::applyDesignFont(*ui.Label5, 35);
+    tonewick::app::fitCaptions(*this);
 }
 
 void TForm1::connectCommands() {

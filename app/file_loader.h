@@ -34,7 +34,11 @@ public:
                                                                   const LoadProgress& keepGoing)>;
 
     /// @brief @p window is the progress dialog's parent.
-    explicit FileLoader(QWidget* window, LoadFunction load = loadFileScript);
+    explicit FileLoader(
+        QWidget* window,
+        LoadFunction load = [](const std::string& name, const LoadProgress& keepGoing) {
+            return loadFileScript(name, keepGoing);
+        });
     /// @brief Cancels a running load and waits for its worker.
     ~FileLoader() override;
 

@@ -1,5 +1,6 @@
 #include "app/file_script.h"
 
+#include "app/line_breaks.h"
 #include "app/text_decoding.h"
 #include "app/text_file.h"
 #include "morse/morse_encoder.h"
@@ -29,9 +30,11 @@ std::size_t scriptSize(std::string_view text) {
         return table;
     }();
     std::size_t size = 1; // the end mark
-    for (const char byte : text) {
-        size += lengths[static_cast<unsigned char>(byte)];
-    }
+    LineBreakNormaliser{}.feed(text, [&](std::string_view run) {
+        for (const char byte : run) {
+            size += lengths[static_cast<unsigned char>(byte)];
+        }
+    });
     return size;
 }
 
@@ -55,10 +58,13 @@ void preferHugePages(std::string& script) {
 }
 
 // The script is reserved at its full size before the first byte is encoded: growing it
-// step by step would copy it again and again and, for a moment, hold it twice.
-morse::MorseEncoder encoderWithRoomFor(std::string_view text) {
+// step by step would copy it again and again and, for a moment, hold it twice. A size the
+// memory cannot hold is refused first, since the system would grant it and then kill us.
+morse::MorseEncoder encoderWithRoomFor(std::string_view text, const FreeMemory& freeMemory) {
+    const std::size_t size = scriptSize(text);
+    checkScriptFits(size, freeMemory);
     std::string script;
-    script.reserve(scriptSize(text));
+    script.reserve(size);
     preferHugePages(script);
     morse::MorseEncoder encoder;
     encoder.adoptScript(std::move(script));
@@ -67,12 +73,15 @@ morse::MorseEncoder encoderWithRoomFor(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing) {
+std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing,
+                                              const FreeMemory& freeMemory) {
     decodeFileText(text);
-    morse::MorseEncoder encoder = encoderWithRoomFor(text);
+    morse::MorseEncoder encoder = encoderWithRoomFor(text, freeMemory);
+    LineBreakNormaliser lineBreaks;
+    const auto encode = [&encoder](std::string_view run) { encoder.appendText(run); };
     const std::string_view all = text;
     for (std::size_t at = 0; at < all.size(); at += kEncodeChunkBytes) {
-        encoder.appendText(all.substr(at, kEncodeChunkBytes));
+        lineBreaks.feed(all.substr(at, kEncodeChunkBytes), encode);
         const double encoded = double(std::min(at + kEncodeChunkBytes, all.size())) / all.size();
         if (!keepGoing(kReadShare + (1 - kReadShare) * encoded)) {
             return std::nullopt;
@@ -82,7 +91,8 @@ std::optional<std::string> scriptFromFileText(std::string text, const LoadProgre
     return encoder.takeScript();
 }
 
-std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing) {
+std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing,
+                                          const FreeMemory& freeMemory) {
     const auto readProgress = [&](std::uint64_t bytesRead, std::uint64_t fileSize) {
         const double read = fileSize == 0 ? 1.0 : std::min(1.0, double(bytesRead) / fileSize);
         return keepGoing(kReadShare * read);
@@ -91,7 +101,7 @@ std::optional<std::string> loadFileScript(const std::string& name, const LoadPro
     if (!text) {
         return std::nullopt;
     }
-    return scriptFromFileText(std::move(*text), keepGoing);
+    return scriptFromFileText(std::move(*text), keepGoing, freeMemory);
 }
 
 } // namespace tonewick::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/memory_budget.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,13 +16,21 @@ using LoadProgress = std::function<bool(double fraction)>;
 inline constexpr std::size_t kEncodeChunkBytes = std::size_t{1} << 20;
 
 /// @brief The finished script of file text as read (the bytes up to the end or to a 0x1A
-/// byte): decoded to Windows-1252 (decodeFileText), every byte encoded, the end mark
-/// appended. Empty text gives "f". Returns nothing when @p keepGoing cancels.
-std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing);
+/// byte): decoded to Windows-1252 (decodeFileText), every line break read as CR LF
+/// (LineBreakNormaliser), every byte encoded, the end mark appended. Empty text gives "f".
+/// Returns nothing when @p keepGoing cancels. Throws ScriptTooLarge, before taking the
+/// script's memory, when it would take more than half of what @p freeMemory reports.
+std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing,
+                                              const FreeMemory& freeMemory = systemFreeMemory);
 
 /// @brief The finished script of file @p name (readFileText, then scriptFromFileText).
 /// Returns nothing when @p keepGoing cancels; throws InOutError when the file cannot be
-/// opened or read.
-std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing);
+/// opened or read, ScriptTooLarge when its script would not fit in memory.
+std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing,
+                                          const FreeMemory& freeMemory);
+inline std::optional<std::string> loadFileScript(const std::string& name,
+                                                 const LoadProgress& keepGoing) {
+    return loadFileScript(name, keepGoing, systemFreeMemory);
+}
 
 } // namespace tonewick::app

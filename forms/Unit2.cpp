@@ -1,6 +1,7 @@
 #include "forms/Unit2.h"
 
 #include "app/Unit1.h"
+#include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
 #include "forms/directory_list.h"
@@ -17,14 +18,6 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kDirectoryItemHeight = 16;
 constexpr int kFileItemHeight = 15;
 
-// @p folder, or its nearest ancestor that still exists.
-QString existingFolder(const QString& folder) {
-    QDir dir(folder);
-    while (!dir.exists() && dir.cdUp()) {
-    }
-    return dir.absolutePath();
-}
-
 } // namespace
 
 TForm2::TForm2(TForm1& form1, QWidget* parent)
@@ -32,6 +25,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent)
     ui.setupUi(this);
     move(205, 243);
     tonewick::app::applyDesignFont(*this, 11);
+    tonewick::app::fitCaptions(*this);
     setUpLists();
     fillDrives();
     fillFilters();
@@ -45,10 +39,26 @@ void TForm2::setUpLists() {
     ui.DirectoryListBox1->setItemDelegate(
         new FixedHeightDelegate(kDirectoryItemHeight, ui.DirectoryListBox1));
     ui.FileListBox1->setItemDelegate(new FixedHeightDelegate(kFileItemHeight, ui.FileListBox1));
-    files_.setFilter(QDir::Files);
+    makeFileModel();
+}
+
+// A file model that watched folders which then vanished drops living folders from its tree
+// as it catches up with the removals, leaving the file list on no folder at all; a fresh one
+// knows nothing of them.
+void TForm2::makeFileModel() {
+    auto* files = new QFileSystemModel(this);
+    files->setFilter(QDir::Files);
     // Files the mask leaves out are not listed at all, rather than listed greyed.
-    files_.setNameFilterDisables(false);
-    ui.FileListBox1->setModel(&files_);
+    files->setNameFilterDisables(false);
+    QItemSelectionModel* oldSelection = ui.FileListBox1->selectionModel();
+    ui.FileListBox1->setModel(files);
+    if (files_ != nullptr) {
+        files->setNameFilters(files_->nameFilters());
+        // Not from within a signal the old model may be sending.
+        files_->deleteLater();
+        oldSelection->deleteLater();
+    }
+    files_ = files;
 }
 
 void TForm2::connectHandlers() {
@@ -87,13 +97,13 @@ void TForm2::fillFilters() {
 void TForm2::showEvent(QShowEvent* event) {
     // Drives come and go and folders change while the window is hidden.
     fillDrives();
-    openFolder(existingFolder(directory_));
+    openFolder(directory_);
     QWidget::showEvent(event);
 }
 
 void TForm2::DriveComboBox1Change() {
     const QString drive = ui.DriveComboBox1->currentData(kPathRole).toString();
-    openFolder(existingFolder(lastFolderOnDrive_.value(drive, drive)));
+    openFolder(lastFolderOnDrive_.value(drive, drive));
 }
 
 void TForm2::folderChosen(QTreeWidgetItem* item) {
@@ -103,7 +113,13 @@ void TForm2::folderChosen(QTreeWidgetItem* item) {
 }
 
 void TForm2::openFolder(const QString& folder) {
-    directory_ = QDir(folder).absolutePath();
+    // A folder can go while the window is hidden or between listing and choosing it (a
+    // stick pulled out): the lists then open the nearest folder above it that is left.
+    const QString wanted = QDir(folder).absolutePath();
+    directory_ = tonewick::forms::nearestExistingFolder(wanted);
+    if (directory_ != wanted) {
+        makeFileModel();
+    }
     tonewick::forms::showFolder(*ui.DirectoryListBox1, directory_);
     lastFolderOnDrive_.insert(QStorageInfo(directory_).rootPath(), directory_);
     showDriveOf(directory_);
@@ -119,17 +135,17 @@ void TForm2::showDriveOf(const QString& folder) {
 
 void TForm2::DirectoryListBox1Change() {
     // The model reads the folder on a thread of its own and fills the list as it goes.
-    ui.FileListBox1->setRootIndex(files_.setRootPath(directory_));
+    ui.FileListBox1->setRootIndex(files_->setRootPath(directory_));
 }
 
 void TForm2::FilterComboBox1Change() {
-    files_.setNameFilters(ui.FilterComboBox1->currentData(kPathRole).toStringList());
+    files_->setNameFilters(ui.FilterComboBox1->currentData(kPathRole).toStringList());
 }
 
 void TForm2::FileListBox1Click() {
     const QModelIndex index = ui.FileListBox1->currentIndex();
     if (index.isValid()) {
-        ui.Edit1->setText(QDir::toNativeSeparators(files_.filePath(index)));
+        ui.Edit1->setText(QDir::toNativeSeparators(files_->filePath(index)));
     }
 }
 

@@ -25,6 +25,7 @@ protected:
 
 private:
     void setUpLists();
+    void makeFileModel();
     void connectHandlers();
     void fillDrives();
     void fillFilters();
@@ -41,7 +42,7 @@ private:
 
     Ui::TForm2 ui;
     TForm1& form1_;
-    QFileSystemModel files_;
+    QFileSystemModel* files_ = nullptr; // a child of this window
     QString directory_;
     // The folder last open on each drive, by the drive's mount point: going back to a drive
     // goes back to that folder, as each drive kept its own current folder.

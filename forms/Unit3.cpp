@@ -1,6 +1,7 @@
 #include "forms/Unit3.h"
 
 #include "app/Unit1.h"
+#include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
 #include "forms/typed_keys.h"
@@ -43,6 +44,7 @@ TForm3::TForm3(TForm1& form1, QWidget* parent)
     move(177, 140);
     tonewick::app::applyDesignFont(*this, 11);
     tonewick::app::applyDesignFont(*ui.Label1, 21);
+    tonewick::app::fitCaptions(*this);
     connectKeys();
     ui.Edit1->installEventFilter(this);
 }

@@ -1,6 +1,7 @@
 #include "forms/Unit4.h"
 
 #include "app/Unit1.h"
+#include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
 
@@ -10,10 +11,16 @@
 
 namespace {
 
-// A label is as wide as its text, from its designed width on: where the designed font is
-// missing, a wider look-alike would otherwise cut the text off.
-void growToText(QLabel& label) {
-    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+char16_t asciiLower(QChar character) {
+    const char16_t unit = character.unicode();
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+// Morse has no letter case: a group drawn in small letters and copied in capitals is right.
+// Only ASCII letters fold; any other character must be the one drawn.
+bool sameCopy(const QString& drawn, const QString& copied) {
+    return std::equal(drawn.begin(), drawn.end(), copied.begin(), copied.end(),
+                      [](QChar a, QChar b) { return asciiLower(a) == asciiLower(b); });
 }
 
 bool isMouseDown(const QEvent* event) {
@@ -32,10 +39,7 @@ TForm4::TForm4(TForm1& form1, QWidget* parent)
     tonewick::app::applyDesignFont(*this, 11);
     tonewick::app::applyDesignFont(*ui.Label1, 19);
     tonewick::app::applyDesignFont(*ui.Label6, 19);
-    for (QLabel* label :
-         {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label7, ui.Label8, ui.Label9}) {
-        growToText(*label);
-    }
+    tonewick::app::fitCaptions(*this);
     connectControls();
     ui.Edit1->installEventFilter(this);
     ui.Button4->installEventFilter(this);
@@ -99,7 +103,7 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button2Click() {
-    if (ui.Edit2->text() == ui.Edit1->text()) {
+    if (sameCopy(ui.Edit2->text(), ui.Edit1->text())) {
         showVerdict(QStringLiteral("OK"), Qt::blue);
     } else {
         showVerdict(QStringLiteral("Wrong"), Qt::red);
@@ -111,7 +115,7 @@ void TForm4::showVerdict(const QString& verdict, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     ui.Label6->setPalette(palette);
     ui.Label6->setText(verdict);
-    growToText(*ui.Label6);
+    tonewick::app::growToText(*ui.Label6);
 }
 
 void TForm4::Edit1MouseDown() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -52,6 +53,15 @@ void showFolder(QTreeWidget& list, const QString& folder) {
     list.expandAll();
     list.setCurrentItem(current);
     list.scrollToItem(current);
+}
+
+QString nearestExistingFolder(const QString& folder) {
+    // QDir::cdUp() refuses to move into a parent that is gone, so the path is cut by hand.
+    QString path = QDir(folder).absolutePath();
+    while (!QFileInfo(path).isDir() && !QDir(path).isRoot()) {
+        path = QFileInfo(path).path();
+    }
+    return path;
 }
 
 QString folderOf(const QTreeWidgetItem& item) {

@@ -13,6 +13,10 @@ namespace tonewick::forms {
 /// @brief Shows @p folder (an absolute path) in @p list and makes its row the current one.
 void showFolder(QTreeWidget& list, const QString& folder);
 
+/// @brief @p folder made absolute, or the nearest folder above it that exists; the root
+/// when none does. Climbs by path, so any number of vanished levels is passed over.
+QString nearestExistingFolder(const QString& folder);
+
 /// @brief The full path of the folder a row of the list stands for.
 QString folderOf(const QTreeWidgetItem& item);
 

@@ -55,8 +55,8 @@ void TonePlayer::shutdown() {
 }
 
 void TonePlayer::play(int intervalMs) {
-    setInterval(intervalMs);
-    if (playing_) {
+    // A tick length the timer refuses ends the command there: nothing starts.
+    if (!setInterval(intervalMs) || playing_) {
         return;
     }
     setPlaying(true);
@@ -69,12 +69,14 @@ void TonePlayer::play(int intervalMs) {
 
 // Disabled first, so that the interval write ends the current run without posting another
 // request: the request already queued picks up the new length on its next run.
-void TonePlayer::setInterval(int intervalMs) {
+bool TonePlayer::setInterval(int intervalMs) {
     ZTimer1.SetEnabled(false);
     try {
         ZTimer1.SetInterval(intervalMs);
+        return true;
     } catch (const timer::FloatingPointError& error) {
         emit errorOccurred(QString::fromUtf8(error.what()));
+        return false;
     }
 }
 

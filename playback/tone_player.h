@@ -36,13 +36,15 @@ public:
     /// instrument, before the first note.
     void openOutput();
     /// @brief Play: the tick length in milliseconds, then start, or go on from playPos.
-    /// While playing, only the tick length is taken.
+    /// While playing, only the tick length is taken. A tick length the timer refuses is
+    /// reported and starts nothing.
     void play(int intervalMs);
     /// @brief Pauses: the note is silenced at once and no further byte is played; playPos
     /// stays, so play() goes on from there.
     void stop();
-    /// @brief The tick length from the next tick on.
-    void setInterval(int intervalMs);
+    /// @brief The tick length from the next tick on. False (and reported) when the timer
+    /// refuses it; the length in use then stays.
+    bool setInterval(int intervalMs);
     /// @brief Takes a new script, to be played from its first byte; a sounding note is
     /// silenced first. A playing player goes on playing the new script.
     void loadScript(morse::SharedScript script);

@@ -42,6 +42,7 @@ private slots:
     void reportsErrorsByTheirText_data();
     void reportsErrorsByTheirText();
     void reportsRunningOutOfMemory();
+    void refusesAScriptTooLargeForMemory();
     void refusesASecondLoadWhileOneRuns();
     void showsProgressForALongLoadAndCancelsFromIt();
     void escapeCancels();
@@ -91,6 +92,22 @@ void FileLoaderTest::reportsRunningOutOfMemory() {
     loader.start("huge.txt");
     QVERIFY(failed.wait());
     QCOMPARE(failed.at(0).at(0).toString(), "Out of memory");
+}
+
+// The refusal comes before any memory is taken, and the user reads it in numbers.
+void FileLoaderTest::refusesAScriptTooLargeForMemory() {
+    const auto oneMiBFree = [](const std::string& name, const LoadProgress& keepGoing) {
+        return tonewick::app::loadFileScript(name, keepGoing,
+                                             [] { return std::optional<std::uint64_t>(1 << 20); });
+    };
+    FileLoader loader(nullptr, oneMiBFree);
+    QSignalSpy failed(&loader, &FileLoader::failed);
+    QSignalSpy loaded(&loader, &FileLoader::loaded);
+    loader.start(QString::fromStdString(folder.write("large.txt", std::string(1 << 20, 'E'))));
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.at(0).at(0).toString(),
+             "This file is too large to play: its Morse needs 9 MiB and 1 MiB are free.");
+    QCOMPARE(loaded.count(), 0);
 }
 
 void FileLoaderTest::refusesASecondLoadWhileOneRuns() {

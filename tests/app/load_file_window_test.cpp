@@ -81,6 +81,7 @@ private slots:
     void directoryListShowsThePathThenTheSubfolders();
     void filterChoosesTheFilesListed();
     void choosingASubfolderListsItsFiles();
+    void vanishedFoldersOpenTheNearestFolderLeft();
     void pickedFileLoadsAndPlays();
     void missingFileLosesNothing();
     void emptyNameKeepsTheWindowOpen();
@@ -247,6 +248,27 @@ void LoadFileWindowTest::choosingASubfolderListsItsFiles() {
     QCOMPARE(fixture->form2->directory(), path(QStringLiteral("alpha")));
     QCOMPARE(list->currentItem()->text(0), QStringLiteral("alpha"));
     QTRY_COMPARE(listedFiles(control<QListView>("FileListBox1")), QStringList{"inner.txt"});
+}
+
+// Two levels gone, as when a stick is pulled out while the window is hidden: it opens the
+// nearest folder left, with its path above and its files listed, not a dead list.
+void LoadFileWindowTest::vanishedFoldersOpenTheNearestFolderLeft() {
+    QVERIFY(QDir(path({})).mkpath(QStringLiteral("stick/music/morse")));
+    openFolderByClicks(path(QStringLiteral("stick/music/morse")));
+    fixture->form2->close();
+    QVERIFY(QDir(path(QStringLiteral("stick"))).removeRecursively());
+
+    fixture->form1->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture->form2));
+    QCOMPARE(fixture->form2->directory(), path({}));
+    auto* list = control<QTreeWidget>("DirectoryListBox1");
+    QCOMPARE(list->currentItem()->text(0), QDir(path({})).dirName());
+    QVERIFY(childNamed(list->currentItem(), QStringLiteral("alpha")) != nullptr);
+    const QStringList texts{"NOTES.TXT", "sos.txt"};
+    QTRY_COMPARE(listedFiles(control<QListView>("FileListBox1")), texts);
+    // News of the removals still arriving must not take the folder away again.
+    QTest::qWait(500);
+    QCOMPARE(listedFiles(control<QListView>("FileListBox1")), texts);
 }
 
 void LoadFileWindowTest::pickedFileLoadsAndPlays() {

@@ -82,7 +82,7 @@ private slots:
         QWidget* widget = control(*fixture->form1, name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         QCOMPARE(textOf(widget), text);
-        QCOMPARE(widget->geometry(), geometry);
+        QVERIFY2(atDesignedPlace(widget, geometry), qPrintable(name));
         QCOMPARE(widget->isVisible(), visible);
         QCOMPARE(widget->isEnabled(), enabled);
     }

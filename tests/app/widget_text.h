@@ -26,3 +26,10 @@ inline QString textOf(QWidget* widget) {
     }
     return {};
 }
+
+// A control at its designed place and height, as wide as designed or wider where the font at
+// hand makes its text wider.
+inline bool atDesignedPlace(const QWidget* widget, const QRect& designed) {
+    return widget->pos() == designed.topLeft() && widget->height() == designed.height() &&
+           widget->width() >= designed.width();
+}

@@ -54,7 +54,9 @@ private slots:
         QCOMPARE(form4->windowTitle(), QStringLiteral("Random"));
         QVERIFY(form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(form4->pos(), QPoint(200, 105)); // the frame's place
-        QCOMPARE(form4->size(), QSize(495, 244));
+        // As drawn, or wider where the font at hand makes a caption reach past its edge.
+        QCOMPARE(form4->height(), 244);
+        QVERIFY(form4->width() >= 495);
         QCOMPARE(form4->font().pixelSize(), 11);
         QCOMPARE(form4->font().family(), QStringLiteral("MS Sans Serif"));
         for (auto* label : {child<QLabel>("Label1"), verdict}) {
@@ -121,7 +123,7 @@ private slots:
             QVERIFY(label->width() >= geometry.width());
             QVERIFY(text.isEmpty() || label->width() >= label->sizeHint().width());
         } else {
-            QCOMPARE(control->geometry(), geometry);
+            QVERIFY(atDesignedPlace(control, geometry));
         }
     }
 
@@ -217,7 +219,7 @@ private slots:
         QCOMPARE(sequence->text().size(), length);
     }
 
-    // Letters are drawn in lower case, and case counts.
+    // Letters are drawn in lower case; Morse has no case, so capitals copy them right too.
     void verify_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
@@ -225,7 +227,14 @@ private slots:
         QTest::newRow("lower case") << "aawfh"
                                     << "OK" << QColor(Qt::blue);
         QTest::newRow("capitals") << "AAWFH"
-                                  << "Wrong" << QColor(Qt::red);
+                                  << "OK" << QColor(Qt::blue);
+        QTest::newRow("mixed case") << "aAwFh"
+                                    << "OK" << QColor(Qt::blue);
+        QTest::newRow("a wrong capital") << "AAWFJ"
+                                         << "Wrong" << QColor(Qt::red);
+        // Only ASCII letters fold: a Latin-1 letter is no copy of an ASCII one.
+        QTest::newRow("accented capital")
+            << QChar(0xC1) + QStringLiteral("awfh") << "Wrong" << QColor(Qt::red);
         QTest::newRow("one letter short") << "aawf"
                                           << "Wrong" << QColor(Qt::red);
         QTest::newRow("a blank more") << "aawfh "

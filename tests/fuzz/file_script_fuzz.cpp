@@ -46,6 +46,20 @@ bool isPlainAscii(std::string_view bytes) {
     });
 }
 
+// Every line break (CR LF, a lone LF, a lone CR) as CR LF, written the plain way.
+std::string withCrLfLineBreaks(std::string_view bytes) {
+    std::string lines;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\r' || bytes[at] == '\n') {
+            lines += "\r\n";
+            at += bytes.substr(at, 2) == "\r\n" ? 1 : 0;
+        } else {
+            lines += bytes[at];
+        }
+    }
+    return lines;
+}
+
 void check(bool holds, const char* what) {
     if (!holds) {
         std::fprintf(stderr, "broken: %s\n", what);
@@ -65,8 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(script->find_first_not_of("t ") == script->size() - 1,
           "the script holds more than tone and silent ticks before its end mark");
     if (isPlainAscii(bytes)) {
-        check(*script == tonewick::morse::encodeTextToScript(bytes),
-              "a plain ASCII file is not encoded byte for byte, to its last byte");
+        check(*script == tonewick::morse::encodeTextToScript(withCrLfLineBreaks(bytes)),
+              "a plain ASCII file is not encoded byte for byte, to its last byte, with every "
+              "line break as CR LF");
     }
     return 0;
 }

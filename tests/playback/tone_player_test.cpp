@@ -235,11 +235,18 @@ TEST_F(TonePlayerTest, ShutdownSilencesAndCloses) {
     EXPECT_EQ(log->values().back(), midi::kNoteOff);
 }
 
-TEST_F(TonePlayerTest, AnIntervalOutOfRangeIsReported) {
+TEST_F(TonePlayerTest, AnIntervalOutOfRangeIsReportedAndStartsNothing) {
+    player->loadScript(script("tt      f"));
     QSignalSpy errors(player.get(), &TonePlayer::errorOccurred);
+    QSignalSpy playing(player.get(), &TonePlayer::playingChanged);
     player->play(std::numeric_limits<int>::max());
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Invalid floating point operation"));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(playing.count(), 0);
+    EXPECT_FALSE(player->ZTimer1.Enabled());
+    EXPECT_EQ(player->ZTimer1.queuedRuns(), 0);
+    EXPECT_EQ(log->values(), Messages{midi::kInstrument}) << "no note may sound";
 }
 
 class FailingOutput : public PlayerFixture {};

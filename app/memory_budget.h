@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// @brief Whether a script of a given size can be held without the system running short.
+/// With overcommit, asking for more than there is succeeds and the system kills the process
+/// later, as its pages are touched; so the size is compared beforehand.
+namespace tonewick::app {
+
+/// @brief The bytes this process can still take, as far as it can tell; nothing when it
+/// cannot tell.
+using FreeMemory = std::function<std::optional<std::uint64_t>()>;
+
+/// @brief The memory the system has available (MemAvailable of /proc/meminfo), or less when
+/// an address-space limit (RLIMIT_AS) leaves less room than that.
+std::optional<std::uint64_t> systemFreeMemory();
+
+/// @brief MemAvailable of a /proc/meminfo text, in bytes.
+std::optional<std::uint64_t> memAvailableOf(std::string_view meminfo);
+
+/// @brief A file whose script would take too much memory; what() is the text the user sees.
+class ScriptTooLarge : public std::runtime_error {
+public:
+    ScriptTooLarge(std::uint64_t scriptBytes, std::uint64_t freeBytes);
+};
+
+/// @brief Throws ScriptTooLarge when a script of @p scriptBytes would take more than half of
+/// the memory @p freeMemory reports; the rest is left to the system and other programs.
+void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory);
+
+/// @brief @p value with a comma between every three digits: 19460 gives "19,460".
+std::string withThousandsSeparators(std::uint64_t value);
+
+} // namespace tonewick::app

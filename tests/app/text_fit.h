@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every caption of a window, shown whole: each label, button, check box, radio button and
+// group box title among the descendants of @p window is as wide as its text needs, and lies
+// inside the window and every box around it. Returns one line for each caption that is cut.
+QStringList clippedTexts(QWidget& window);
