@@ -184,12 +184,20 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
     // A program change loads its samples from disk: that belongs on this thread, never on
     // the audio thread, and it is not timing-critical (it comes before any note).
     const bool programChange = (packedMessage & 0xF0U) == 0xC0U;
-    if (engine_->renderer && !programChange &&
-        engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
-        return 0;
+    if (engine_->renderer && !programChange) {
+        return postToAudioThread(packedMessage);
     }
     if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
         error_ = "The built-in synthesizer refused a MIDI message.";
+        return kSynthRefused;
+    }
+    return 0;
+}
+
+// Applying a message here, ahead of the ones still queued, could leave a note sounding.
+std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage) {
+    if (!engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
+        error_ = "The built-in synthesizer's sound output has stopped taking notes.";
         return kSynthRefused;
     }
     return 0;

@@ -72,6 +72,7 @@ private:
     bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
     bool startAudio(Engine& engine, const FluidErrorCapture& capture);
     fluid_audio_driver_t* startDriver(Engine& engine);
+    std::uint32_t postToAudioThread(std::uint32_t packedMessage);
     bool fail(std::string message);
 
     SynthSettings settings_;
