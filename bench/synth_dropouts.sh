@@ -56,6 +56,11 @@ start_audio() {
         pactl info >/dev/null 2>&1 && break
         sleep 0.1
     done
+    # A desktop's server runs its sound threads at real-time priority 5, granted by
+    # RealtimeKit; a server of our own cannot ask for it, so it is given it where allowed.
+    for task in /proc/"$server_pid"/task/*; do
+        chrt -r -p 5 "${task##*/}" >/dev/null 2>&1 || true
+    done
     parec -d tonewick.monitor --format=float32le --channels=1 --rate=48000 --latency-msec=50 \
         >"$dir/recording.f32" &
     recorder_pid=$!
@@ -67,7 +72,7 @@ start_audio() {
 
 # Underruns of the synthesizer's stream (not of the recorder's).
 underruns() {
-    grep -ci "underrun.*FluidSynth" "$dir/server.log" || true
+    grep -c "underrun of 'FluidSynth" "$dir/server.log" || true
 }
 
 measure() {

@@ -1,5 +1,6 @@
 #include "playback/synth_output.h"
 
+#include "playback/audio_threads.h"
 #include "playback/fluid_log.h"
 #include "playback/midi_apply.h"
 #include "playback/synth_environment.h"
@@ -9,10 +10,6 @@
 
 namespace tonewick::playback {
 namespace {
-
-// One voice of a square lead at velocity 64 comes out near -38 dBFS at FluidSynth's
-// default gain, which is made for dense music; a single keyed tone can be louder.
-constexpr double kGain = 1.0;
 
 // The square lead's release lasts about 120 ms to -40 dB, which smears dits into each
 // other at fast speeds. Shortened sixteen-fold it falls by 40 dB within about 7 ms: a
@@ -44,14 +41,13 @@ std::string withDetail(std::string message, const std::string& detail) {
 
 void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
     fluid_settings_setnum(fluid, "synth.sample-rate", settings.sampleRate);
-    fluid_settings_setnum(fluid, "synth.gain", kGain);
+    fluid_settings_setnum(fluid, "synth.gain", kDefaultSynthGain);
     // A dry tone: reverb and chorus tails would blur the gaps between elements.
     fluid_settings_setint(fluid, "synth.reverb.active", 0);
     fluid_settings_setint(fluid, "synth.chorus.active", 0);
     // Loads only the samples of the presets in use: a fraction of the start-up time and
     // memory of the whole General MIDI set.
     fluid_settings_setint(fluid, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(fluid, "audio.period-size", settings.periodSize);
     fluid_settings_setint(fluid, "audio.periods", settings.periods);
     fluid_settings_setint(fluid, "audio.jack.autoconnect", 1);
     fluid_settings_setstr(fluid, "audio.jack.id", "Tonewick");
@@ -146,9 +142,13 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
         if (!driver.empty()) {
             fluid_settings_setstr(engine.settings.get(), "audio.driver", driver.c_str());
         }
+        fluid_settings_setint(engine.settings.get(), "audio.period-size",
+                              settings_.periodSize > 0 ? settings_.periodSize
+                                                       : usualPeriodSize(driver));
         engine.driver.reset(startDriver(engine));
         if (engine.driver) {
             engine.driverName = driver.empty() ? "default" : driver;
+            raiseClientThreads(engine);
             return true;
         }
     }
@@ -168,6 +168,18 @@ fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
         engine.renderer.reset();
     }
     return driver;
+}
+
+// FluidSynth raises its own audio thread (audio.realtime-prio) where the system allows it;
+// the thread of the sound server's client library, which carries the audio on, needs the same.
+void SynthOutput::raiseClientThreads(Engine& engine) {
+    if (engine.driverName == "pulseaudio") {
+        int priority = 0;
+        fluid_settings_getint(engine.settings.get(), "audio.realtime-prio", &priority);
+        if (priority > 0) {
+            raiseSoundServerThreads(priority);
+        }
+    }
 }
 
 std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
