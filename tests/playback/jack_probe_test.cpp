@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -55,6 +58,26 @@ TEST_F(JackHandlers, ProbesOnTwoThreadsAtOnceLeaveTheHandlersAsTheyWere) {
     for (std::thread& probe : probes) {
         probe.join();
     }
+    EXPECT_EQ(jack_error_callback, &countMessage);
+    EXPECT_EQ(jack_info_callback, &countMessage);
+}
+
+// The same, step by step: a second thread asks for quiet while the first has it. Without
+// serialising, it saves the silent handler as the one to restore and puts it back last.
+TEST_F(JackHandlers, ASecondQuietWaitsForTheFirstToRestoreTheHandlers) {
+    std::promise<void> firstRestored;
+    std::atomic<bool> secondQuiet{false};
+    std::optional<QuietJackMessages> first(std::in_place);
+    std::thread second([&secondQuiet, restored = firstRestored.get_future()] {
+        const QuietJackMessages quiet;
+        secondQuiet = true;
+        restored.wait();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(secondQuiet) << "two threads swapped the handlers at once";
+    first.reset();
+    firstRestored.set_value();
+    second.join();
     EXPECT_EQ(jack_error_callback, &countMessage);
     EXPECT_EQ(jack_info_callback, &countMessage);
 }
