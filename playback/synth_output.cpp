@@ -32,6 +32,13 @@ struct DriverDeleter {
     void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
 };
 
+// Program change, and the bank select (controllers 0 and 32) that goes before one.
+bool choosesInstrument(std::uint32_t packedMessage) {
+    const std::uint32_t kind = packedMessage & 0xF0U;
+    const std::uint32_t controller = (packedMessage >> 8U) & 0x7FU;
+    return kind == 0xC0U || (kind == 0xB0U && (controller == 0U || controller == 32U));
+}
+
 std::string withDetail(std::string message, const std::string& detail) {
     if (!detail.empty()) {
         message += " (" + detail + ")";
@@ -194,9 +201,9 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
         return kUnsupportedMessage;
     }
     // A program change loads its samples from disk: that belongs on this thread, never on
-    // the audio thread, and it is not timing-critical (it comes before any note).
-    const bool programChange = (packedMessage & 0xF0U) == 0xC0U;
-    if (engine_->renderer && !programChange) {
+    // the audio thread, and it is not timing-critical (it comes before any note). A bank
+    // select goes the same way, or the program change would overtake it in the queue.
+    if (engine_->renderer && !choosesInstrument(packedMessage)) {
         return postToAudioThread(packedMessage);
     }
     if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
