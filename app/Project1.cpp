@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "app/command_line.h"
 #include "app/error_display.h"
+#include "app/quit_signals.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tonewick"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tonewick")));
 
+    // Ends the program on SIGTERM, SIGINT and SIGHUP as closing the main window does.
+    tonewick::app::QuitSignals quitSignals;
+
     // Declared first so that it is destroyed last: the windows go, then the engine silences
     // a sounding note and ends the playback thread.
     tonewick::playback::PlaybackEngine engine;
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
     auto* Form4 = new TForm4(Form1, &Form1);
     Form1.setWindows(Form2, Form3, Form4);
     Form1.setLessonsWindow(new LessonsWindow(Form1, &Form1));
+    quitSignals.quitWith(Form1);
 
     Form1.show();
     if (!startFile.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "timed_output.h"
 
 #include "morse/morse_encoder.h"
+#include "playback/audio_threads.h"
 #include "playback/synth_output.h"
 #include "playback/tone_player.h"
 #include "timer/refresh_signal.h"
@@ -202,7 +203,8 @@ int measureThroughPulse(const Options& options) {
     std::printf("PulseAudio null sink recorded with parec (%.1f s); buffers of %d frames; "
                 "messages %s\n",
                 recording.samples.size() / recording.rate,
-                options.periodSize > 0 ? options.periodSize : playback::SynthSettings{}.periodSize,
+                options.periodSize > 0 ? options.periodSize
+                                       : playback::usualPeriodSize("pulseaudio"),
                 options.placeAtSamples ? "placed on their own samples"
                                        : "applied when the next buffer starts");
     return bench::reportRuns(recording, timed.log->messages, options.ticksMs, options.text) ? 0 : 2;

@@ -9,6 +9,20 @@ int statusKind(std::uint32_t packedMessage) {
 
 } // namespace
 
+std::uint32_t messageTarget(std::uint32_t packedMessage) {
+    const std::uint32_t channel = packedMessage & 0x0FU;
+    const std::uint32_t data1 = (packedMessage >> 8U) & 0x7FU;
+    switch (statusKind(packedMessage)) {
+    case 0x80:
+    case 0x90:
+        return 0x9000U | channel << 8U | data1;
+    case 0xC0:
+        return 0xC000U | channel << 8U;
+    default:
+        return (packedMessage & 0xF0U) << 8U | channel << 8U | data1;
+    }
+}
+
 bool isSupportedMessage(std::uint32_t packedMessage) {
     const int kind = statusKind(packedMessage);
     return kind == 0x80 || kind == 0x90 || kind == 0xB0 || kind == 0xC0;

@@ -1,8 +1,8 @@
 #include "playback/rtmidi_output.h"
 
+#include "playback/jack_probe.h"
 #include "playback/short_message.h"
 
-#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
@@ -16,8 +16,6 @@ constexpr const char* kClientName = "Tonewick";
 constexpr const char* kAlsa = "ALSA";
 constexpr const char* kJack = "JACK";
 
-void ignoreJackMessage(const char*) {}
-
 bool compiled(RtMidi::Api api) {
     std::vector<RtMidi::Api> apis;
     RtMidi::getCompiledApi(apis);
@@ -26,35 +24,6 @@ bool compiled(RtMidi::Api api) {
 
 RtMidi::Api apiNamed(const std::string& name) {
     return name == kAlsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
-}
-
-bool jackClientOpens(jack_status_t& status) {
-    jack_client_t* probe = jack_client_open("Tonewick probe", JackNoStartServer, &status);
-    if (probe != nullptr) {
-        jack_client_close(probe);
-    }
-    return probe != nullptr;
-}
-
-// Without a server the JACK library prints its failed attempts to connect: a machine
-// without JACK is normal, so ask quietly. Only "no server to talk to" is final: a busy
-// server may turn a client away for a moment.
-bool jackServerRunning() {
-    auto* const previousError = jack_error_callback;
-    auto* const previousInfo = jack_info_callback;
-    jack_set_error_function(ignoreJackMessage);
-    jack_set_info_function(ignoreJackMessage);
-    bool running = false;
-    for (int attempt = 0; attempt < 3 && !running; ++attempt) {
-        jack_status_t status{};
-        running = jackClientOpens(status);
-        if ((status & JackServerFailed) != 0) {
-            break;
-        }
-    }
-    jack_set_error_function(previousError);
-    jack_set_info_function(previousInfo);
-    return running;
 }
 
 void ignoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}

@@ -1,8 +1,6 @@
 #include "playback/synth_environment.h"
 
-#ifdef TONEWICK_HAVE_JACK
-#include <jack/jack.h>
-#endif
+#include "playback/jack_probe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,18 +29,6 @@ std::vector<std::string> builtAudioDrivers(fluid_settings_t* settings) {
     std::vector<std::string> drivers;
     fluid_settings_foreach_option(settings, "audio.driver", &drivers, collectOption);
     return drivers;
-}
-#endif
-
-#ifdef TONEWICK_HAVE_JACK
-bool jackServerRunning() {
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Tonewick probe", JackNoStartServer, &status);
-    if (client == nullptr) {
-        return false;
-    }
-    jack_client_close(client);
-    return true;
 }
 #endif
 

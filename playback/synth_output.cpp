@@ -1,5 +1,6 @@
 #include "playback/synth_output.h"
 
+#include "playback/audio_threads.h"
 #include "playback/fluid_log.h"
 #include "playback/midi_apply.h"
 #include "playback/synth_environment.h"
@@ -27,6 +28,13 @@ struct DriverDeleter {
     void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
 };
 
+// Program change, and the bank select (controllers 0 and 32) that goes before one.
+bool choosesInstrument(std::uint32_t packedMessage) {
+    const std::uint32_t kind = packedMessage & 0xF0U;
+    const std::uint32_t controller = (packedMessage >> 8U) & 0x7FU;
+    return kind == 0xC0U || (kind == 0xB0U && (controller == 0U || controller == 32U));
+}
+
 std::string withDetail(std::string message, const std::string& detail) {
     if (!detail.empty()) {
         message += " (" + detail + ")";
@@ -40,7 +48,6 @@ void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
     // Loads only the samples of the presets in use: a fraction of the start-up time and
     // memory of the whole General MIDI set.
     fluid_settings_setint(fluid, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(fluid, "audio.period-size", settings.periodSize);
     fluid_settings_setint(fluid, "audio.periods", settings.periods);
     fluid_settings_setint(fluid, "audio.jack.autoconnect", 1);
     fluid_settings_setstr(fluid, "audio.jack.id", "Tonewick");
@@ -128,9 +135,13 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
         if (!driver.empty()) {
             fluid_settings_setstr(engine.settings.get(), "audio.driver", driver.c_str());
         }
+        fluid_settings_setint(engine.settings.get(), "audio.period-size",
+                              settings_.periodSize > 0 ? settings_.periodSize
+                                                       : usualPeriodSize(driver));
         engine.driver.reset(startDriver(engine));
         if (engine.driver) {
             engine.driverName = driver.empty() ? "default" : driver;
+            raiseClientThreads(engine);
             return true;
         }
     }
@@ -152,6 +163,18 @@ fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
     return driver;
 }
 
+// FluidSynth raises its own audio thread (audio.realtime-prio) where the system allows it;
+// the thread of the sound server's client library, which carries the audio on, needs the same.
+void SynthOutput::raiseClientThreads(Engine& engine) {
+    if (engine.driverName == "pulseaudio") {
+        int priority = 0;
+        fluid_settings_getint(engine.settings.get(), "audio.realtime-prio", &priority);
+        if (priority > 0) {
+            raiseSoundServerThreads(priority);
+        }
+    }
+}
+
 std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
     if (!engine_) {
         if (error_.empty()) {
@@ -164,14 +187,22 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
         return kUnsupportedMessage;
     }
     // A program change loads its samples from disk: that belongs on this thread, never on
-    // the audio thread, and it is not timing-critical (it comes before any note).
-    const bool programChange = (packedMessage & 0xF0U) == 0xC0U;
-    if (engine_->renderer && !programChange &&
-        engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
-        return 0;
+    // the audio thread, and it is not timing-critical (it comes before any note). A bank
+    // select goes the same way, or the program change would overtake it in the queue.
+    if (engine_->renderer && !choosesInstrument(packedMessage)) {
+        return postToAudioThread(packedMessage);
     }
     if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
         error_ = "The built-in synthesizer refused a MIDI message.";
+        return kSynthRefused;
+    }
+    return 0;
+}
+
+// Applying a message here, ahead of the ones still queued, could leave a note sounding.
+std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage) {
+    if (!engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
+        error_ = "The built-in synthesizer's sound output has stopped taking notes.";
         return kSynthRefused;
     }
     return 0;

@@ -13,6 +13,12 @@ namespace tonewick::playback {
 
 class FluidErrorCapture;
 
+/// @brief The synthesizer's output level (FluidSynth's synth.gain, 0 to 10) that makes the
+/// tone peak near -6 dBFS: as loud as other Morse programs play, with some room left.
+/// FluidSynth's own default (0.2) is made for dense music, where one voice of the square
+/// lead comes out near -38 dBFS.
+inline constexpr double kDefaultSynthGain = 7.8;
+
 /// @brief How a SynthOutput makes its sound. The defaults are what the program uses.
 struct SynthSettings {
     /// @brief Soundfont files to try, in order; empty: FluidSynth's default soundfont, then
@@ -24,10 +30,10 @@ struct SynthSettings {
     bool withAudio = true;
     double sampleRate = 48000.0;
     /// @brief Frames per audio buffer, and buffers in the driver's queue (drivers that take
-    /// them: PulseAudio, ALSA; a JACK server sets its own). Smaller buffers underran on a
-    /// busy machine through PulseAudio; with messages placed on their samples the buffer
-    /// size no longer sets the timing, only the latency.
-    int periodSize = 256;
+    /// them: PulseAudio, ALSA; a JACK server sets its own). 0: the driver's usual size
+    /// (usualPeriodSize()). With messages placed on their samples the buffer size no longer
+    /// sets the timing, only the latency.
+    int periodSize = 0;
     int periods = 3;
     /// @brief True: each message is played on the sample that keeps it a fixed time after
     /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
@@ -72,6 +78,8 @@ private:
     bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
     bool startAudio(Engine& engine, const FluidErrorCapture& capture);
     fluid_audio_driver_t* startDriver(Engine& engine);
+    std::uint32_t postToAudioThread(std::uint32_t packedMessage);
+    static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);
 
     SynthSettings settings_;

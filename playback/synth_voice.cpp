@@ -1,11 +1,9 @@
 #include "playback/synth_voice.h"
 
+#include "playback/synth_output.h"
+
 namespace tonewick::playback {
 namespace {
-
-// One voice of a square lead at velocity 64 comes out near -38 dBFS at FluidSynth's
-// default gain, which is made for dense music; a single keyed tone can be louder.
-constexpr double kGain = 1.0;
 
 // The square lead's release lasts about 120 ms to -40 dB, which smears dits into each
 // other at fast speeds. Shortened sixteen-fold it falls by 40 dB within about 7 ms: a
@@ -15,7 +13,7 @@ constexpr float kReleaseOffsetTimecents = -4800.0F;
 } // namespace
 
 void applyVoiceSettings(fluid_settings_t* settings) {
-    fluid_settings_setnum(settings, "synth.gain", kGain);
+    fluid_settings_setnum(settings, "synth.gain", kDefaultSynthGain);
     // A dry tone: reverb and chorus tails would blur the gaps between elements.
     fluid_settings_setint(settings, "synth.reverb.active", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);

@@ -24,15 +24,25 @@ std::int64_t TimedRenderer::steadyNowNs() {
         .count();
 }
 
+// Once one message waits in the backlog, every later one waits behind it until the audio
+// thread has taken the backlog whole: so nothing overtakes an older message.
 bool TimedRenderer::post(std::uint32_t message, std::int64_t sentNs) {
-    return queue_.push({message, sentNs});
+    if (!backlogWaiting_.load(std::memory_order_acquire) && queue_.push({message, sentNs})) {
+        return true;
+    }
+    const std::lock_guard lock(backlogMutex_);
+    if (!backlogWaiting_.load(std::memory_order_relaxed) && queue_.push({message, sentNs})) {
+        return true;
+    }
+    backlogWaiting_.store(true, std::memory_order_relaxed);
+    return backlog_.push({message, sentNs});
 }
 
 int TimedRenderer::render(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {
     return static_cast<TimedRenderer*>(self)->renderBuffer(len, {nfx, fx, nout, out});
 }
 
-// Runs on the audio thread: no locks, no allocation, no logging.
+// Runs on the audio thread: no waiting on a lock, no allocation, no logging.
 int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
     if (!clock_) {
         // The driver may have changed the rate (a JACK server imposes its own).
@@ -40,6 +50,9 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
     }
     clock_->bufferStarted(rendered_, len, now_());
     takeQueued();
+    if (backlogWaiting_.load(std::memory_order_acquire)) {
+        takeBacklog();
+    }
     int done = 0;
     int result = FLUID_OK;
     while (placedCount_ > 0) {
@@ -50,7 +63,9 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         }
         result |= renderPart(done, static_cast<int>(offset) - done, buffers);
         done = static_cast<int>(offset);
-        applyMidiMessage(synth_, next.message);
+        if (!overriddenAtOnce(next)) {
+            applyMidiMessage(synth_, next.message);
+        }
         placedHead_ = (placedHead_ + 1) % placed_.size();
         --placedCount_;
     }
@@ -60,16 +75,50 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
 }
 
 void TimedRenderer::takeQueued() {
-    while (placedCount_ < placed_.size()) {
-        const auto message = queue_.front();
-        if (!message) {
-            return;
-        }
+    for (auto message = queue_.front(); message && placeNext(*message); message = queue_.front()) {
         queue_.pop();
-        placed_[(placedHead_ + placedCount_) % placed_.size()] = {
-            message->message, clock_->sampleFor(message->sentNs)};
-        ++placedCount_;
     }
+}
+
+// Never waits for the sender: a buffer that finds the backlog locked leaves it to the next.
+// Under the lock nothing new enters the queue, so what is queued is older than the backlog.
+void TimedRenderer::takeBacklog() {
+    const std::unique_lock lock(backlogMutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return;
+    }
+    takeQueued();
+    if (queue_.front()) {
+        return;
+    }
+    while (!backlog_.empty() && placeNext(backlog_.front())) {
+        backlog_.pop();
+    }
+    if (backlog_.empty()) {
+        backlogWaiting_.store(false, std::memory_order_release);
+    }
+}
+
+// After a stall, the messages sent meanwhile all land on one sample. Played one by one they
+// would start and end hundreds of voices at once, more than the synthesizer's event queue
+// takes (lost events leave voices sounding); only the last one for a note changes anything.
+bool TimedRenderer::overriddenAtOnce(const Placed& message) const {
+    if (placedCount_ < 2) {
+        return false;
+    }
+    const Placed& after = placed_[(placedHead_ + 1) % placed_.size()];
+    return after.sample == message.sample &&
+           messageTarget(after.message) == messageTarget(message.message);
+}
+
+bool TimedRenderer::placeNext(const TimedMidiMessage& message) {
+    if (placedCount_ == placed_.size()) {
+        return false;
+    }
+    placed_[(placedHead_ + placedCount_) % placed_.size()] = {message.message,
+                                                              clock_->sampleFor(message.sentNs)};
+    ++placedCount_;
+    return true;
 }
 
 int TimedRenderer::renderPart(int offset, int frames, const Buffers& buffers) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "playback/message_backlog.h"
 #include "playback/message_queue.h"
 #include "playback/stream_clock.h"
 
 #include <fluidsynth.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 
 namespace tonewick::playback {
@@ -25,7 +28,9 @@ public:
         : synth_(synth), now_(clock) {}
 
     /// @brief From the sending thread: @p message, sent at @p sentNs on the steady clock.
-    /// False when the queue is full.
+    /// Messages are played in the order they were posted, also while the driver is stalled
+    /// and the queue full: they wait in a backlog meanwhile. False only when a stall has
+    /// lasted so long that even the backlog is full of messages that still count.
     bool post(std::uint32_t message, std::int64_t sentNs);
 
     /// @brief The driver's callback (a fluid_audio_func_t; @p self is the renderer).
@@ -47,11 +52,18 @@ private:
 
     int renderBuffer(int len, const Buffers& buffers);
     void takeQueued();
+    void takeBacklog();
+    bool placeNext(const TimedMidiMessage& message);
+    bool overriddenAtOnce(const Placed& message) const;
     int renderPart(int offset, int frames, const Buffers& buffers);
 
     fluid_synth_t* synth_;
     Clock now_;
     MessageQueue queue_;
+    // Only touched when the queue overflows: the sender locks, the audio thread only tries.
+    std::mutex backlogMutex_;
+    MessageBacklog backlog_;
+    std::atomic<bool> backlogWaiting_{false};
     std::optional<StreamClock> clock_;
     std::array<Placed, MessageQueue::kCapacity> placed_{};
     std::size_t placedHead_ = 0;

@@ -18,6 +18,21 @@ TonePlayer::~TonePlayer() {
     shutdown();
 }
 
+// Only what arrives through the event loop: the timer's child events come while it is
+// still being built.
+bool TonePlayer::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MetaCall:
+    case QEvent::DeferredDelete:
+    case QEvent::Timer:
+        ZTimer1.leaveRealTime();
+        break;
+    default:
+        break;
+    }
+    return QObject::event(event);
+}
+
 void TonePlayer::openOutput() {
     if (state_.midiOut) {
         useOutput(std::move(state_.midiOut));

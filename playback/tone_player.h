@@ -62,6 +62,12 @@ public:
     /// @brief The timer that paces playback (Enabled false, Interval 10, TimeoutSeconds 10).
     timer::TZTimer ZTimer1;
 
+protected:
+    /// @brief Every command reaches the player as a queued event between two ticks; none of
+    /// them (opening an output, freeing an old script) may keep the ticks' real-time
+    /// priority.
+    bool event(QEvent* event) override;
+
 signals:
     void finished();
     void playingChanged(bool playing);

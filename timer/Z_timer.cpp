@@ -87,6 +87,7 @@ void TZTimer::Rearm() {
 
 bool TZTimer::HandleTimerMessage(QEvent* message) {
     if (message->type() != WM_ZTIMER_RUN) {
+        leaveRealTime();
         return timerWindow->defaultHandling(message);
     }
     --queuedRuns_;
@@ -120,7 +121,7 @@ void TZTimer::RunTicks() {
     }
     // With the next run already queued the thread stays real-time: dropping to normal
     // priority between two ticks would let any busy thread delay the next run, and a late
-    // start lengthens the tick.
+    // start lengthens the tick. Other work queued meanwhile drops it (leaveRealTime).
     if (queuedRuns_ == 0) {
         priority_.restore();
     }

@@ -84,6 +84,11 @@ public:
     /// inside the run ends it and is reported by runFailed. Other events get the default.
     bool HandleTimerMessage(QEvent* message);
 
+    /// @brief Returns the thread to its normal policy when it is still real-time from the
+    /// last run (it stays so while the next run is queued). Whatever else the thread handles
+    /// between two runs calls this first: only tick work runs at real-time priority.
+    void leaveRealTime() { priority_.restore(); }
+
     /// @brief Run requests posted and not yet started.
     int queuedRuns() const { return queuedRuns_; }
     /// @brief Ticks fired in the current (or last) run.

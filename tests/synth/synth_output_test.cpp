@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +24,7 @@ using tonewick::testing::withAudioDriver;
 
 constexpr double kMiddleC = 261.63;
 
-// Far below the tone (near -24 dBFS) yet above FluidSynth's denormal-level residue.
+// Far below the tone (near -6 dBFS) yet above FluidSynth's denormal-level residue.
 constexpr double kSilence = 1e-4;
 
 class SynthRender : public ::testing::Test {
@@ -87,6 +88,20 @@ TEST_F(SynthRender, NoteEdgesAreEnvelopesNotClicks) {
     const float steadyStep = tonewick::analysis::largestStep(recording.between(70, 150));
     EXPECT_LE(tonewick::analysis::largestStep(recording.between(45, 70)), 1.25F * steadyStep);
     EXPECT_LE(tonewick::analysis::largestStep(recording.between(145, 200)), 1.25F * steadyStep);
+}
+
+TEST_F(SynthRender, TheDefaultTonePeaksNearMinusSixDecibelsFullScale) {
+    // As loud as other Morse programs play (-3 to 0 dBFS), with room left for a level
+    // setting and the sound server's mixing.
+    send(midi::kInstrument);
+    send(midi::kNoteOn);
+    recording.renderMs(500);
+    send(midi::kNoteOff);
+    recording.renderMs(100);
+
+    const double peakDbfs = 20.0 * std::log10(peak(recording.samples()));
+    std::printf("The default tone peaks at %.1f dBFS\n", peakDbfs);
+    EXPECT_NEAR(peakDbfs, -6.0, 1.0);
 }
 
 TEST_F(SynthRender, SilentNotesAndForeignMessagesAreHandled) {

@@ -31,6 +31,8 @@ using tonewick::testing::FakeRefreshSignal;
 using tonewick::testing::SynthRecording;
 using tonewick::testing::withAudioDriver;
 
+// Some 70 dB below the tone, whatever the synthesizer's level.
+constexpr double kSilence = 1e-4 * tonewick::playback::kDefaultSynthGain;
 constexpr double kTransitionMs = tonewick::timer::kTransitionPeriodNs / 1e6;
 
 struct Sent {
@@ -115,11 +117,11 @@ TEST_F(SynthPlayer, TheToneSoundsFromEachNoteOnToItsNoteOffAndNowhereElse) {
         EXPECT_NEAR(off - on, expectedTicks[i] * 10.0, 0.1) << "note " << i;
         // FluidSynth starts a note at its next 64-sample block (1.3 ms) and takes 1.3 ms
         // to rise; its shortened release falls by 60 dB within about 13 ms.
-        EXPECT_LT(rms(recording.between(silentFrom, on)), 1e-4) << "before note " << i;
+        EXPECT_LT(rms(recording.between(silentFrom, on)), kSilence) << "before note " << i;
         EXPECT_GT(rms(recording.between(on + 3, off)), 0.02) << "note " << i;
         silentFrom = off + 14;
     }
-    EXPECT_LT(rms(recording.between(silentFrom, silentFrom + 80)), 1e-4) << "after the end";
+    EXPECT_LT(rms(recording.between(silentFrom, silentFrom + 80)), kSilence) << "after the end";
     const auto [dahOn, dahOff] = spans[1];
     const auto dah = recording.between(dahOn + 5, dahOff);
     EXPECT_NEAR(estimatePitch(dah, SynthRecording::kSampleRate), 261.63, 1.0);

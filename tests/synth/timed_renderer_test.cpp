@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -123,5 +126,44 @@ TEST_F(RendererDriver, AMessageSentLateStillSounds) {
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_LT(runs[0].begin, std::size_t{kFrames});
 }
+
+// The driver stalls while the player goes on: far more messages than the queue holds are
+// sent before the next buffer is asked for (beyond the backlog's room too, for the longest
+// stall). They must all be played in the order sent, so the last one decides what is heard:
+// a stale Note On played last would hold the note for good.
+struct StallCase {
+    const char* name;
+    int messages; ///< alternately Note On and Note Off, starting with Note On
+};
+
+void PrintTo(const StallCase& stall, std::ostream* out) {
+    *out << stall.name;
+}
+
+class StalledDriver : public RendererDriver, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(StalledDriver, EveryMessageIsPlayedInTheOrderSent) {
+    std::vector<Message> messages;
+    for (int i = 0; i < GetParam().messages; ++i) {
+        messages.push_back({1'000 + i * 1'000, i % 2 == 0 ? midi::kNoteOn : midi::kNoteOff});
+    }
+    const bool endsSounding = GetParam().messages % 2 == 1;
+    const auto samples =
+        drive([](int buffer) { return 900'000'000 + buffer * kPeriodNs; }, 60, messages);
+    const std::span<const float> all(samples);
+    const auto lastTenth = all.subspan(all.size() - all.size() / 10);
+    if (endsSounding) {
+        EXPECT_GT(tonewick::analysis::rms(lastTenth), 1e-3);
+    } else {
+        EXPECT_LT(tonewick::analysis::rms(lastTenth), 1e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FullQueue, StalledDriver,
+                         ::testing::Values(StallCase{"QueueOverflowsEndingOnNoteOff", 600},
+                                           StallCase{"QueueOverflowsEndingOnNoteOn", 601},
+                                           StallCase{"BacklogOverflowsEndingOnNoteOff", 4000},
+                                           StallCase{"BacklogOverflowsEndingOnNoteOn", 4001}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

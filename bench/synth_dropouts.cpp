@@ -1,0 +1,164 @@
+// Plays random five-character groups through the tone player into the built-in synthesizer
+// on a PulseAudio server for a long stretch, then reads what the server's monitor recorded
+// and counts the tones that came through split in two: the dropouts a learner hears as a
+// dah turned into two dits. Run it through synth_dropouts.sh, which starts a private server
+// with a null sink, records its monitor with parec, counts the server's underruns and runs
+// this once at rest and once with every core kept busy.
+#include "edge_analysis.h"
+#include "tone_analysis.h"
+
+#include "morse/morse_encoder.h"
+#include "playback/synth_output.h"
+#include "playback/tone_player.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tonewick;
+
+struct Options {
+    double minutes = 10.0;
+    int tickMs = 24;
+    int periodSize = 0; ///< frames per buffer; 0: the synthesizer's own choice
+    std::string recording;
+    std::string label = "run";
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        const std::string value = argv[i + 1];
+        if (flag == "--minutes") {
+            options.minutes = std::stod(value);
+        } else if (flag == "--tick") {
+            options.tickMs = std::stoi(value);
+        } else if (flag == "--period") {
+            options.periodSize = std::stoi(value);
+        } else if (flag == "--pulse-recording") {
+            options.recording = value;
+        } else if (flag == "--label") {
+            options.label = value;
+        }
+    }
+    return options;
+}
+
+// Letters and digits, so that every character decodes back unambiguously.
+std::string randomGroups(std::size_t ticksWanted, std::uint32_t seed) {
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::mt19937 draw(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::string text;
+    while (morse::encodeTextToScript(text).size() < ticksWanted) {
+        std::string group;
+        for (int i = 0; i < 5; ++i) {
+            group += kAlphabet[pick(draw)];
+        }
+        text += (text.empty() ? "" : " ") + group;
+    }
+    return text;
+}
+
+std::size_t tonesIn(const std::string& script) {
+    std::size_t tones = 0;
+    char previous = ' ';
+    for (const char byte : script) {
+        tones += byte == 't' && previous != 't' ? 1 : 0;
+        previous = byte;
+    }
+    return tones;
+}
+
+void waitMs(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool play(const Options& options, const std::string& script) {
+    playback::SynthSettings settings;
+    settings.audioDrivers = {"pulseaudio"};
+    if (options.periodSize > 0) {
+        settings.periodSize = options.periodSize;
+    }
+    playback::TonePlayer player(std::make_unique<playback::SynthOutput>(settings));
+    bool failed = false;
+    QObject::connect(&player, &playback::TonePlayer::errorOccurred, [&](const QString& text) {
+        std::fprintf(stderr, "synth_dropouts: %s\n", qPrintable(text));
+        failed = true;
+    });
+    player.openOutput();
+    if (failed) {
+        return false;
+    }
+    waitMs(500);
+    QEventLoop loop;
+    QObject::connect(&player, &playback::TonePlayer::finished, &loop, &QEventLoop::quit);
+    player.loadScript(std::make_shared<const std::string>(script));
+    player.play(options.tickMs);
+    loop.exec();
+    waitMs(400);
+    player.shutdown();
+    waitMs(300); // what parec still holds
+    return true;
+}
+
+std::vector<float> readFloats(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<float> samples;
+    for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+// A real gap is at least two ticks (one dit) long; a dropout inside a tone is far shorter.
+void report(const Options& options, const std::string& text, std::size_t tonesSent,
+            const std::vector<float>& samples) {
+    constexpr double kRate = 48000.0;
+    const float threshold = 0.1F * analysis::peak(samples);
+    // Wide enough to bridge a square wave's zero crossings, narrow enough to see 3 ms gaps.
+    const auto minGap = static_cast<std::size_t>(0.0025 * kRate);
+    const auto runs = analysis::findToneRuns(samples, threshold, minGap);
+    const double samplesPerTick = options.tickMs * kRate / 1000.0;
+    std::size_t splits = 0;
+    double longestSplitMs = 0;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        const double gap = double(runs[i].begin - runs[i - 1].end);
+        if (gap < samplesPerTick) {
+            ++splits;
+            longestSplitMs = std::max(longestSplitMs, gap * 1000.0 / kRate);
+        }
+    }
+    const std::string heard = bench::decodeMorse(runs, samplesPerTick);
+    std::printf("%s: %.1f s recorded, peak %.3f; tones sent %zu, heard %zu; split tones %zu "
+                "(longest gap %.1f ms); decoded text %s\n",
+                options.label.c_str(), samples.size() / kRate, analysis::peak(samples), tonesSent,
+                runs.size(), splits, longestSplitMs, heard == text ? "matches" : "DIFFERS");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options options = parseOptions(argc, argv);
+    const auto ticks = static_cast<std::size_t>(options.minutes * 60000.0 / options.tickMs);
+    const std::string text = randomGroups(ticks, 4242);
+    const std::string script = morse::encodeTextToScript(text);
+    if (!play(options, script)) {
+        return 1;
+    }
+    report(options, text, tonesIn(script), readFloats(options.recording));
+    return 0;
+}
