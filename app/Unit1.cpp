@@ -66,6 +66,7 @@ void TForm1::connectCommands() {
     connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
     connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
     connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
+    connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
             command(this, &TForm1::AboutTonewick21Click));
@@ -84,6 +85,10 @@ void TForm1::connectFileLoader() {
     connect(&fileLoader_, &FileLoader::failed, this,
             [this](const QString& message) { tonewick::app::showError(message, this); });
     connect(&fileLoader_, &FileLoader::loadingChanged, this, &TForm1::fileLoadingChanged);
+}
+
+int TForm1::tickMs() const {
+    return ui.TrackBar1->value();
 }
 
 void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
@@ -150,6 +155,9 @@ void TForm1::Typing1Click() {
 }
 void TForm1::Random1Click() {
     showWindow(form4_);
+}
+void TForm1::Progress1Click() {
+    showWindow(progressWindow_);
 }
 
 void TForm1::MIDIDevice1Click() {

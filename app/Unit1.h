@@ -39,12 +39,17 @@ public:
     /// @brief Stop: pauses the player.
     void Button5Click();
 
+    /// @brief The speed slider's tick length in milliseconds.
+    int tickMs() const;
+
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button3() const { return ui.Button3; }
     QPushButton* Button4() const { return ui.Button4; }
 
     /// @brief The Load File, Keyboard and Random windows the menu commands show.
     void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
+    /// @brief The Progress window "&Progress" shows.
+    void setProgressWindow(QWidget* window) { progressWindow_ = window; }
 
 signals:
     /// @brief A Read File started or ended.
@@ -64,6 +69,7 @@ private:
     void Open1Click();
     void Typing1Click();
     void Random1Click();
+    void Progress1Click();
     void MIDIDevice1Click();
     void AboutTonewick21Click();
     void Acknowledges1Click();
@@ -84,4 +90,5 @@ private:
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;
+    QWidget* progressWindow_ = nullptr;
 };
