@@ -3,8 +3,8 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
-#include "forms/progress_wiring.h"
 #include "forms/progress_window.h"
+#include "forms/progress_wiring.h"
 #include "playback/playback_engine.h"
 #include "progress/progress_service.h"
 

@@ -100,9 +100,9 @@ std::string TForm4::drawGroup(int length) {
         return randomSequence_.generate(length);
     }
     const auto characterClass = randomSequence_.characterClass();
-    const std::string pool(tonewick::drills::randomPool.substr(
-        static_cast<std::size_t>(characterClass.poolStart),
-        static_cast<std::size_t>(characterClass.poolCount)));
+    const std::string pool(
+        tonewick::drills::randomPool.substr(static_cast<std::size_t>(characterClass.poolStart),
+                                            static_cast<std::size_t>(characterClass.poolCount)));
     return randomSequence_.generateWeighted(length, weightsProvider_(pool));
 }
 

@@ -48,8 +48,7 @@ void ProgressWindow::connectControls() {
     connect(ui.drillBox, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);
     connect(ui.exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExportFile);
     connect(&service_, &ProgressService::figuresLoaded, this, &ProgressWindow::showFigures);
-    connect(&service_, &ProgressService::exportFinished, this,
-            &ProgressWindow::showExportResult);
+    connect(&service_, &ProgressService::exportFinished, this, &ProgressWindow::showExportResult);
     connect(&service_, &ProgressService::opened, this, &ProgressWindow::stabilizeForm);
     connect(&service_, &ProgressService::unavailable, this, &ProgressWindow::stabilizeForm);
     // A check stored while the window is open shows at once.
@@ -123,13 +122,14 @@ void ProgressWindow::chooseExportFile() {
 void ProgressWindow::exportTo(const QString& path) {
     exportPath_ = path;
     ui.exportButton->setEnabled(false);
-    ui.statusLabel->setText(QStringLiteral("Exporting to %1...").arg(QDir::toNativeSeparators(path)));
+    ui.statusLabel->setText(
+        QStringLiteral("Exporting to %1...").arg(QDir::toNativeSeparators(path)));
     service_.exportCsv(query(), path);
 }
 
 void ProgressWindow::showExportResult(bool ok, const QString& message) {
     stabilizeForm();
-    ui.statusLabel->setText(ok ? QStringLiteral("Exported to %1.")
-                                     .arg(QDir::toNativeSeparators(exportPath_))
-                               : QStringLiteral("The export failed: %1").arg(message));
+    ui.statusLabel->setText(
+        ok ? QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(exportPath_))
+           : QStringLiteral("The export failed: %1").arg(message));
 }

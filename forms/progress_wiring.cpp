@@ -25,10 +25,9 @@ void connectProgress(TForm4& form4, progress::ProgressService& service, QWidget*
                      &progress::ProgressService::storeCheck);
     form4.setWeightsProvider(
         [&service](const std::string& characters) { return service.weightsFor(characters); });
-    QObject::connect(&service, &progress::ProgressService::unavailable, messageParent,
-                     [messageParent](const QString& message) {
-                         tellNoRecord(messageParent, message);
-                     });
+    QObject::connect(
+        &service, &progress::ProgressService::unavailable, messageParent,
+        [messageParent](const QString& message) { tellNoRecord(messageParent, message); });
 }
 
 } // namespace tonewick::forms

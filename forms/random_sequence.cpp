@@ -55,9 +55,8 @@ std::string RandomSequence::generate(int length) {
 }
 
 char RandomSequence::nextWeightedCharacter(const DrawWeights& weights) {
-    const std::string_view pool =
-        randomPool.substr(static_cast<std::size_t>(class_.poolStart),
-                          static_cast<std::size_t>(class_.poolCount));
+    const std::string_view pool = randomPool.substr(static_cast<std::size_t>(class_.poolStart),
+                                                    static_cast<std::size_t>(class_.poolCount));
     std::vector<double> upTo;
     double total = 0.0;
     for (const char c : pool) {

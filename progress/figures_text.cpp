@@ -43,10 +43,10 @@ QString figuresAsText(const ProgressFigures& figures) {
     for (const Confusion& confusion : figures.confusions) {
         confusions << describeConfusion(confusion);
     }
-    return QStringList{section(QStringLiteral("Accuracy per character, weakest first:"),
-                               characterLines(figures)),
-                       section(QStringLiteral("Most frequent confusions:"), confusions),
-                       section(QStringLiteral("Per day:"), dayLines(figures))}
+    return QStringList{
+        section(QStringLiteral("Accuracy per character, weakest first:"), characterLines(figures)),
+        section(QStringLiteral("Most frequent confusions:"), confusions),
+        section(QStringLiteral("Per day:"), dayLines(figures))}
         .join(QStringLiteral("\n\n"));
 }
 

@@ -19,7 +19,8 @@ using tonewick::drills::RandomSequence;
 TEST(WeightedDraw, EqualWeightsDrawThePlainSequence) {
     for (const CharacterClass characterClass : {kLetters, kNumbers, kSimbols, kAll}) {
         for (const std::uint32_t seed : {0u, 1u, 43'200'000u, 86'399'999u, 0xFFFFFFFFu}) {
-            for (const DrawWeights& weights : {DrawWeights{}, DrawWeights{{'a', 1.0}, {'5', 1.0}}}) {
+            for (const DrawWeights& weights :
+                 {DrawWeights{}, DrawWeights{{'a', 1.0}, {'5', 1.0}}}) {
                 RandomSequence plain(seed);
                 RandomSequence weighted(seed);
                 plain.selectClass(characterClass);
@@ -48,9 +49,9 @@ TEST_P(WeightedShares, FollowTheWeights) {
     for (const char c : generator.generateWeighted(kDraws, weights)) {
         ++counts[c];
     }
-    const std::string_view pool = tonewick::drills::randomPool.substr(
-        static_cast<std::size_t>(characterClass.poolStart),
-        static_cast<std::size_t>(characterClass.poolCount));
+    const std::string_view pool =
+        tonewick::drills::randomPool.substr(static_cast<std::size_t>(characterClass.poolStart),
+                                            static_cast<std::size_t>(characterClass.poolCount));
     const auto weightOf = [&weights](char c) {
         return weights.count(c) && weights.at(c) > 0.0 ? weights.at(c) : 1.0;
     };
