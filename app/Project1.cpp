@@ -3,6 +3,7 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
 #include "playback/playback_engine.h"
@@ -29,8 +30,10 @@ int main(int argc, char** argv) {
     auto* Form3 = new TForm3(Form1, &Form1);
     auto* Form4 = new TForm4(Form1, &Form1);
     Form1.setWindows(Form2, Form3, Form4);
+    auto* lessons = new LessonsWindow(Form1, &Form1);
+    Form1.setLessonsWindow(lessons);
     Form1.setProgressWindow(new ProgressWindow(progress, &Form1));
-    tonewick::forms::connectProgress(*Form4, progress, &Form1);
+    tonewick::forms::connectProgress(*Form4, *lessons, progress, &Form1);
     progress.open();
 
     Form1.show();

@@ -66,6 +66,7 @@ void TForm1::connectCommands() {
     connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
     connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
     connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
+    connect(ui.Lessons1, &QAction::triggered, this, command(this, &TForm1::Lessons1Click));
     connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
@@ -155,6 +156,9 @@ void TForm1::Typing1Click() {
 }
 void TForm1::Random1Click() {
     showWindow(form4_);
+}
+void TForm1::Lessons1Click() {
+    showWindow(lessons_);
 }
 void TForm1::Progress1Click() {
     showWindow(progressWindow_);

@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QSlider;
 
 /// @brief The main window: the file-name box, Play, Stop, the speed slider and the menu that
 /// reaches every other window. It owns the encoder whose script the other windows fill, and
@@ -45,9 +46,14 @@ public:
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button3() const { return ui.Button3; }
     QPushButton* Button4() const { return ui.Button4; }
+    QSlider* TrackBar1() const { return ui.TrackBar1; }
+    /// @brief The player's handle, for windows that follow what it plays.
+    tonewick::playback::PlaybackEngine& engine() const { return engine_; }
 
     /// @brief The Load File, Keyboard and Random windows the menu commands show.
     void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
+    /// @brief The Lessons window "&Lessons" shows.
+    void setLessonsWindow(QWidget* lessons) { lessons_ = lessons; }
     /// @brief The Progress window "&Progress" shows.
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
 
@@ -69,6 +75,7 @@ private:
     void Open1Click();
     void Typing1Click();
     void Random1Click();
+    void Lessons1Click();
     void Progress1Click();
     void MIDIDevice1Click();
     void AboutTonewick21Click();
@@ -90,5 +97,6 @@ private:
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;
+    QWidget* lessons_ = nullptr;
     QWidget* progressWindow_ = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace tonewick::progress {
 
 namespace {
@@ -36,6 +38,24 @@ bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
 
 } // namespace
 
+// A check is stored by the same three statements every time; preparing them once saves
+// most of the work of storing a short check.
+struct ProgressRecord::InsertStatements {
+    explicit InsertStatements(const QSqlDatabase& db) : check(db), mark(db), count(db) {
+        check.prepare(QStringLiteral(R"(
+            INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
+            VALUES(?, ?, ?, ?, ?, ?))"));
+        mark.prepare(QStringLiteral("INSERT INTO marks(check_id, position, sent, copied, mark) "
+                                    "VALUES(?, ?, ?, ?, ?)"));
+        count.prepare(QStringLiteral(R"(
+            INSERT INTO daily_counts(day, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
+            ON CONFLICT(day, drill, sent, copied) DO UPDATE SET count = count + 1)"));
+    }
+    QSqlQuery check;
+    QSqlQuery mark;
+    QSqlQuery count;
+};
+
 ProgressRecord::ProgressRecord()
     : connectionName_(QStringLiteral("progress-") + QUuid::createUuid().toString()) {}
 
@@ -56,6 +76,7 @@ RecordStatus ProgressRecord::fail(RecordStatus status, const QString& message) {
 }
 
 void ProgressRecord::close() {
+    inserts_.reset();
     if (db_.isValid()) {
         db_.close();
         db_ = QSqlDatabase();
@@ -121,6 +142,7 @@ RecordStatus ProgressRecord::openDatabase(const QString& path) {
     if (const QString error = migrateSchema(db_); !error.isEmpty()) {
         return fail(RecordStatus::CannotOpen, notOpened(path, error));
     }
+    inserts_ = std::make_unique<InsertStatements>(db_);
     status_ = RecordStatus::Open;
     return status_;
 }
@@ -140,31 +162,43 @@ std::optional<QString> ProgressRecord::damage() {
     return std::nullopt;
 }
 
-bool ProgressRecord::store(const CheckRecord& check) {
+template <typename Work> bool ProgressRecord::inTransaction(Work work) {
     if (!isOpen() || !db_.transaction()) {
         return false;
     }
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral(R"(
-        INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
-        VALUES(?, ?, ?, ?, ?, ?))"));
-    query.addBindValue(check.time.toMSecsSinceEpoch());
+    if (!work() || !db_.commit()) {
+        db_.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool ProgressRecord::store(const CheckRecord& check) {
+    return inTransaction([&] { return insert(check); });
+}
+
+bool ProgressRecord::storeAll(const std::vector<CheckRecord>& checks) {
+    return inTransaction([&] {
+        return std::all_of(checks.begin(), checks.end(),
+                           [this](const CheckRecord& check) { return insert(check); });
+    });
+}
+
+bool ProgressRecord::insert(const CheckRecord& check) {
+    QSqlQuery& query = inserts_->check;
     const qint64 day = check.time.toLocalTime().date().toJulianDay();
-    query.addBindValue(day);
-    query.addBindValue(check.drill);
-    query.addBindValue(check.lesson);
-    query.addBindValue(check.characterWpm);
-    query.addBindValue(check.effectiveWpm);
-    bool ok = query.exec();
+    for (const QVariant& value :
+         {QVariant(check.time.toMSecsSinceEpoch()), QVariant(day), QVariant(check.drill),
+          QVariant(check.lesson), QVariant(check.characterWpm), QVariant(check.effectiveWpm)}) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        return false;
+    }
     const qint64 checkId = query.lastInsertId().toLongLong();
-    QSqlQuery mark(db_);
-    mark.prepare(QStringLiteral("INSERT INTO marks(check_id, position, sent, copied, mark) "
-                                "VALUES(?, ?, ?, ?, ?)"));
-    QSqlQuery count(db_);
-    count.prepare(QStringLiteral(R"(
-        INSERT INTO daily_counts(day, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
-        ON CONFLICT(day, drill, sent, copied) DO UPDATE SET count = count + 1)"));
-    for (std::size_t i = 0; ok && i < check.chars.size(); ++i) {
+    QSqlQuery& mark = inserts_->mark;
+    QSqlQuery& count = inserts_->count;
+    for (std::size_t i = 0; i < check.chars.size(); ++i) {
         const CheckedChar& c = check.chars[i];
         for (const QVariant& value :
              {QVariant(checkId), QVariant(static_cast<qint64>(i)), QVariant(byteValue(c.sent)),
@@ -175,11 +209,9 @@ bool ProgressRecord::store(const CheckRecord& check) {
                                       QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
             count.addBindValue(value);
         }
-        ok = mark.exec() && count.exec();
-    }
-    if (!ok || !db_.commit()) {
-        db_.rollback();
-        return false;
+        if (!mark.exec() || !count.exec()) {
+            return false;
+        }
     }
     return true;
 }

@@ -43,6 +43,8 @@ public:
 
     /// @brief Stores @p check with all its characters in one transaction.
     bool store(const CheckRecord& check);
+    /// @brief Stores @p checks in one transaction: all or none (imports, benchmarks).
+    bool storeAll(const std::vector<CheckRecord>& checks);
 
     ProgressFigures figures(const ProgressQuery& query);
     /// @brief Error rates over each character's kRecentChecks latest checks; @p characters
@@ -62,9 +64,14 @@ private:
     RecordStatus fail(RecordStatus status, const QString& message);
     RecordStatus openDatabase(const QString& path);
     std::optional<QString> damage();
+    bool insert(const CheckRecord& check);
+    template <typename Work> bool inTransaction(Work work);
+
+    struct InsertStatements;
 
     QString connectionName_;
     QSqlDatabase db_;
+    std::unique_ptr<InsertStatements> inserts_; ///< prepared once the record is open
     std::unique_ptr<QLockFile> lock_;
     RecordStatus status_ = RecordStatus::Closed;
     QString message_;

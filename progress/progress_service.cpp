@@ -138,6 +138,7 @@ void ProgressService::moveLessonProgress(const LessonProgress& fromSettings) {
                 // Scores stored since the move was asked for are already in the copy.
                 mergeLessonProgress(lessons);
                 emit lessonProgressChanged();
+                emit lessonProgressMoved();
             },
             Qt::QueuedConnection);
     });

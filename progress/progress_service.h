@@ -58,6 +58,8 @@ signals:
     void figuresLoaded(const tonewick::progress::ProgressFigures& figures);
     void exportFinished(bool ok, const QString& message);
     void lessonProgressChanged();
+    /// @brief The move asked of moveLessonProgress() is done (or there is no record).
+    void lessonProgressMoved();
     void errorRatesChanged();
 
 private:

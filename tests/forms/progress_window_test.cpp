@@ -169,7 +169,7 @@ private slots:
                     .contains(QStringLiteral("in use by another running Tonewick")));
     }
 
-    // "&Progress" follows "Random" in "&Trainning" and shows the window.
+    // "&Progress" follows "&Lessons" in "&Trainning" and shows the window.
     void reachedFromTheTrainningMenu() {
         MainWindowFixture main;
         window->hide();
@@ -177,12 +177,12 @@ private slots:
         auto* trainning = main.form1->findChild<QMenu*>(QStringLiteral("Trainning1"));
         const auto actions = trainning->actions();
         QVERIFY(actions.size() >= 3);
-        const auto random = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-            return action->text() == QStringLiteral("Random");
+        const auto lessons = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text() == QStringLiteral("&Lessons");
         });
-        QVERIFY(random != actions.end() && random + 1 != actions.end());
-        QCOMPARE((*(random + 1))->text(), QStringLiteral("&Progress"));
-        (*(random + 1))->trigger();
+        QVERIFY(lessons != actions.end() && lessons + 1 != actions.end());
+        QCOMPARE((*(lessons + 1))->text(), QStringLiteral("&Progress"));
+        (*(lessons + 1))->trigger();
         QVERIFY(window->isVisible());
     }
 

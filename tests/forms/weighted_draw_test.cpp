@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -36,6 +37,13 @@ struct WeightCase {
     CharacterClass characterClass;
     DrawWeights weights;
 };
+
+void PrintTo(const WeightCase& weightCase, std::ostream* out) {
+    *out << "class from " << weightCase.characterClass.poolStart;
+    for (const auto& [c, weight] : weightCase.weights) {
+        *out << ' ' << c << '=' << weight;
+    }
+}
 
 class WeightedShares : public testing::TestWithParam<WeightCase> {};
 

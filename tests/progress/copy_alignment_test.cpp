@@ -27,6 +27,10 @@ struct AlignmentCase {
     std::vector<CheckedChar> marks;
 };
 
+void PrintTo(const AlignmentCase& alignmentCase, std::ostream* out) {
+    *out << '"' << alignmentCase.sent << "\" copied as \"" << alignmentCase.copied << '"';
+}
+
 class CopyAlignment : public testing::TestWithParam<AlignmentCase> {};
 
 TEST_P(CopyAlignment, MarksEachCharacter) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tonewick::course {
+
+/// @brief What became of one character: copied right, copied as another (wrong), not copied
+/// (missed), or copied where nothing was sent (extra).
+enum class Mark { Right, Wrong, Missed, Extra };
+
+/// @brief One column of the aligned texts.
+struct MarkedChar {
+    char sent = 0;   ///< the character sent, in capitals; 0 for Extra
+    char copied = 0; ///< the character copied, in capitals; 0 for Missed
+    Mark mark = Mark::Right;
+
+    bool operator==(const MarkedChar&) const = default;
+};
+
+/// @brief The copy aligned with what was sent, column by column.
+struct CopyCheck {
+    std::vector<MarkedChar> marks; ///< in the order of the texts; blanks are not marked
+    int right = 0;                 ///< columns copied right
+    int sentCount = 0;             ///< characters sent (blanks left out)
+
+    /// @brief Right columns in percent of all columns (sent characters and extra ones), so
+    /// that every wrong, missed or extra character costs the same; 0 when nothing was sent.
+    double accuracyPercent() const;
+    int count(Mark mark) const;
+};
+
+/// @brief Aligns @p copied with @p sent by the least number of edits over characters (one
+/// missed or extra character does not shift what follows it; a substitution is preferred to
+/// a miss and an extra) and marks every column. Letter case and blanks never count: both
+/// texts are compared in capitals with their blanks (any whitespace) left out.
+CopyCheck checkCopy(std::string_view sent, std::string_view copied);
+
+/// @brief The marks split into the groups of @p sent (its blank-separated words), in order:
+/// each group holds its sent characters' columns and the extra ones copied among them; extra
+/// characters after a group's last one belong to that group, before the first group to it.
+std::vector<std::vector<MarkedChar>> marksByGroup(const CopyCheck& check, std::string_view sent);
+
+} // namespace tonewick::course

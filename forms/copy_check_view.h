@@ -1,0 +1,29 @@
+#pragma once
+
+#include "course/copy_check.h"
+
+#include <QString>
+
+#include <string>
+
+namespace tonewick::forms {
+
+/// @brief The link a group of the result carries: activating it replays the group.
+QString groupLink(int groupIndex);
+/// @brief The group a link of copyCheckHtml() stands for, or -1.
+int groupOfLink(const QString& link);
+
+/// @brief "23 of 25 right: 92 %" (extra characters count as columns too).
+QString accuracyText(const course::CopyCheck& check);
+
+/// @brief Every mistake in words, group by group, for reading aloud: "Group 2: U missed."
+/// "No mistakes." when there are none.
+QString mistakesText(const course::CopyCheck& check, const std::string& sent);
+
+/// @brief The result as rich text: a legend, the mistakes in words, and every group with what
+/// was sent above the copy and a mark under each character, in colours and in signs that do
+/// not need colour (x wrong, ^ missed, + extra; a wrong character is also bold and
+/// underlined). Each group links to groupLink().
+QString copyCheckHtml(const course::CopyCheck& check, const std::string& sent);
+
+} // namespace tonewick::forms

@@ -1,0 +1,326 @@
+#include "forms/lessons_window.h"
+
+#include "app/Unit1.h"
+#include "app/command.h"
+#include "course/koch_course.h"
+#include "forms/copy_check_view.h"
+#include "settings/user_settings.h"
+
+#include <QSettings>
+#include <QShortcut>
+#include <QSlider>
+
+#include <random>
+
+namespace {
+
+using namespace tonewick::course;
+using tonewick::forms::copyCheckHtml;
+
+constexpr int kOwnCharactersRow = kLessonCount;
+constexpr int kDefaultGroupLength = 5;
+const int kMinuteChoices[] = {1, 2, 3, 5};
+
+QString spaced(const std::string& characters) {
+    QStringList letters;
+    for (const char character : characters) {
+        letters << QString::fromLatin1(&character, 1);
+    }
+    return letters.join(' ');
+}
+
+// The standing comes before the characters, so that a narrow list cuts only characters off.
+QString lessonItemText(int lesson, const LessonProgressStore& store) {
+    const QString characters = spaced(lessonCharacters(lesson));
+    if (lesson > store.highestUnlockedLesson()) {
+        return QObject::tr("Lesson %1 \u00b7 locked \u00b7 %2").arg(lesson).arg(characters);
+    }
+    const auto best = store.bestScore(lesson);
+    const QString standing = best ? QObject::tr("best %1 %").arg(QString::number(*best, 'f', 0))
+                                  : QObject::tr("not scored yet");
+    return QObject::tr("Lesson %1 \u00b7 %2 \u00b7 %3").arg(lesson).arg(standing, characters);
+}
+
+std::string latin1Text(const QString& text) {
+    std::string bytes;
+    for (const QChar character : text) {
+        // A character the course cannot send is kept as one that is never sent, so that it
+        // still shows as a mistake.
+        bytes.push_back(character.unicode() < 0x100 ? static_cast<char>(character.unicode()) : '#');
+    }
+    return bytes;
+}
+
+std::uint64_t freshSeed() {
+    return std::random_device{}() ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+LessonsWindow::LessonsWindow(TForm1& form1, QWidget* parent)
+    : QWidget(parent, Qt::Window), form1_(form1),
+      store_(std::make_shared<SettingsProgressStore>(tonewick::settings::openUserSettingsFile())),
+      weightsProvider_([](const std::string& characters) { return defaultWeights(characters); }) {
+    ui.setupUi(this);
+    fillChoices();
+    connectControls();
+    connectPlayer();
+    refreshLessonList();
+    chooseLesson(store_->highestUnlockedLesson());
+    refreshSpeed();
+    stabilize();
+}
+
+LessonsWindow::~LessonsWindow() = default;
+
+void LessonsWindow::fillChoices() {
+    for (int length = kShortestGroup; length <= kLongestGroup; ++length) {
+        ui.groupLengthBox->addItem(QString::number(length));
+    }
+    ui.groupLengthBox->addItem(tr("Mixed, 2 to 7"));
+    ui.groupLengthBox->setCurrentIndex(kDefaultGroupLength - kShortestGroup);
+    for (const int minutes : kMinuteChoices) {
+        ui.durationBox->addItem(minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes),
+                                minutes);
+    }
+    for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+        ui.lessonList->addItem(QString());
+    }
+    ui.lessonList->addItem(tr("Your own characters"));
+    ui.lessonList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void LessonsWindow::connectControls() {
+    using tonewick::app::command;
+    connect(ui.startButton, &QPushButton::clicked, this, command(this, &LessonsWindow::startRun));
+    connect(ui.stopButton, &QPushButton::clicked, this, command(this, &LessonsWindow::stopPlaying));
+    connect(ui.replayButton, &QPushButton::clicked, this, command(this, &LessonsWindow::replayRun));
+    connect(ui.checkButton, &QPushButton::clicked, this, command(this, &LessonsWindow::checkCopy));
+    connect(ui.copyEdit, &QLineEdit::returnPressed, this, [this] {
+        if (ui.checkButton->isEnabled()) {
+            tonewick::app::runCommand([this] { checkCopy(); }, this);
+        }
+    });
+    connect(ui.resultView, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        tonewick::app::runCommand(
+            [this, link] { replayGroup(tonewick::forms::groupOfLink(link.toString())); }, this);
+    });
+    connect(ui.lessonList, &QListWidget::currentRowChanged, this, [this] { stabilize(); });
+    connect(ui.ownCharactersEdit, &QLineEdit::textChanged, this, [this] { stabilize(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, command(this, &LessonsWindow::stopPlaying));
+    connect(form1_.TrackBar1(), &QSlider::valueChanged, this, [this] { refreshSpeed(); });
+}
+
+void LessonsWindow::connectPlayer() {
+    using tonewick::playback::PlaybackEngine;
+    PlaybackEngine& engine = form1_.engine();
+    connect(&engine, &PlaybackEngine::playingChanged, this,
+            [this](bool playing) { playing ? playerStarted() : playerStopped(); });
+    connect(&engine, &PlaybackEngine::finished, this, &LessonsWindow::playerFinished);
+}
+
+void LessonsWindow::setWeightsProvider(WeightsProvider provider) {
+    weightsProvider_ = std::move(provider);
+}
+
+void LessonsWindow::setProgressStore(std::shared_ptr<LessonProgressStore> store) {
+    store_ = std::move(store);
+    refreshLessonList();
+    chooseLesson(store_->highestUnlockedLesson());
+}
+
+void LessonsWindow::refreshLessonList() {
+    for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+        QListWidgetItem* item = ui.lessonList->item(lesson - 1);
+        item->setText(lessonItemText(lesson, *store_));
+        item->setToolTip(spaced(lessonCharacters(lesson)));
+        const bool unlocked = lesson <= store_->highestUnlockedLesson();
+        item->setFlags(unlocked ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags);
+    }
+}
+
+void LessonsWindow::chooseLesson(int lesson) {
+    ui.lessonList->setCurrentRow(isLesson(lesson) ? lesson - 1 : kOwnCharactersRow);
+}
+
+int LessonsWindow::chosenLesson() const {
+    const int row = ui.lessonList->currentRow();
+    return row >= 0 && row < kOwnCharactersRow ? row + 1 : 0;
+}
+
+std::string LessonsWindow::chosenCharacters() const {
+    const int lesson = chosenLesson();
+    return lesson != 0 ? lessonCharacters(lesson)
+                       : ownCharacters(latin1Text(ui.ownCharactersEdit->text()));
+}
+
+GroupLength LessonsWindow::chosenGroupLength() const {
+    const int index = ui.groupLengthBox->currentIndex();
+    return index + kShortestGroup > kLongestGroup ? kMixedGroupLength
+                                                  : GroupLength::fixed(index + kShortestGroup);
+}
+
+double LessonsWindow::chosenSeconds() const {
+    const int minutes = ui.durationBox->currentData().toInt();
+    return std::chrono::duration<double>(minute_).count() * minutes;
+}
+
+QString LessonsWindow::speedReadout() const {
+    const int tickMs = form1_.TrackBar1()->value();
+    const auto spacing = form1_.encoder().spacing();
+    return tr("%1 WPM characters \u00b7 %2 WPM effective \u00b7 %3 ms per tick")
+        .arg(QString::number(characterWpm(tickMs), 'g', 3))
+        .arg(QString::number(effectiveWpm(tickMs, spacing), 'g', 3))
+        .arg(tickMs);
+}
+
+void LessonsWindow::refreshSpeed() {
+    ui.speedLabel->setText(speedReadout());
+}
+
+void LessonsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshSpeed();
+    ui.startButton->setFocus();
+}
+
+void LessonsWindow::stabilize() {
+    const bool idle = playing_ == Playing::Nothing;
+    const bool running = playing_ == Playing::Run;
+    ui.lessonList->setEnabled(!running);
+    ui.ownCharactersEdit->setEnabled(!running && chosenLesson() == 0);
+    ui.groupLengthBox->setEnabled(!running);
+    ui.durationBox->setEnabled(!running);
+    ui.startButton->setEnabled(idle && !chosenCharacters().empty());
+    ui.stopButton->setEnabled(!idle);
+    ui.replayButton->setEnabled(idle && run_.has_value());
+    ui.checkButton->setEnabled(!running && run_.has_value());
+}
+
+void LessonsWindow::startRun() {
+    const std::string characters = chosenCharacters();
+    if (characters.empty() || playing_ != Playing::Nothing) {
+        return;
+    }
+    refreshSpeed();
+    const int tickMs = form1_.TrackBar1()->value();
+    const auto spacing = form1_.encoder().spacing();
+    GroupGenerator generator(characters, weightsProvider_(characters), freshSeed());
+    run_.emplace(chosenLesson(),
+                 drawRun(generator, chosenGroupLength(), chosenSeconds(),
+                         scriptPlayingTime(tickMs, spacing)),
+                 tickMs, spacing);
+    ui.copyEdit->clear();
+    ui.resultLabel->clear();
+    ui.resultView->clear();
+    play(run_->text(), Playing::Run);
+    ui.copyEdit->setFocus();
+}
+
+void LessonsWindow::replayRun() {
+    if (run_ && playing_ == Playing::Nothing) {
+        play(run_->text(), Playing::Replay);
+    }
+}
+
+void LessonsWindow::replayGroup(int groupIndex) {
+    if (!run_ || playing_ == Playing::Run || groupIndex < 0 ||
+        groupIndex >= static_cast<int>(run_->heardGroups())) {
+        return;
+    }
+    play(run_->groups()[static_cast<std::size_t>(groupIndex)], Playing::Replay);
+}
+
+void LessonsWindow::play(const std::string& text, Playing what) {
+    form1_.encoder().encodeScript(text);
+    playing_ = what;
+    playerReportedStart_ = false;
+    playStartedAt_ = std::chrono::steady_clock::now();
+    form1_.Button4Click();
+    stabilize();
+}
+
+void LessonsWindow::stopPlaying() {
+    if (playing_ == Playing::Nothing) {
+        return;
+    }
+    form1_.Button5Click();
+    playingEnded(false);
+}
+
+void LessonsWindow::playerStarted() {
+    playerReportedStart_ = true;
+}
+
+// A Stop from elsewhere ends a run too. A report that belongs to what played before this
+// window's latest request, which arrives after the request was made, is told apart by the
+// start report that has to come first.
+void LessonsWindow::playerStopped() {
+    if (playerReportedStart_) {
+        playingEnded(false);
+    }
+}
+
+void LessonsWindow::playerFinished() {
+    playingEnded(true);
+}
+
+void LessonsWindow::playingEnded(bool finished) {
+    if (playing_ == Playing::Run) {
+        if (finished) {
+            run_->finish();
+        } else {
+            run_->stopAfter(std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - playStartedAt_)
+                                .count());
+        }
+    }
+    const bool wasRun = playing_ == Playing::Run;
+    playing_ = Playing::Nothing;
+    stabilize();
+    if (wasRun && ui.copyEdit->text().isEmpty()) {
+        ui.copyEdit->setFocus();
+    }
+}
+
+void LessonsWindow::checkCopy() {
+    if (!run_ || playing_ == Playing::Run) {
+        return;
+    }
+    const std::string sent = run_->heardText();
+    const CopyCheck check = tonewick::course::checkCopy(sent, latin1Text(ui.copyEdit->text()));
+    const bool counts = isLesson(run_->lesson()) && run_->isComplete() && check.sentCount > 0;
+    const bool unlocked = counts && store_->recordScore(run_->lesson(), check.accuracyPercent());
+    refreshLessonList();
+    ui.resultLabel->setText(verdict(check, unlocked));
+    showCheck(check, sent);
+    emit copyChecked(check, run_->lesson(), run_->characterWpm(), run_->effectiveWpm());
+}
+
+void LessonsWindow::showCheck(const CopyCheck& check, const std::string& sent) {
+    ui.resultView->setHtml(
+        QStringLiteral("<p><b>%1</b></p>").arg(ui.resultLabel->text().toHtmlEscaped()) +
+        copyCheckHtml(check, sent));
+    ui.resultView->setFocus();
+}
+
+QString LessonsWindow::verdict(const CopyCheck& check, bool unlocked) const {
+    QString text = tonewick::forms::accuracyText(check);
+    const int lesson = run_->lesson();
+    if (!run_->isComplete()) {
+        return text + tr(". The run was stopped, so it does not count for the lesson.");
+    }
+    if (!isLesson(lesson)) {
+        return text + '.';
+    }
+    if (!passes(check.accuracyPercent())) {
+        return text + tr(". Not passed yet: %1 % passes the lesson.").arg(kPassPercent);
+    }
+    if (unlocked) {
+        return text + tr(". Passed: lesson %1 is unlocked.").arg(lesson + 1);
+    }
+    return text +
+           (lesson == kLessonCount ? tr(". Passed: that was the last lesson.") : tr(". Passed."));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "course/copy_check.h"
+#include "course/group_generator.h"
+#include "course/lesson_progress.h"
+#include "course/lesson_run.h"
+
+#include "ui_lessons_window.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TForm1;
+
+/// @brief The Lessons window: a Koch course. The learner picks a lesson (or types their own
+/// characters), hears a timed run of random groups through the main window's player, types
+/// the copy and checks it; a lesson copied at 90 % or better unlocks the next. Progress goes
+/// to a LessonProgressStore.
+class LessonsWindow : public QWidget {
+    Q_OBJECT
+public:
+    using WeightsProvider =
+        std::function<tonewick::course::CharacterWeights(const std::string& characters)>;
+
+    /// @brief Keeps the progress in the user's settings file until another store is set;
+    /// the highest unlocked lesson is chosen.
+    explicit LessonsWindow(TForm1& form1, QWidget* parent = nullptr);
+    ~LessonsWindow() override;
+
+    /// @brief How a run's characters are weighted; by default a lesson's new character comes
+    /// up twice as often as each of the others.
+    void setWeightsProvider(WeightsProvider provider);
+    /// @brief Where the progress is kept and read; the lesson list follows it at once, and
+    /// its highest unlocked lesson is chosen.
+    void setProgressStore(std::shared_ptr<tonewick::course::LessonProgressStore> store);
+    tonewick::course::LessonProgressStore& progressStore() const { return *store_; }
+
+    /// @brief The lesson chosen: 1 to 40, 0 for "Your own characters".
+    int chosenLesson() const;
+    /// @brief The run last drawn, if any.
+    const std::optional<tonewick::course::LessonRun>& run() const { return run_; }
+    /// @brief The speed read-out: both speeds and the tick, as the main window has them now.
+    QString speedReadout() const;
+
+    /// @brief How long a minute of a run lasts; tests shorten it.
+    void setMinuteLength(std::chrono::milliseconds minute) { minute_ = minute; }
+
+    void startRun();
+    void stopPlaying();
+    void replayRun();
+    void replayGroup(int groupIndex);
+    void checkCopy();
+
+signals:
+    /// @brief After every Check: the copy checked against what was sent, the lesson (0 for
+    /// the learner's own characters) and the speeds of the run.
+    void copyChecked(const tonewick::course::CopyCheck& check, int lesson, double characterWpm,
+                     double effectiveWpm);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Playing { Nothing, Run, Replay };
+
+    void fillChoices();
+    void connectControls();
+    void connectPlayer();
+    void refreshLessonList();
+    void chooseLesson(int lesson);
+    void refreshSpeed();
+    void stabilize();
+    std::string chosenCharacters() const;
+    tonewick::course::GroupLength chosenGroupLength() const;
+    double chosenSeconds() const;
+    void play(const std::string& text, Playing what);
+    void playerStarted();
+    void playerStopped();
+    void playerFinished();
+    void playingEnded(bool finished);
+    void showCheck(const tonewick::course::CopyCheck& check, const std::string& sent);
+    QString verdict(const tonewick::course::CopyCheck& check, bool unlocked) const;
+
+    Ui::LessonsWindow ui;
+    TForm1& form1_;
+    std::shared_ptr<tonewick::course::LessonProgressStore> store_;
+    WeightsProvider weightsProvider_;
+    std::optional<tonewick::course::LessonRun> run_;
+    Playing playing_ = Playing::Nothing;
+    bool playerReportedStart_ = false;
+    std::chrono::steady_clock::time_point playStartedAt_;
+    std::chrono::milliseconds minute_{60'000};
+};

@@ -1,0 +1,100 @@
+#include "course/copy_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tonewick::course;
+
+// A column as text: "K" right, "K>M" sent K copied M, "K-" missed, "+M" extra.
+std::string columnText(const MarkedChar& marked) {
+    switch (marked.mark) {
+    case Mark::Right:
+        return std::string(1, marked.sent);
+    case Mark::Wrong:
+        return std::string{marked.sent, '>', marked.copied};
+    case Mark::Missed:
+        return std::string{marked.sent, '-'};
+    case Mark::Extra:
+        return std::string{'+', marked.copied};
+    }
+    return "?";
+}
+
+std::string columnsText(const std::vector<MarkedChar>& marks) {
+    std::string text;
+    for (const MarkedChar& marked : marks) {
+        text += (text.empty() ? "" : " ") + columnText(marked);
+    }
+    return text;
+}
+
+struct CheckCase {
+    const char* name;
+    const char* sent;
+    const char* copied;
+    const char* columns;
+    int right;
+    int sentCount;
+    double percent;
+};
+
+class CopyCheckTable : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CopyCheckTable, MarksEveryColumnAndScores) {
+    const CheckCase& expected = GetParam();
+    const CopyCheck check = checkCopy(expected.sent, expected.copied);
+    EXPECT_EQ(columnsText(check.marks), expected.columns);
+    EXPECT_EQ(check.right, expected.right);
+    EXPECT_EQ(check.sentCount, expected.sentCount);
+    EXPECT_NEAR(check.accuracyPercent(), expected.percent, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, CopyCheckTable,
+    testing::Values(
+        CheckCase{"equal", "KMKMK MMKKM", "KMKMK MMKKM", "K M K M K M M K K M", 10, 10, 100.0},
+        CheckCase{"missed_in_the_middle", "KMUKM", "KMKM", "K M U- K M", 4, 5, 80.0},
+        CheckCase{"one_extra", "KMUKM", "KMUUKM", "K M U +U K M", 5, 5, 500.0 / 6},
+        CheckCase{"substitution", "KMUKM", "KMKKM", "K M U>K K M", 4, 5, 80.0},
+        CheckCase{"empty_copy", "KMU", "", "K- M- U-", 0, 3, 0.0},
+        CheckCase{"copy_longer_than_the_text", "KM", "KMKMK", "K M +K +M +K", 2, 2, 40.0},
+        CheckCase{"capitals_and_small_letters", "KMU", "kMu", "K M U", 3, 3, 100.0},
+        CheckCase{"extra_blanks", "KMU KMM", "  KMU \t  KMM  ", "K M U K M M", 6, 6, 100.0},
+        CheckCase{"no_blanks", "KMU KMM", "KMUKMM", "K M U K M M", 6, 6, 100.0},
+        CheckCase{"missing_group", "KMUKM MMUKK UUKMK", "KMUKM UUKMK",
+                  "K M U K M M- M- U- K- K- U U K M K", 10, 15, 200.0 / 3},
+        CheckCase{"falling_behind_misses_the_later_one", "KK", "K", "K K-", 1, 2, 50.0},
+        CheckCase{"nothing_sent", "", "K", "+K", 0, 0, 0.0},
+        CheckCase{"nothing_at_all", "", "", "", 0, 0, 0.0}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(CopyCheck, PassMarkLiesBetweenOneAndTwoMistakesInTwentyFive) {
+    const std::string sent = "KMUKM MKUUK KMMKU UUMKM KMKMU";
+    EXPECT_NEAR(checkCopy(sent, "KMUKM MKUUK KMMKU UUMKM KMKMK").accuracyPercent(), 96.0, 0.01);
+    EXPECT_NEAR(checkCopy(sent, "KMUKM MKUUK KMMKU UUMKM KMKKK").accuracyPercent(), 92.0, 0.01);
+    EXPECT_NEAR(checkCopy(sent, "KMUKM MKUUK KMMKU UUMKM KMKKKK").accuracyPercent(),
+                100.0 * 23 / 26, 0.01);
+}
+
+TEST(CopyCheck, MarksFollowTheSentGroups) {
+    const std::string sent = "KMU MUK UKM";
+    const CopyCheck check = checkCopy(sent, "xKMU UKMz");
+    const auto groups = marksByGroup(check, sent);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(columnsText(groups[0]), "+X K M U");
+    EXPECT_EQ(columnsText(groups[1]), "M- U- K-");
+    EXPECT_EQ(columnsText(groups[2]), "U K M +Z");
+}
+
+TEST(CopyCheck, GroupsOfNothingSent) {
+    EXPECT_TRUE(marksByGroup(checkCopy("", ""), "").empty());
+    const auto extras = marksByGroup(checkCopy("", "km"), "");
+    ASSERT_EQ(extras.size(), 1u);
+    EXPECT_EQ(columnsText(extras[0]), "+K +M");
+}
+
+} // namespace

@@ -1,0 +1,398 @@
+#include "main_window_fixture.h"
+#include "test_main.h"
+
+#include "course/copy_check.h"
+#include "course/koch_course.h"
+#include "course/lesson_progress.h"
+#include "forms/lessons_window.h"
+#include "morse/morse_encoder.h"
+#include "morse/morse_table.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+using tonewick::course::CharacterWeights;
+using tonewick::course::CopyCheck;
+using tonewick::course::SettingsProgressStore;
+using tonewick::morse::encodeTextToScript;
+using tonewick::playback::PlaybackEngine;
+using tonewick::playback::midi::kNoteOff;
+using tonewick::playback::midi::kNoteOn;
+
+constexpr int kTickMs = 10;
+
+// Reads the notes a recording output was sent back as text: a tone of fewer than four ticks is
+// a dit, a silence of fewer than four ticks parts two elements, of fewer than fourteen two
+// characters, and a longer one two words (the encoder's gaps are 2, 6 and 22 ticks).
+class NoteDecoder {
+public:
+    NoteDecoder() {
+        for (const char character : tonewick::course::kKochOrder) {
+            characters_[tonewick::morse::codeFor(static_cast<unsigned char>(character))] =
+                character;
+        }
+    }
+
+    std::string decode(const std::vector<tonewick::playback::RecordedMessage>& messages) {
+        std::string text;
+        std::string code;
+        std::optional<std::chrono::steady_clock::time_point> lastEdge;
+        for (const auto& message : messages) {
+            if (message.message != kNoteOn && message.message != kNoteOff) {
+                continue;
+            }
+            const double ticks =
+                lastEdge ? std::chrono::duration<double, std::milli>(message.sentAt - *lastEdge)
+                                   .count() /
+                               kTickMs
+                         : 0.0;
+            if (message.message == kNoteOff) {
+                code += ticks < 4 ? '.' : '-';
+            } else if (lastEdge && ticks >= 4) {
+                text += character(code) + std::string(ticks >= 14 ? " " : "");
+                code.clear();
+            }
+            lastEdge = message.sentAt;
+        }
+        return code.empty() ? text : text + character(code);
+    }
+
+private:
+    std::string character(const std::string& code) const {
+        const auto found = characters_.find(code);
+        return found != characters_.end() ? std::string(1, found->second) : "#";
+    }
+
+    std::map<std::string, char> characters_;
+};
+
+// The run's text with @p mistakes characters changed (K for M and M for K), from the start.
+QString copyWithMistakes(const std::string& sent, int mistakes) {
+    QString copy = QString::fromStdString(sent).toLower();
+    for (qsizetype i = 0; i < copy.size() && mistakes > 0; ++i) {
+        if (copy[i] != ' ') {
+            copy[i] = copy[i] == 'k' ? 'm' : 'k';
+            --mistakes;
+        }
+    }
+    // Blanks between groups never count.
+    return copy.replace(' ', QStringLiteral("   "));
+}
+
+} // namespace
+
+// The Lessons window on the main window's player, with a recording output, driven by keys.
+class LessonsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The window opens the user's settings file before a test gives it its own store.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init() {
+        folder.emplace();
+        fixture.emplace();
+        fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(kTickMs);
+        fixture->form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
+        window = makeWindow();
+        fixture->form1->setLessonsWindow(window);
+    }
+    void cleanup() {
+        fixture.reset();
+        folder.reset();
+    }
+
+    void opensFromTheMenuWithLessonOneAndStartFocused() {
+        fixture->form1->findChild<QAction*>(QStringLiteral("Lessons1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Lessons"));
+        QVERIFY(!window->isModal());
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>("startButton"));
+        QCOMPARE(window->chosenLesson(), 1);
+        auto* lessons = child<QListWidget>("lessonList");
+        QCOMPARE(lessons->count(), 41);
+        QVERIFY(lessons->item(0)->flags().testFlag(Qt::ItemIsEnabled));
+        QVERIFY(!lessons->item(1)->flags().testFlag(Qt::ItemIsEnabled));
+        QVERIFY(lessons->item(1)->text().contains(QStringLiteral("K M U")));
+        QVERIFY(lessons->item(1)->text().contains(QStringLiteral("locked")));
+        QCOMPARE(lessons->item(40)->text(), QStringLiteral("Your own characters"));
+        QCOMPARE(child<QComboBox>("groupLengthBox")->currentText(), QStringLiteral("5"));
+        QCOMPARE(child<QComboBox>("durationBox")->currentText(), QStringLiteral("1 minute"));
+        QCOMPARE(child<QLabel>("speedLabel")->text(),
+                 QStringLiteral("60 WPM characters \u00b7 60 WPM effective \u00b7 10 ms per tick"));
+
+        // Every control a learner reaches has a name a screen reader can say.
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(window) &&
+                control->parentWidget() == window) {
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            }
+        }
+
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(fixture->form1->isVisible());
+    }
+
+    void speedFollowsTheSlider() {
+        fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(48);
+        QCOMPARE(child<QLabel>("speedLabel")->text(),
+                 QStringLiteral("12.5 WPM characters \u00b7 12.5 WPM effective \u00b7 48 ms per "
+                                "tick"));
+    }
+
+    // Enter starts a run of lesson 1: groups of five of K and M, sent through the main
+    // window's player; what reaches the output decodes to the groups drawn.
+    void runSoundsTheGroupsDrawn() {
+        showWindow();
+        QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(window->run().has_value());
+        const std::string sent = window->run()->text();
+        QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript(sent));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("copyEdit"));
+        QVERIFY(!child<QPushButton>("checkButton")->isEnabled());
+        QVERIFY(child<QPushButton>("stopButton")->isEnabled());
+
+        QVERIFY(window->run()->groups().size() >= 2);
+        for (const std::string& group : window->run()->groups()) {
+            QCOMPARE(group.size(), std::size_t{5});
+            QVERIFY2(group.find_first_not_of("KM") == std::string::npos, group.c_str());
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QCOMPARE(NoteDecoder().decode(fixture->log->messages()), sent);
+        QTRY_VERIFY(child<QPushButton>("checkButton")->isEnabled());
+        QVERIFY(window->run()->isComplete());
+    }
+
+    void checkScoresAndUnlocks_data() {
+        QTest::addColumn<int>("mistakesPerTen");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("all right") << 0 << true;
+        QTest::newRow("one in ten wrong") << 1 << true;
+        QTest::newRow("more than one in ten wrong") << 2 << false;
+    }
+    // The copy is checked against what was sent; 90 % or better passes the lesson and
+    // unlocks the next, kept in the settings file.
+    void checkScoresAndUnlocks() {
+        QFETCH(int, mistakesPerTen);
+        QFETCH(bool, passed);
+        const std::string sent = playWholeRun();
+        const int sentCount = static_cast<int>(sent.size() - window->run()->groups().size() + 1);
+        const int mistakes = mistakesPerTen == 0   ? 0
+                             : mistakesPerTen == 1 ? sentCount / 10
+                                                   : sentCount / 10 + 1;
+        QSignalSpy checked(window, &LessonsWindow::copyChecked);
+        typeCopyAndCheck(copyWithMistakes(sent, mistakes));
+
+        QCOMPARE(checked.count(), 1);
+        const auto check = checked.at(0).at(0).value<CopyCheck>();
+        QCOMPARE(check.sentCount, sentCount);
+        QCOMPARE(check.right, sentCount - mistakes);
+        QCOMPARE(check.count(tonewick::course::Mark::Wrong), mistakes);
+        QCOMPARE(checked.at(0).at(1).toInt(), 1);
+        QCOMPARE(checked.at(0).at(2).toDouble(), 60.0);
+        QCOMPARE(checked.at(0).at(3).toDouble(), 60.0);
+
+        const QString percent = QString::number(check.accuracyPercent(), 'f', 0) + " %";
+        QVERIFY2(resultLabel()->text().contains(percent), qPrintable(resultLabel()->text()));
+        QCOMPARE(resultLabel()->text().contains(QStringLiteral("lesson 2 is unlocked")), passed);
+        const QString result = child<QTextBrowser>("resultView")->toPlainText();
+        QVERIFY(result.contains(QStringLiteral("Group 1")));
+        QCOMPARE(result.contains(QStringLiteral("No mistakes.")), mistakes == 0);
+        QCOMPARE(result.contains(QStringLiteral(" copied as ")), mistakes > 0);
+
+        QCOMPARE(window->progressStore().highestUnlockedLesson(), passed ? 2 : 1);
+        QCOMPARE(child<QListWidget>("lessonList")->item(1)->flags().testFlag(Qt::ItemIsEnabled),
+                 passed);
+        QVERIFY(child<QListWidget>("lessonList")
+                    ->item(0)
+                    ->text()
+                    .contains(QStringLiteral("best ") + percent));
+    }
+
+    // Passed, lesson 1 stays passed: at the next start the window opens at lesson 2, whose
+    // runs hold K, M and U.
+    void nextStartGoesOnToLessonTwo() {
+        playWholeRun();
+        typeCopyAndCheck(QString::fromStdString(window->run()->text()));
+        QCOMPARE(window->progressStore().highestUnlockedLesson(), 2);
+
+        fixture->form1->setLessonsWindow(nullptr);
+        delete window;
+        window = makeWindow();
+        showWindow();
+        QCOMPARE(window->chosenLesson(), 2);
+        QVERIFY(child<QListWidget>("lessonList")
+                    ->item(0)
+                    ->text()
+                    .contains(QStringLiteral("best 100 %")));
+        std::set<char> drawn;
+        for (int run = 0; run < 5; ++run) {
+            window->setMinuteLength(60s);
+            child<QPushButton>("startButton")->click();
+            for (const char character : window->run()->text()) {
+                drawn.insert(character);
+            }
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+        QCOMPARE(drawn, (std::set<char>{' ', 'K', 'M', 'U'}));
+    }
+
+    // Escape stops a run: only the groups that began sounding were sent, the copy is checked
+    // against them, and a stopped run does not count for the lesson.
+    void stoppedRunChecksWhatWasSent() {
+        window->setMinuteLength(60s);
+        showWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 12, 10000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(child<QPushButton>("checkButton")->isEnabled());
+        QVERIFY(!child<QPushButton>("stopButton")->isEnabled());
+        const auto& run = *window->run();
+        QVERIFY(run.heardGroups() >= 1);
+        QVERIFY(run.heardGroups() < run.groups().size());
+
+        QTest::qWait(200);
+        const std::string heard = NoteDecoder().decode(fixture->log->messages());
+        const std::string sent = run.heardText();
+        // The last character may have been cut short by the stop.
+        QVERIFY(!heard.empty());
+        QVERIFY2(sent.rfind(heard.substr(0, heard.size() - 1), 0) == 0, heard.c_str());
+
+        typeCopyAndCheck(QString::fromStdString(sent));
+        QVERIFY2(resultLabel()->text().contains(QStringLiteral("100 %")),
+                 qPrintable(resultLabel()->text()));
+        QVERIFY(resultLabel()->text().contains(QStringLiteral("stopped")));
+        QCOMPARE(window->progressStore().highestUnlockedLesson(), 1);
+        QCOMPARE(window->progressStore().bestScore(1), std::nullopt);
+    }
+
+    // Replay sounds the whole run again; each group of the result replays when chosen.
+    void replay() {
+        const std::string sent = playWholeRun();
+        typeCopyAndCheck(QStringLiteral("x"));
+
+        QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
+        child<QPushButton>("replayButton")->click();
+        QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript(sent));
+        QVERIFY(child<QPushButton>("stopButton")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+
+        // From the keyboard: into the result, to the second group's link, Enter.
+        auto* result = child<QTextBrowser>("resultView");
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_Tab);
+        QTest::keyClick(result, Qt::Key_Tab);
+        QTest::keyClick(result, Qt::Key_Return);
+        QCOMPARE(fixture->form1->encoder().toneScript(),
+                 encodeTextToScript(window->run()->groups().at(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+    }
+
+    // "Your own characters": any set typed in, each character once, in capitals; its runs
+    // are checked but kept for no lesson.
+    void ownCharacters() {
+        showWindow();
+        auto* lessons = child<QListWidget>("lessonList");
+        lessons->setFocus();
+        QTest::keyClick(lessons, Qt::Key_End);
+        QCOMPARE(window->chosenLesson(), 0);
+        QVERIFY(!child<QPushButton>("startButton")->isEnabled());
+        auto* own = child<QLineEdit>("ownCharactersEdit");
+        QVERIFY(own->isEnabled());
+        QTest::keyClicks(own, QStringLiteral("ab a#"));
+        child<QComboBox>("groupLengthBox")->setCurrentIndex(7); // mixed, 2 to 7
+        QSignalSpy checked(window, &LessonsWindow::copyChecked);
+        playWholeRun();
+        std::set<std::size_t> lengths;
+        for (const std::string& group : window->run()->groups()) {
+            QVERIFY2(group.find_first_not_of("AB") == std::string::npos, group.c_str());
+            lengths.insert(group.size());
+        }
+        QVERIFY(*lengths.begin() >= 2 && *lengths.rbegin() <= 7);
+        typeCopyAndCheck(QString::fromStdString(window->run()->text()));
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(1).toInt(), 0);
+        QCOMPARE(window->progressStore().highestUnlockedLesson(), 1);
+    }
+
+    // The weights a caller provides decide the draw; they are asked for the lesson's
+    // characters.
+    void weightsProvider() {
+        std::string askedFor;
+        window->setWeightsProvider([&askedFor](const std::string& characters) {
+            askedFor = characters;
+            return CharacterWeights{{'K', 0.0}};
+        });
+        window->setMinuteLength(60s);
+        showWindow();
+        child<QPushButton>("startButton")->click();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(askedFor, std::string("KM"));
+        QVERIFY(window->run()->text().find('K') == std::string::npos);
+    }
+
+private:
+    template <typename Widget> Widget* child(const char* name) const {
+        return window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QLabel* resultLabel() const { return child<QLabel>("resultLabel"); }
+
+    LessonsWindow* makeWindow() {
+        auto* lessons = new LessonsWindow(*fixture->form1, fixture->form1.get());
+        lessons->setProgressStore(
+            std::make_shared<SettingsProgressStore>(std::make_unique<QSettings>(
+                folder->filePath(QStringLiteral("Tonewick.conf")), QSettings::IniFormat)));
+        lessons->setMinuteLength(3s);
+        return lessons;
+    }
+
+    void showWindow() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    std::string playWholeRun() {
+        showWindow();
+        QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
+        child<QPushButton>("startButton")->click();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000); }();
+        [&] { QTRY_VERIFY(child<QPushButton>("checkButton")->isEnabled()); }();
+        return window->run()->text();
+    }
+
+    void typeCopyAndCheck(const QString& copy) {
+        auto* copyEdit = child<QLineEdit>("copyEdit");
+        copyEdit->setFocus();
+        QTest::keyClicks(copyEdit, copy);
+        QTest::keyClick(copyEdit, Qt::Key_Return);
+    }
+
+    std::optional<QTemporaryDir> folder;
+    std::optional<MainWindowFixture> fixture;
+    LessonsWindow* window = nullptr;
+};
+
+TONEWICK_WIDGET_TEST_MAIN(LessonsWindowTest)
+#include "lessons_window_test.moc"
