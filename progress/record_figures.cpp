@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tonewick::progress {
 
 namespace {
@@ -41,22 +43,24 @@ std::vector<CharacterAccuracy> loadCharacters(QSqlDatabase& db, const ProgressQu
     return characters;
 }
 
-std::vector<Confusion> loadConfusions(QSqlDatabase& db, const ProgressQuery& range) {
+// How often each character was sent comes from the characters' figures, not from SQL a
+// second time.
+std::vector<Confusion> loadConfusions(QSqlDatabase& db, const ProgressQuery& range,
+                                      const std::vector<CharacterAccuracy>& characters) {
     auto query = prepared(db,
                           QStringLiteral(R"(
-        WITH pairs AS (SELECT sent, copied, SUM(count) AS n FROM daily_counts
-                       WHERE %1 AND sent <> 0 GROUP BY sent, copied),
-             totals AS (SELECT sent, SUM(n) AS total FROM pairs GROUP BY sent)
-        SELECT pairs.sent, pairs.copied, pairs.n, totals.total
-        FROM pairs JOIN totals USING (sent)
-        WHERE pairs.copied <> 0 AND pairs.copied <> pairs.sent
-        ORDER BY pairs.n DESC, pairs.sent, pairs.copied LIMIT )") +
+        SELECT sent, copied, SUM(count) AS n FROM daily_counts
+        WHERE %1 AND sent <> 0 AND copied <> 0 AND copied <> sent
+        GROUP BY sent, copied ORDER BY n DESC, sent, copied LIMIT )") +
                               QString::number(kConfusionsShown),
                           range);
     std::vector<Confusion> confusions;
     while (query.next()) {
-        confusions.push_back(
-            {byteAt(query, 0), byteAt(query, 1), query.value(2).toInt(), query.value(3).toInt()});
+        const char sent = byteAt(query, 0);
+        const auto total = std::find_if(characters.begin(), characters.end(),
+                                        [sent](const auto& c) { return c.character == sent; });
+        confusions.push_back({sent, byteAt(query, 1), query.value(2).toInt(),
+                              total == characters.end() ? 0 : total->sent});
     }
     return confusions;
 }
@@ -78,7 +82,11 @@ std::vector<DayFigures> loadDays(QSqlDatabase& db, const ProgressQuery& range) {
 } // namespace
 
 ProgressFigures loadFigures(QSqlDatabase& db, const ProgressQuery& query) {
-    return {loadCharacters(db, query), loadConfusions(db, query), loadDays(db, query)};
+    ProgressFigures figures;
+    figures.characters = loadCharacters(db, query);
+    figures.confusions = loadConfusions(db, query, figures.characters);
+    figures.days = loadDays(db, query);
+    return figures;
 }
 
 QString displayCharacter(char c) {
