@@ -41,7 +41,8 @@ bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
 // A check is stored by the same three statements every time; preparing them once saves
 // most of the work of storing a short check.
 struct ProgressRecord::InsertStatements {
-    explicit InsertStatements(const QSqlDatabase& db) : check(db), mark(db), count(db) {
+    explicit InsertStatements(const QSqlDatabase& db)
+        : check(db), mark(db), count(db), monthly(db), totals(db) {
         check.prepare(QStringLiteral(R"(
             INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
             VALUES(?, ?, ?, ?, ?, ?))"));
@@ -50,10 +51,19 @@ struct ProgressRecord::InsertStatements {
         count.prepare(QStringLiteral(R"(
             INSERT INTO daily_counts(day, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
             ON CONFLICT(day, drill, sent, copied) DO UPDATE SET count = count + 1)"));
+        monthly.prepare(QStringLiteral(R"(
+            INSERT INTO monthly_counts(month, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
+            ON CONFLICT(month, drill, sent, copied) DO UPDATE SET count = count + 1)"));
+        totals.prepare(QStringLiteral(R"(
+            INSERT INTO daily_totals(day, drill, right_count, sent_count) VALUES(?, ?, ?, ?)
+            ON CONFLICT(day, drill) DO UPDATE SET right_count = right_count + excluded.right_count,
+                                                  sent_count = sent_count + excluded.sent_count)"));
     }
     QSqlQuery check;
     QSqlQuery mark;
     QSqlQuery count;
+    QSqlQuery monthly;
+    QSqlQuery totals;
 };
 
 ProgressRecord::ProgressRecord()
@@ -198,6 +208,10 @@ bool ProgressRecord::insert(const CheckRecord& check) {
     const qint64 checkId = query.lastInsertId().toLongLong();
     QSqlQuery& mark = inserts_->mark;
     QSqlQuery& count = inserts_->count;
+    QSqlQuery& monthly = inserts_->monthly;
+    const int month = monthNumber(check.time.toLocalTime().date());
+    int right = 0;
+    int sent = 0;
     for (std::size_t i = 0; i < check.chars.size(); ++i) {
         const CheckedChar& c = check.chars[i];
         for (const QVariant& value :
@@ -209,11 +223,22 @@ bool ProgressRecord::insert(const CheckRecord& check) {
                                       QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
             count.addBindValue(value);
         }
-        if (!mark.exec() || !count.exec()) {
+        for (const QVariant& value : {QVariant(month), QVariant(check.drill),
+                                      QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
+            monthly.addBindValue(value);
+        }
+        if (!mark.exec() || !count.exec() || !monthly.exec()) {
             return false;
         }
+        sent += c.sent != 0 ? 1 : 0;
+        right += c.mark == CheckMark::Right ? 1 : 0;
     }
-    return true;
+    QSqlQuery& totals = inserts_->totals;
+    for (const QVariant& value :
+         {QVariant(day), QVariant(check.drill), QVariant(right), QVariant(sent)}) {
+        totals.addBindValue(value);
+    }
+    return totals.exec();
 }
 
 ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {

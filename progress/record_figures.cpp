@@ -10,17 +10,58 @@ namespace tonewick::progress {
 
 namespace {
 
-// The condition every figure shares; :from, :to and :drill are bound by bindRange.
-const char* const kRange =
-    "day BETWEEN :from AND :to AND (IFNULL(:drill, '') = '' OR drill = :drill)";
+// The counts of a range: its whole months from the monthly counts, the days before and after
+// them from the daily ones. %1 is where the range's drill condition goes.
+const char* const kRangeCounts = R"(
+    (SELECT sent, copied, count FROM daily_counts WHERE day BETWEEN :from AND :headEnd AND %1
+     UNION ALL
+     SELECT sent, copied, count FROM daily_counts WHERE day BETWEEN :tailStart AND :to AND %1
+     UNION ALL
+     SELECT sent, copied, count FROM monthly_counts
+     WHERE month BETWEEN :firstMonth AND :lastMonth AND %1))";
+const char* const kDrill = "(IFNULL(:drill, '') = '' OR drill = :drill)";
+
+struct RangeSplit {
+    QDate headEnd;   ///< last day counted by day before the whole months
+    QDate tailStart; ///< first day counted by day after them
+    int firstMonth = 1;
+    int lastMonth = 0; ///< before firstMonth: no whole month
+};
+
+RangeSplit split(const ProgressQuery& range) {
+    const QDate firstWhole = range.from.day() == 1
+                                 ? range.from
+                                 : QDate(range.from.year(), range.from.month(), 1).addMonths(1);
+    const QDate lastWholeEnd = range.to.addDays(1).day() == 1
+                                   ? range.to
+                                   : QDate(range.to.year(), range.to.month(), 1).addDays(-1);
+    if (firstWhole > lastWholeEnd) {
+        return {range.to, range.to.addDays(1), 1, 0};
+    }
+    return {firstWhole.addDays(-1), lastWholeEnd.addDays(1), monthNumber(firstWhole),
+            monthNumber(lastWholeEnd)};
+}
 
 QSqlQuery prepared(QSqlDatabase& db, const QString& sql, const ProgressQuery& range) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(sql.arg(QString::fromLatin1(kRange)));
-    query.bindValue(QStringLiteral(":from"), range.from.toJulianDay());
-    query.bindValue(QStringLiteral(":to"), range.to.toJulianDay());
-    query.bindValue(QStringLiteral(":drill"), range.drill);
+    const QString source = QString::fromLatin1(kRangeCounts).arg(QString::fromLatin1(kDrill));
+    query.prepare(QString(sql)
+                      .replace(QStringLiteral("%SOURCE"), source)
+                      .replace(QStringLiteral("%DRILL"), QString::fromLatin1(kDrill)));
+    const RangeSplit parts = split(range);
+    const std::pair<const char*, QVariant> values[] = {
+        {":from", range.from.toJulianDay()},
+        {":to", range.to.toJulianDay()},
+        {":headEnd", parts.headEnd.toJulianDay()},
+        {":tailStart", parts.tailStart.toJulianDay()},
+        {":firstMonth", parts.firstMonth},
+        {":lastMonth", parts.lastMonth},
+        {":drill", range.drill}};
+    // A name the query doesn't use is ignored.
+    for (const auto& [name, value] : values) {
+        query.bindValue(QString::fromLatin1(name), value);
+    }
     query.exec();
     return query;
 }
@@ -33,7 +74,7 @@ std::vector<CharacterAccuracy> loadCharacters(QSqlDatabase& db, const ProgressQu
     auto query = prepared(db, QStringLiteral(R"(
         SELECT sent, SUM(CASE WHEN copied = sent THEN count ELSE 0 END) AS correct,
                SUM(count) AS total
-        FROM daily_counts WHERE %1 AND sent <> 0
+        FROM %SOURCE WHERE sent <> 0
         GROUP BY sent ORDER BY CAST(correct AS REAL) / total, sent)"),
                           range);
     std::vector<CharacterAccuracy> characters;
@@ -49,8 +90,8 @@ std::vector<Confusion> loadConfusions(QSqlDatabase& db, const ProgressQuery& ran
                                       const std::vector<CharacterAccuracy>& characters) {
     auto query = prepared(db,
                           QStringLiteral(R"(
-        SELECT sent, copied, SUM(count) AS n FROM daily_counts
-        WHERE %1 AND sent <> 0 AND copied <> 0 AND copied <> sent
+        SELECT sent, copied, SUM(count) AS n FROM %SOURCE
+        WHERE sent <> 0 AND copied <> 0 AND copied <> sent
         GROUP BY sent, copied ORDER BY n DESC, sent, copied LIMIT )") +
                               QString::number(kConfusionsShown),
                           range);
@@ -67,8 +108,8 @@ std::vector<Confusion> loadConfusions(QSqlDatabase& db, const ProgressQuery& ran
 
 std::vector<DayFigures> loadDays(QSqlDatabase& db, const ProgressQuery& range) {
     auto query = prepared(db, QStringLiteral(R"(
-        SELECT day, SUM(CASE WHEN copied = sent THEN count ELSE 0 END), SUM(count)
-        FROM daily_counts WHERE %1 AND sent <> 0
+        SELECT day, SUM(right_count), SUM(sent_count) FROM daily_totals
+        WHERE day BETWEEN :from AND :to AND %DRILL
         GROUP BY day ORDER BY day)"),
                           range);
     std::vector<DayFigures> days;
@@ -87,6 +128,10 @@ ProgressFigures loadFigures(QSqlDatabase& db, const ProgressQuery& query) {
     figures.confusions = loadConfusions(db, query, figures.characters);
     figures.days = loadDays(db, query);
     return figures;
+}
+
+int monthNumber(const QDate& date) {
+    return date.year() * 12 + date.month() - 1;
 }
 
 QString displayCharacter(char c) {

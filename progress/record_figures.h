@@ -49,6 +49,9 @@ struct ProgressFigures {
     std::vector<DayFigures> days;              ///< in date order
 };
 
+/// @brief A month as the record numbers it: year × 12 + month − 1.
+int monthNumber(const QDate& date);
+
 /// @brief How many confusions the window lists.
 inline constexpr int kConfusionsShown = 10;
 

@@ -53,6 +53,21 @@ constexpr std::array kVersion2 = {
         copied INTEGER NOT NULL,
         count INTEGER NOT NULL,
         PRIMARY KEY(day, drill, sent, copied)) WITHOUT ROWID)",
+    // The same counts per month, so that a range of years sums months, not days; and each
+    // day's totals for the line of days.
+    R"(CREATE TABLE monthly_counts(
+        month INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        sent INTEGER NOT NULL,
+        copied INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY(month, drill, sent, copied)) WITHOUT ROWID)",
+    R"(CREATE TABLE daily_totals(
+        day INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        right_count INTEGER NOT NULL,
+        sent_count INTEGER NOT NULL,
+        PRIMARY KEY(day, drill)) WITHOUT ROWID)",
     R"(CREATE TABLE lesson_scores(
         lesson INTEGER PRIMARY KEY,
         best_percent REAL NOT NULL))",
@@ -77,6 +92,13 @@ constexpr std::array kVersion2 = {
         SELECT checks.day, checks.drill, marks.sent, marks.copied, COUNT(*)
         FROM marks JOIN checks ON checks.id = marks.check_id
         GROUP BY checks.day, checks.drill, marks.sent, marks.copied)",
+    R"(INSERT INTO monthly_counts(month, drill, sent, copied, count)
+        SELECT CAST(strftime('%Y', day) AS INTEGER) * 12 + CAST(strftime('%m', day) AS INTEGER) - 1,
+               drill, sent, copied, SUM(count)
+        FROM daily_counts GROUP BY 1, drill, sent, copied)",
+    R"(INSERT INTO daily_totals(day, drill, right_count, sent_count)
+        SELECT day, drill, SUM(CASE WHEN copied = sent THEN count ELSE 0 END), SUM(count)
+        FROM daily_counts WHERE sent <> 0 GROUP BY day, drill)",
     "DROP TABLE checked_characters",
 };
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,42 @@ TEST_F(RecordFigures, CharactersWeakestFirstThenByCharacter) {
     EXPECT_EQ(bars(record.figures({QDate(2026, 6, 2), QDate(2026, 6, 2), {}})),
               (std::vector<Bar>{{'s', 2, 3}, {'h', 1, 1}}));
     EXPECT_TRUE(record.figures({QDate(2026, 6, 4), QDate(2026, 7, 1), {}}).characters.empty());
+}
+
+// A range of whole months and odd days: the months from the monthly counts, the days around
+// them from the daily ones, nothing twice.
+TEST_F(RecordFigures, RangesMixingWholeMonthsAndDaysCountEachCharacterOnce) {
+    ASSERT_TRUE(record.store(
+        makeCheck(QDateTime(QDate(2026, 5, 31), QTime(9, 0)), kRandomDrill, "h", "h")));
+    ASSERT_TRUE(record.store(
+        makeCheck(QDateTime(QDate(2026, 7, 1), QTime(9, 0)), kRandomDrill, "hh", "5h")));
+    ASSERT_TRUE(
+        record.store(makeCheck(QDateTime(QDate(2026, 7, 2), QTime(9, 0)), kRandomDrill, "h", "5")));
+    const std::vector<std::pair<ProgressQuery, Bar>> cases{
+        {{QDate(2026, 5, 31), QDate(2026, 7, 1), {}}, {'h', 5, 8}},
+        {{QDate(2026, 6, 1), QDate(2026, 6, 30), {}}, {'h', 3, 5}},
+        {{QDate(2026, 5, 1), QDate(2026, 7, 31), {}}, {'h', 5, 9}},
+        {{QDate(2026, 6, 2), QDate(2026, 7, 2), {}}, {'h', 2, 4}},
+        {{QDate(2026, 5, 31), QDate(2026, 6, 30), kRandomDrill}, {'h', 3, 5}},
+    };
+    for (const auto& [query, bar] : cases) {
+        SCOPED_TRACE(query.from.toString(Qt::ISODate).toStdString() + " to " +
+                     query.to.toString(Qt::ISODate).toStdString());
+        const auto figures = record.figures(query);
+        const auto h = std::find_if(figures.characters.begin(), figures.characters.end(),
+                                    [](const auto& c) { return c.character == 'h'; });
+        ASSERT_NE(h, figures.characters.end());
+        EXPECT_EQ((Bar{h->character, h->right, h->sent}), bar);
+        int sentOnDays = 0;
+        for (const auto& day : figures.days) {
+            sentOnDays += day.sent;
+        }
+        int sentOfCharacters = 0;
+        for (const auto& c : figures.characters) {
+            sentOfCharacters += c.sent;
+        }
+        EXPECT_EQ(sentOnDays, sentOfCharacters);
+    }
 }
 
 TEST_F(RecordFigures, ConfusionsInWordsMostFrequentFirst) {
