@@ -6,7 +6,10 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/lessons_window.h"
+#include "forms/progress_window.h"
+#include "forms/progress_wiring.h"
 #include "playback/playback_engine.h"
+#include "progress/progress_service.h"
 
 #include <QIcon>
 
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
     // Declared first so that it is destroyed last: the windows go, then the engine silences
     // a sounding note and ends the playback thread.
     tonewick::playback::PlaybackEngine engine;
+    // The record of every check, on a thread of its own; it outlives the windows that use it.
+    tonewick::progress::ProgressService progress;
 
     // The other windows belong to the main window: closing it ends the program whatever else
     // is open, and closing one of them only hides it.
@@ -34,7 +39,11 @@ int main(int argc, char** argv) {
     auto* Form3 = new TForm3(Form1, &Form1);
     auto* Form4 = new TForm4(Form1, &Form1);
     Form1.setWindows(Form2, Form3, Form4);
-    Form1.setLessonsWindow(new LessonsWindow(Form1, &Form1));
+    auto* lessons = new LessonsWindow(Form1, &Form1);
+    Form1.setLessonsWindow(lessons);
+    Form1.setProgressWindow(new ProgressWindow(progress, &Form1));
+    tonewick::forms::connectProgress(*Form4, *lessons, progress, &Form1);
+    progress.open();
     quitSignals.quitWith(Form1);
 
     Form1.show();

@@ -78,6 +78,7 @@ void TForm1::connectCommands() {
     connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
     connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
     connect(ui.Lessons1, &QAction::triggered, this, command(this, &TForm1::Lessons1Click));
+    connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
             command(this, &TForm1::AboutTonewick21Click));
@@ -104,6 +105,10 @@ void TForm1::connectExportRunner() {
             [this](const QString& message) { tonewick::app::showError(message, this); });
     connect(&exportRunner_, &ExportRunner::runningChanged, ui.Export1,
             [this](bool running) { ui.Export1->setEnabled(!running); });
+}
+
+int TForm1::tickMs() const {
+    return ui.TrackBar1->value();
 }
 
 void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
@@ -196,6 +201,9 @@ void TForm1::Random1Click() {
 }
 void TForm1::Lessons1Click() {
     showWindow(lessons_);
+}
+void TForm1::Progress1Click() {
+    showWindow(progressWindow_);
 }
 
 void TForm1::MIDIDevice1Click() {

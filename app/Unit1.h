@@ -48,6 +48,8 @@ public:
     /// @p target at the slider's speed, on a worker thread; the type follows the extension.
     void exportTo(const QString& target);
     tonewick::app::ExportRunner& exportRunner() { return exportRunner_; }
+    /// @brief The speed slider's tick length in milliseconds.
+    int tickMs() const;
 
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button3() const { return ui.Button3; }
@@ -60,6 +62,8 @@ public:
     void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
     /// @brief The Lessons window "&Lessons" shows.
     void setLessonsWindow(QWidget* lessons) { lessons_ = lessons; }
+    /// @brief The Progress window "&Progress" shows.
+    void setProgressWindow(QWidget* window) { progressWindow_ = window; }
 
 signals:
     /// @brief A Read File started or ended.
@@ -83,6 +87,7 @@ private:
     void Typing1Click();
     void Random1Click();
     void Lessons1Click();
+    void Progress1Click();
     void MIDIDevice1Click();
     void AboutTonewick21Click();
     void Acknowledges1Click();
@@ -106,4 +111,5 @@ private:
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;
     QWidget* lessons_ = nullptr;
+    QWidget* progressWindow_ = nullptr;
 };

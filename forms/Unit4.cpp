@@ -4,6 +4,7 @@
 #include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
+#include "progress/copy_alignment.h"
 
 #include <QEvent>
 
@@ -93,8 +94,20 @@ void TForm4::Button1Click() {
     // A number typed outside the range, or no number at all, is corrected here as it would
     // be when the box loses the focus.
     ui.SpinEdit1->interpretText();
-    const std::string group = randomSequence_.generate(ui.SpinEdit1->value());
+    const std::string group = drawGroup(ui.SpinEdit1->value());
     ui.Edit2->setText(QString::fromLatin1(group.data(), static_cast<qsizetype>(group.size())));
+    checkPending_ = !group.empty();
+}
+
+std::string TForm4::drawGroup(int length) {
+    if (!ui.CheckBox1->isChecked() || !weightsProvider_) {
+        return randomSequence_.generate(length);
+    }
+    const auto characterClass = randomSequence_.characterClass();
+    const std::string pool(
+        tonewick::drills::randomPool.substr(static_cast<std::size_t>(characterClass.poolStart),
+                                            static_cast<std::size_t>(characterClass.poolCount)));
+    return randomSequence_.generateWeighted(length, weightsProvider_(pool));
 }
 
 void TForm4::Button3Click() {
@@ -108,6 +121,20 @@ void TForm4::Button2Click() {
     } else {
         showVerdict(QStringLiteral("Wrong"), Qt::red);
     }
+    recordCheck();
+}
+
+// Only the first Verify of a group counts: answers mended after the verdict would hide what
+// was missed.
+void TForm4::recordCheck() {
+    if (!checkPending_) {
+        return;
+    }
+    checkPending_ = false;
+    const double wpm = 600.0 / form1_.tickMs(); // a word is 100 ticks
+    emit copyChecked({QDateTime::currentDateTime(), tonewick::progress::kRandomDrill, 0, wpm, wpm,
+                      tonewick::progress::alignCopy(ui.Edit2->text().toLatin1().toStdString(),
+                                                    ui.Edit1->text().toLatin1().toStdString())});
 }
 
 void TForm4::showVerdict(const QString& verdict, const QColor& colour) {

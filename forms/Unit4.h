@@ -1,10 +1,14 @@
 #pragma once
 
 #include "forms/random_sequence.h"
+#include "progress/check_record.h"
 
 #include "ui_Unit4.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <string>
 
 class TForm1;
 
@@ -25,6 +29,15 @@ public:
     /// @brief Listen: plays the group from its start.
     void Button3Click();
 
+    /// @brief Gives each character's weight for "Weak characters more often"; without one,
+    /// or with the box clear, the draw is the plain one.
+    using WeightsProvider = std::function<tonewick::drills::DrawWeights(const std::string&)>;
+    void setWeightsProvider(WeightsProvider provider) { weightsProvider_ = std::move(provider); }
+
+signals:
+    /// @brief The first Verify of each generated group: every character, as copied.
+    void copyChecked(const tonewick::progress::CheckRecord& check);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,8 +52,12 @@ private:
     void Button4MouseDown();
     void Button4MouseUp();
     void showVerdict(const QString& verdict, const QColor& colour);
+    std::string drawGroup(int length);
+    void recordCheck();
 
     Ui::TForm4 ui;
     TForm1& form1_;
     tonewick::drills::RandomSequence randomSequence_;
+    WeightsProvider weightsProvider_;
+    bool checkPending_ = false; ///< a group was drawn and not yet verified
 };

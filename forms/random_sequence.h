@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ inline constexpr CharacterClass kLetters{0, 26};
 inline constexpr CharacterClass kNumbers{26, 10};
 inline constexpr CharacterClass kSimbols{36, 6};
 inline constexpr CharacterClass kAll{0, 42};
+
+/// @brief Relative weight of a character in a weighted draw; a character absent weighs 1.
+using DrawWeights = std::map<char, double>;
 
 /// @brief The seed the clock gives at @p now: milliseconds since midnight UTC, that is
 /// ((hour × 60 + minute) × 60 + second) × 1000 + millisecond.
@@ -55,6 +59,12 @@ public:
     char nextCharacter();
     /// @brief @p length characters of the selected class (none when length < 1).
     std::string generate(int length);
+
+    /// @brief One character of the selected class, each drawn in proportion to its weight.
+    /// One generator step, as nextCharacter(): with every weight 1 both draw the same.
+    char nextWeightedCharacter(const DrawWeights& weights);
+    /// @brief @p length characters drawn by nextWeightedCharacter().
+    std::string generateWeighted(int length, const DrawWeights& weights);
 
 private:
     std::uint32_t seed_;

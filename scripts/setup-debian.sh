@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6sql6-sqlite
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
     librtmidi-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev
     jackd2 libjack-jackd2-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("File") << "&File" << QStringList{"&Open", "&Export..."};
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
-        QTest::newRow("Trainning") << "&Trainning" << QStringList{"T&yping", "Random", "&Lessons"};
+        QTest::newRow("Trainning")
+            << "&Trainning" << QStringList{"T&yping", "Random", "&Lessons", "&Progress"};
         QTest::newRow("Config") << "&Config" << QStringList{"MIDI-Device"};
         QTest::newRow("Help") << "&Help" << QStringList{"&About Tonewick 2", "Ac&knowledges"};
     }

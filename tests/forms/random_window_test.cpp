@@ -4,6 +4,7 @@
 
 #include "morse/morse_encoder.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,63 @@ private slots:
         QCOMPARE(fixture->form1->encoder().toneScript(), std::string("f"));
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(fixture->notesOn(), 0u);
+    }
+
+    // The first Verify of each group goes into the record, character by character; letter
+    // case doesn't count there, as Morse has none. Verify before any group records nothing.
+    void verifyRecordsTheFirstCheckOfEachGroup() {
+        using tonewick::progress::CheckMark;
+        QSignalSpy checked(form4, &TForm4::copyChecked);
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(checked.count(), 0);
+        now = utc(0, 0, 0, 0); // seed 0 draws "aawfh"
+        clickGenerate();
+        QTest::keyClicks(answer, QStringLiteral("AAwf"));
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(verdict->text(), QStringLiteral("Wrong"));
+        QCOMPARE(checked.count(), 1);
+        const auto check = checked.at(0).at(0).value<tonewick::progress::CheckRecord>();
+        QCOMPARE(check.drill, QStringLiteral("random"));
+        QCOMPARE(check.characterWpm, 120.0); // tick 5 ms: a word of 100 ticks in half a second
+        const std::vector<tonewick::progress::CheckedChar> expected{{'a', 'a', CheckMark::Right},
+                                                                    {'a', 'a', CheckMark::Right},
+                                                                    {'w', 'w', CheckMark::Right},
+                                                                    {'f', 'f', CheckMark::Right},
+                                                                    {'h', 0, CheckMark::Missed}};
+        QVERIFY(check.chars == expected);
+        QVERIFY(qAbs(check.time.secsTo(QDateTime::currentDateTime())) < 60);
+        QTest::keyClicks(answer, QStringLiteral("h"));
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(checked.count(), 1);
+        clickGenerate();
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(checked.count(), 2);
+    }
+
+    // "Weak characters more often" is clear at first and then the draw is the plain one;
+    // ticked, the draw follows the weights asked for the chosen class.
+    void weightingBox() {
+        auto* box = child<QCheckBox>("CheckBox1");
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->accessibleName().isEmpty());
+        std::string askedFor;
+        form4->setWeightsProvider([&askedFor](const std::string& characters) {
+            askedFor = characters;
+            return tonewick::drills::DrawWeights{{'e', 1e9}};
+        });
+        now = utc(0, 0, 0, 0);
+        clickGenerate();
+        QCOMPARE(sequence->text(), QStringLiteral("aawfh"));
+        QVERIFY(askedFor.empty());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        clickGenerate();
+        tonewick::drills::RandomSequence reference(0); // the seed of 00:00:00.000
+        const std::string weighted = reference.generateWeighted(5, {{'e', 1e9}});
+        QCOMPARE(sequence->text().toStdString(), weighted);
+        QCOMPARE(std::count(weighted.begin(), weighted.end(), 'e'), 4);
+        QCOMPARE(askedFor, std::string("abcdefghijklmnopqrstuvwxyz"));
     }
 
     void generateEmptiesAnswerAndVerdict() {

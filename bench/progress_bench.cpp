@@ -1,0 +1,145 @@
+// The record at the scale of ten years of daily practice: fills a database with a million
+// checks (five characters each), then reports what the Progress window waits for (its
+// figures), what a drill waits for in the background (storing one check, the error rates)
+// and the file's size.
+//
+// progress_bench [checks, default 1000000] [folder, default a fresh temporary one]
+#include "progress/progress_record.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tonewick::progress;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kPool = "abcdefghijklmnopqrstuvwxyz0123456789,;:.?/";
+constexpr int kYears = 10;
+constexpr int kBatch = 20'000;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A learner whose error rate differs by character (up to a third for the last ones drawn).
+CheckRecord drawCheck(std::mt19937& random, const QDateTime& time) {
+    std::uniform_int_distribution<std::size_t> pick(0, kPool.size() - 1);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    CheckRecord check{time, unit(random) < 0.5 ? kLessonDrill : kRandomDrill, 7, 20.0, 12.0, {}};
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t index = pick(random);
+        const char sent = kPool[index];
+        const double errorRate = 0.33 * static_cast<double>(index) / kPool.size();
+        if (unit(random) >= errorRate) {
+            check.chars.push_back({sent, sent, CheckMark::Right});
+        } else if (unit(random) < 0.2) {
+            check.chars.push_back({sent, 0, CheckMark::Missed});
+        } else {
+            check.chars.push_back({sent, kPool[pick(random)], CheckMark::Wrong});
+        }
+    }
+    return check;
+}
+
+bool fill(ProgressRecord& record, int checks, const QDateTime& first) {
+    std::mt19937 random(20'260'615);
+    const qint64 spanMs = qint64{kYears} * 365 * 24 * 3600 * 1000;
+    std::vector<CheckRecord> batch;
+    for (int n = 0; n < checks; ++n) {
+        batch.push_back(drawCheck(random, first.addMSecs(spanMs * n / checks)));
+        if (static_cast<int>(batch.size()) == kBatch || n + 1 == checks) {
+            if (!record.storeAll(batch)) {
+                return false;
+            }
+            batch.clear();
+        }
+    }
+    return true;
+}
+
+struct Spread {
+    double median;
+    double worst;
+};
+
+Spread timeRuns(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        times.push_back(msSince(start));
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+void report(const char* what, Spread spread) {
+    std::printf("%-52s median %9.2f ms   worst %9.2f ms\n", what, spread.median, spread.worst);
+}
+
+double megabytes(const QString& path) {
+    return static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const int checks = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
+    QTemporaryDir temporary;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    const QString path = folder + QStringLiteral("/progress.sqlite");
+    QFile::remove(path);
+
+    const QDateTime first(QDate::currentDate().addYears(-kYears), QTime(18, 0));
+    {
+        ProgressRecord record;
+        if (record.open(path) != RecordStatus::Open) {
+            std::fprintf(stderr, "%s\n", qPrintable(record.message()));
+            return 1;
+        }
+        const auto start = Clock::now();
+        if (!fill(record, checks, first)) {
+            std::fprintf(stderr, "filling the record failed\n");
+            return 1;
+        }
+        std::printf("filled %d checks (%d characters) in %.1f s\n", checks, 5 * checks,
+                    msSince(start) / 1000.0);
+    }
+
+    ProgressRecord record;
+    const auto openStart = Clock::now();
+    record.open(path);
+    std::printf("%-52s %9.2f ms\n", "open (lock, quick check, schema)", msSince(openStart));
+    const QDate today = QDate::currentDate();
+    const ProgressQuery fourWeeks{today.addDays(-27), today, {}};
+    const ProgressQuery tenYears{first.date(), today, {}};
+    const ProgressQuery tenYearsRandom{first.date(), today, kRandomDrill};
+    report("figures, last four weeks, every drill",
+           timeRuns(7, [&] { record.figures(fourWeeks); }));
+    report("figures, ten years, every drill", timeRuns(7, [&] { record.figures(tenYears); }));
+    report("figures, ten years, random drill",
+           timeRuns(7, [&] { record.figures(tenYearsRandom); }));
+    report("error rates of 42 characters (last 200 each)",
+           timeRuns(7, [&] { record.recentErrorRates(std::string(kPool)); }));
+
+    std::mt19937 random(7);
+    report("store one check (5 characters, synced commit)",
+           timeRuns(200, [&] { record.store(drawCheck(random, QDateTime::currentDateTime())); }));
+    record.close(); // checkpoints the write-ahead log into the file
+    std::printf("%-52s %9.1f MiB (%.0f bytes per check)\n", "file size", megabytes(path),
+                megabytes(path) * 1024 * 1024 / checks);
+    return 0;
+}

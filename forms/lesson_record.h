@@ -1,0 +1,45 @@
+#pragma once
+
+#include "course/copy_check.h"
+#include "course/group_generator.h"
+#include "course/lesson_progress.h"
+#include "progress/check_record.h"
+#include "progress/lesson_record.h"
+
+#include <string>
+
+namespace tonewick::progress {
+class ProgressService;
+}
+
+namespace tonewick::forms {
+
+/// @brief A lesson's check as the record keeps it: the time now, the lesson drill, the
+/// characters in lower case as the Random window's are.
+progress::CheckRecord lessonCheckRecord(const course::CopyCheck& check, int lesson,
+                                        double characterWpm, double effectiveWpm);
+
+/// @brief Lesson progress between the record's form and the course's.
+course::LessonProgress toCourseProgress(const progress::LessonProgress& progress);
+progress::LessonProgress toRecordProgress(const course::LessonProgress& progress);
+
+/// @brief A lesson's weights: the course's own (its new character twice as often) times each
+/// character's weight by its recent error rate in the record.
+course::CharacterWeights lessonWeights(const progress::ProgressService& service,
+                                       const std::string& characters);
+
+/// @brief Lesson progress kept in the record. Reads come from the service's copy and writes
+/// are queued to the record's thread, so the Lessons window never waits on the database.
+class RecordProgressStore : public course::LessonProgressStore {
+public:
+    explicit RecordProgressStore(progress::ProgressService& service) : service_(service) {}
+
+    int highestUnlockedLesson() const override;
+    std::optional<double> bestScore(int lesson) const override;
+    bool recordScore(int lesson, double accuracyPercent) override;
+
+private:
+    progress::ProgressService& service_;
+};
+
+} // namespace tonewick::forms

@@ -1,0 +1,135 @@
+#include "forms/progress_window.h"
+
+#include "forms/progress_charts.h"
+#include "progress/check_record.h"
+#include "progress/figures_text.h"
+#include "progress/progress_service.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace {
+
+using tonewick::progress::ProgressService;
+
+// Four weeks up to today: long enough to see a trend, short enough to see this month's.
+constexpr int kDaysShownAtFirst = 28;
+
+QString drillOf(int index) {
+    switch (index) {
+    case 1:
+        return tonewick::progress::kLessonDrill;
+    case 2:
+        return tonewick::progress::kRandomDrill;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(ProgressService& service, QWidget* parent)
+    : QWidget(parent, Qt::Window), service_(service) {
+    ui.setupUi(this);
+    const QDate today = QDate::currentDate();
+    ui.fromEdit->setDate(today.addDays(1 - kDaysShownAtFirst));
+    ui.toEdit->setDate(today);
+    for (QChartView* view : {ui.characterChart, ui.dayChart}) {
+        view->setRenderHint(QPainter::Antialiasing);
+    }
+    connectControls();
+    stabilizeForm();
+}
+
+void ProgressWindow::connectControls() {
+    connect(ui.fromEdit, &QDateEdit::dateChanged, this, &ProgressWindow::refresh);
+    connect(ui.toEdit, &QDateEdit::dateChanged, this, &ProgressWindow::refresh);
+    connect(ui.drillBox, &QComboBox::currentIndexChanged, this, &ProgressWindow::refresh);
+    connect(ui.exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExportFile);
+    connect(&service_, &ProgressService::figuresLoaded, this, &ProgressWindow::showFigures);
+    connect(&service_, &ProgressService::exportFinished, this, &ProgressWindow::showExportResult);
+    connect(&service_, &ProgressService::opened, this, &ProgressWindow::stabilizeForm);
+    connect(&service_, &ProgressService::unavailable, this, &ProgressWindow::stabilizeForm);
+    // A check stored while the window is open shows at once.
+    connect(&service_, &ProgressService::checkStored, this, [this] {
+        if (isVisible()) {
+            refresh();
+        }
+    });
+}
+
+tonewick::progress::ProgressQuery ProgressWindow::query() const {
+    return {ui.fromEdit->date(), ui.toEdit->date(), drillOf(ui.drillBox->currentIndex())};
+}
+
+void ProgressWindow::setRange(const QDate& from, const QDate& to) {
+    const QSignalBlocker blockFrom(ui.fromEdit);
+    const QSignalBlocker blockTo(ui.toEdit);
+    ui.fromEdit->setDate(from);
+    ui.toEdit->setDate(to);
+    refresh();
+}
+
+void ProgressWindow::refresh() {
+    service_.requestFigures(query());
+}
+
+void ProgressWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void ProgressWindow::stabilizeForm() {
+    const bool available = service_.isAvailable();
+    ui.exportButton->setEnabled(available);
+    if (!available) {
+        ui.statusLabel->setText(service_.unavailableMessage());
+    }
+}
+
+void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figures) {
+    // setChart hands the new chart to the view; the old one is deleted with it.
+    QChart* oldCharacters = ui.characterChart->chart();
+    QChart* oldDays = ui.dayChart->chart();
+    ui.characterChart->setChart(tonewick::forms::makeCharacterChart(figures));
+    ui.dayChart->setChart(tonewick::forms::makeDayChart(figures));
+    delete oldCharacters;
+    delete oldDays;
+    ui.confusionList->clear();
+    for (const auto& confusion : figures.confusions) {
+        ui.confusionList->addItem(tonewick::progress::describeConfusion(confusion));
+    }
+    const QString text = tonewick::progress::figuresAsText(figures);
+    ui.figuresText->setPlainText(text);
+    ui.characterChart->setAccessibleDescription(
+        tonewick::progress::characterLines(figures).join(QStringLiteral("; ")));
+    ui.dayChart->setAccessibleDescription(
+        tonewick::progress::dayLines(figures).join(QStringLiteral("; ")));
+    emit figuresShown();
+}
+
+void ProgressWindow::chooseExportFile() {
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                          QStringLiteral("/tonewick-progress.csv");
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), start,
+                                                      QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty()) {
+        exportTo(path);
+    }
+}
+
+void ProgressWindow::exportTo(const QString& path) {
+    exportPath_ = path;
+    ui.exportButton->setEnabled(false);
+    ui.statusLabel->setText(
+        QStringLiteral("Exporting to %1...").arg(QDir::toNativeSeparators(path)));
+    service_.exportCsv(query(), path);
+}
+
+void ProgressWindow::showExportResult(bool ok, const QString& message) {
+    stabilizeForm();
+    ui.statusLabel->setText(
+        ok ? QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(exportPath_))
+           : QStringLiteral("The export failed: %1").arg(message));
+}

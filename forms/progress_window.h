@@ -1,0 +1,49 @@
+#pragma once
+
+#include "progress/record_figures.h"
+
+#include "ui_progress_window.h"
+
+#include <QWidget>
+
+namespace tonewick::progress {
+class ProgressService;
+}
+
+/// @brief The Progress window: for a range of days and a drill, accuracy per character
+/// (weakest first) and per day as charts, the most frequent confusions in words, every figure
+/// as text, and the record exported as CSV. Figures are asked of the record's thread and
+/// shown when they arrive; the window never waits for them.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressWindow(tonewick::progress::ProgressService& service,
+                            QWidget* parent = nullptr);
+
+    /// @brief What the controls choose.
+    tonewick::progress::ProgressQuery query() const;
+    /// @brief Sets the range shown (and asks for its figures).
+    void setRange(const QDate& from, const QDate& to);
+    /// @brief Exports the chosen range and drill to @p path; the status line tells the end.
+    void exportTo(const QString& path);
+    /// @brief Asks the record for the figures of the chosen range and drill.
+    void refresh();
+
+signals:
+    /// @brief The figures on show were replaced.
+    void figuresShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectControls();
+    void chooseExportFile();
+    void showFigures(const tonewick::progress::ProgressFigures& figures);
+    void showExportResult(bool ok, const QString& message);
+    void stabilizeForm();
+
+    Ui::ProgressWindow ui;
+    tonewick::progress::ProgressService& service_;
+    QString exportPath_;
+};

@@ -1,0 +1,62 @@
+#include "forms/progress_wiring.h"
+
+#include "app/error_display.h"
+#include "forms/Unit4.h"
+#include "forms/lesson_record.h"
+#include "forms/lessons_window.h"
+#include "progress/progress_service.h"
+#include "settings/user_settings.h"
+
+#include <QSettings>
+
+#include <QMessageBox>
+
+namespace tonewick::forms {
+
+namespace {
+
+void tellNoRecord(QWidget* parent, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(app::kApplicationTitle),
+                                message, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void connectLessons(LessonsWindow& lessons, progress::ProgressService& service) {
+    QObject::connect(&lessons, &LessonsWindow::copyChecked, &service,
+                     [&service](const course::CopyCheck& check, int lesson, double characterWpm,
+                                double effectiveWpm) {
+                         service.storeCheck(
+                             lessonCheckRecord(check, lesson, characterWpm, effectiveWpm));
+                     });
+    lessons.setWeightsProvider(
+        [&service](const std::string& characters) { return lessonWeights(service, characters); });
+    QObject::connect(&service, &progress::ProgressService::opened, &lessons, [&service] {
+        const auto settings = settings::openUserSettingsFile();
+        service.moveLessonProgress(
+            toRecordProgress(course::SettingsProgressStore::read(*settings)));
+    });
+    QObject::connect(
+        &service, &progress::ProgressService::lessonProgressMoved, &lessons,
+        [&lessons, &service] {
+            lessons.setProgressStore(std::make_shared<RecordProgressStore>(service));
+        },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
+
+void connectProgress(TForm4& form4, LessonsWindow& lessons, progress::ProgressService& service,
+                     QWidget* messageParent) {
+    connectLessons(lessons, service);
+    QObject::connect(&form4, &TForm4::copyChecked, &service,
+                     &progress::ProgressService::storeCheck);
+    form4.setWeightsProvider(
+        [&service](const std::string& characters) { return service.weightsFor(characters); });
+    QObject::connect(
+        &service, &progress::ProgressService::unavailable, messageParent,
+        [messageParent](const QString& message) { tellNoRecord(messageParent, message); });
+}
+
+} // namespace tonewick::forms

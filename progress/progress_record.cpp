@@ -1,0 +1,295 @@
+#include "progress/progress_record.h"
+
+#include "progress/record_export.h"
+#include "progress/record_schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace tonewick::progress {
+
+namespace {
+
+constexpr const char* kOnWithout = "Tonewick runs on without keeping a record.";
+
+int byteValue(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+QString notOpened(const QString& path, const QString& reason) {
+    return QStringLiteral("The progress record %1 cannot be opened: %2. %3")
+        .arg(QDir::toNativeSeparators(path), reason, QString::fromLatin1(kOnWithout));
+}
+
+bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
+    for (const char* statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// A check is stored by the same three statements every time; preparing them once saves
+// most of the work of storing a short check.
+struct ProgressRecord::InsertStatements {
+    explicit InsertStatements(const QSqlDatabase& db)
+        : check(db), mark(db), count(db), monthly(db), totals(db) {
+        check.prepare(QStringLiteral(R"(
+            INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
+            VALUES(?, ?, ?, ?, ?, ?))"));
+        mark.prepare(QStringLiteral("INSERT INTO marks(check_id, position, sent, copied, mark) "
+                                    "VALUES(?, ?, ?, ?, ?)"));
+        count.prepare(QStringLiteral(R"(
+            INSERT INTO daily_counts(day, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
+            ON CONFLICT(day, drill, sent, copied) DO UPDATE SET count = count + 1)"));
+        monthly.prepare(QStringLiteral(R"(
+            INSERT INTO monthly_counts(month, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
+            ON CONFLICT(month, drill, sent, copied) DO UPDATE SET count = count + 1)"));
+        totals.prepare(QStringLiteral(R"(
+            INSERT INTO daily_totals(day, drill, right_count, sent_count) VALUES(?, ?, ?, ?)
+            ON CONFLICT(day, drill) DO UPDATE SET right_count = right_count + excluded.right_count,
+                                                  sent_count = sent_count + excluded.sent_count)"));
+    }
+    QSqlQuery check;
+    QSqlQuery mark;
+    QSqlQuery count;
+    QSqlQuery monthly;
+    QSqlQuery totals;
+};
+
+ProgressRecord::ProgressRecord()
+    : connectionName_(QStringLiteral("progress-") + QUuid::createUuid().toString()) {}
+
+ProgressRecord::~ProgressRecord() {
+    close();
+}
+
+QString ProgressRecord::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Tonewick/progress.sqlite");
+}
+
+RecordStatus ProgressRecord::fail(RecordStatus status, const QString& message) {
+    close();
+    status_ = status;
+    message_ = message;
+    return status;
+}
+
+void ProgressRecord::close() {
+    inserts_.reset();
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    lock_.reset();
+    status_ = RecordStatus::Closed;
+}
+
+RecordStatus ProgressRecord::open(const QString& path) {
+    close();
+    message_.clear();
+    const QFileInfo file(path);
+    if (!QDir().mkpath(file.absolutePath())) {
+        return fail(RecordStatus::CannotOpen,
+                    notOpened(path, QStringLiteral("its folder cannot be made")));
+    }
+    lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // A lock left by a Tonewick that was killed names a process that no longer runs, and
+    // QLockFile takes it over.
+    if (!lock_->tryLock(0)) {
+        if (lock_->error() == QLockFile::LockFailedError) {
+            return fail(RecordStatus::InUse,
+                        QStringLiteral("The progress record %1 is in use by another running "
+                                       "Tonewick. %2")
+                            .arg(QDir::toNativeSeparators(path), QString::fromLatin1(kOnWithout)));
+        }
+        return fail(RecordStatus::CannotOpen,
+                    notOpened(path, QStringLiteral("its folder cannot be written to")));
+    }
+    if (file.exists() && !file.isWritable()) {
+        return fail(RecordStatus::CannotOpen, notOpened(path, QStringLiteral("it is read-only")));
+    }
+    return openDatabase(path);
+}
+
+RecordStatus ProgressRecord::openDatabase(const QString& path) {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(path);
+    if (!db_.open()) {
+        return fail(RecordStatus::CannotOpen, notOpened(path, db_.lastError().text()));
+    }
+    if (const auto damaged = damage()) {
+        return fail(
+            RecordStatus::Damaged,
+            QStringLiteral("The progress record %1 is damaged (%2). Tonewick leaves the "
+                           "file as it is. %3")
+                .arg(QDir::toNativeSeparators(path), *damaged, QString::fromLatin1(kOnWithout)));
+    }
+    // A later Tonewick's file is left exactly as it is.
+    if (schemaVersion(db_) > kSchemaVersion) {
+        return fail(RecordStatus::CannotOpen,
+                    notOpened(path, QStringLiteral("it was written by a later Tonewick (record "
+                                                   "version %1)")
+                                        .arg(schemaVersion(db_))));
+    }
+    QSqlQuery query(db_);
+    // Write-ahead logging with a full sync on every commit: a kill or a power cut loses at
+    // most the check being written and never damages the file.
+    if (!execAll(query, {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"})) {
+        return fail(RecordStatus::CannotOpen, notOpened(path, query.lastError().text()));
+    }
+    if (const QString error = migrateSchema(db_); !error.isEmpty()) {
+        return fail(RecordStatus::CannotOpen, notOpened(path, error));
+    }
+    inserts_ = std::make_unique<InsertStatements>(db_);
+    status_ = RecordStatus::Open;
+    return status_;
+}
+
+std::optional<QString> ProgressRecord::damage() {
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        return query.lastError().databaseText();
+    }
+    if (!query.next()) {
+        return QStringLiteral("no answer to a check");
+    }
+    const QString answer = query.value(0).toString();
+    if (answer != QStringLiteral("ok")) {
+        return answer;
+    }
+    return std::nullopt;
+}
+
+template <typename Work> bool ProgressRecord::inTransaction(Work work) {
+    if (!isOpen() || !db_.transaction()) {
+        return false;
+    }
+    if (!work() || !db_.commit()) {
+        db_.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool ProgressRecord::store(const CheckRecord& check) {
+    return inTransaction([&] { return insert(check); });
+}
+
+bool ProgressRecord::storeAll(const std::vector<CheckRecord>& checks) {
+    return inTransaction([&] {
+        return std::all_of(checks.begin(), checks.end(),
+                           [this](const CheckRecord& check) { return insert(check); });
+    });
+}
+
+bool ProgressRecord::insert(const CheckRecord& check) {
+    QSqlQuery& query = inserts_->check;
+    const qint64 day = check.time.toLocalTime().date().toJulianDay();
+    for (const QVariant& value :
+         {QVariant(check.time.toMSecsSinceEpoch()), QVariant(day), QVariant(check.drill),
+          QVariant(check.lesson), QVariant(check.characterWpm), QVariant(check.effectiveWpm)}) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        return false;
+    }
+    const qint64 checkId = query.lastInsertId().toLongLong();
+    QSqlQuery& mark = inserts_->mark;
+    QSqlQuery& count = inserts_->count;
+    QSqlQuery& monthly = inserts_->monthly;
+    const int month = monthNumber(check.time.toLocalTime().date());
+    int right = 0;
+    int sent = 0;
+    for (std::size_t i = 0; i < check.chars.size(); ++i) {
+        const CheckedChar& c = check.chars[i];
+        for (const QVariant& value :
+             {QVariant(checkId), QVariant(static_cast<qint64>(i)), QVariant(byteValue(c.sent)),
+              QVariant(byteValue(c.copied)), QVariant(static_cast<int>(c.mark))}) {
+            mark.addBindValue(value);
+        }
+        for (const QVariant& value : {QVariant(day), QVariant(check.drill),
+                                      QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
+            count.addBindValue(value);
+        }
+        for (const QVariant& value : {QVariant(month), QVariant(check.drill),
+                                      QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
+            monthly.addBindValue(value);
+        }
+        if (!mark.exec() || !count.exec() || !monthly.exec()) {
+            return false;
+        }
+        sent += c.sent != 0 ? 1 : 0;
+        right += c.mark == CheckMark::Right ? 1 : 0;
+    }
+    QSqlQuery& totals = inserts_->totals;
+    for (const QVariant& value :
+         {QVariant(day), QVariant(check.drill), QVariant(right), QVariant(sent)}) {
+        totals.addBindValue(value);
+    }
+    return totals.exec();
+}
+
+ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {
+    return isOpen() ? loadFigures(db_, query) : ProgressFigures{};
+}
+
+ErrorRates ProgressRecord::recentErrorRates(const std::string& characters) {
+    ErrorRates rates;
+    if (!isOpen()) {
+        return rates;
+    }
+    std::string wanted = characters;
+    if (wanted.empty()) {
+        QSqlQuery all(db_);
+        all.exec(QStringLiteral("SELECT DISTINCT sent FROM daily_counts WHERE sent <> 0"));
+        while (all.next()) {
+            wanted.push_back(static_cast<char>(all.value(0).toInt()));
+        }
+    }
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral(R"(
+        SELECT COUNT(*), TOTAL(mark <> 0) FROM
+            (SELECT mark FROM marks WHERE sent = ? ORDER BY check_id DESC LIMIT %1))")
+                      .arg(kRecentChecks));
+    for (const char c : wanted) {
+        query.addBindValue(byteValue(c));
+        if (query.exec() && query.next() && query.value(0).toInt() > 0) {
+            rates[c] = query.value(1).toDouble() / query.value(0).toDouble();
+        }
+    }
+    return rates;
+}
+
+QString ProgressRecord::exportCsv(const ProgressQuery& query, const QString& path,
+                                  const std::atomic_bool& cancel) {
+    if (!isOpen()) {
+        return message_.isEmpty() ? QStringLiteral("There is no progress record.") : message_;
+    }
+    return tonewick::progress::exportCsv(db_, query, path, cancel);
+}
+
+LessonProgress ProgressRecord::lessonProgress() {
+    return isOpen() ? loadLessonProgress(db_) : LessonProgress{};
+}
+
+bool ProgressRecord::storeLessonScore(int lesson, double percent, int highestUnlocked) {
+    return isOpen() && tonewick::progress::storeLessonScore(db_, lesson, percent, highestUnlocked);
+}
+
+bool ProgressRecord::moveLessonProgress(const LessonProgress& fromSettings) {
+    return isOpen() && tonewick::progress::moveLessonProgress(db_, fromSettings);
+}
+
+} // namespace tonewick::progress

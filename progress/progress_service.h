@@ -1,0 +1,82 @@
+#pragma once
+
+#include "progress/character_weights.h"
+#include "progress/check_record.h"
+#include "progress/lesson_record.h"
+#include "progress/record_figures.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace tonewick::progress {
+
+class ProgressRecord;
+
+/// @brief The GUI thread's handle on the record, which lives on a thread of its own. Every
+/// call is queued to that thread and returns at once; results come back as signals on the
+/// handle's thread. The error rates the drills weigh by are kept here as a copy, refreshed
+/// after every stored check, so a draw never waits on the database.
+class ProgressService : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgressService(QObject* parent = nullptr);
+    /// @brief Ends an export, lets the record finish what it is writing, and closes it.
+    ~ProgressService() override;
+
+    /// @brief Opens the record at @p path (default: ProgressRecord::defaultPath()); answers
+    /// with opened() or unavailable().
+    void open(const QString& path = {});
+    /// @brief True after opened(), false before and after unavailable().
+    bool isAvailable() const { return available_; }
+    /// @brief Why there is no record; empty while it opens or when it is open.
+    const QString& unavailableMessage() const { return unavailableMessage_; }
+
+    void storeCheck(const CheckRecord& check);
+    void requestFigures(const ProgressQuery& query);
+    void exportCsv(const ProgressQuery& query, const QString& path);
+
+    /// @brief Lesson progress as the record holds it (a copy, loaded at opening and kept up
+    /// to date with every score stored through this handle).
+    const LessonProgress& lessonProgress() const { return lessonProgress_; }
+    void storeLessonScore(int lesson, double percent, int highestUnlocked);
+    /// @brief Moves lesson progress kept in the settings into the record, once ever.
+    void moveLessonProgress(const LessonProgress& fromSettings);
+
+    /// @brief The latest error rates (a copy; empty without a record).
+    const ErrorRates& errorRates() const { return errorRates_; }
+    /// @brief The draw weights of @p characters by their recent error rates.
+    CharacterWeights weightsFor(const std::string& characters) const;
+
+signals:
+    void opened();
+    void unavailable(const QString& message);
+    void checkStored(bool ok);
+    void figuresLoaded(const tonewick::progress::ProgressFigures& figures);
+    void exportFinished(bool ok, const QString& message);
+    void lessonProgressChanged();
+    /// @brief The move asked of moveLessonProgress() is done (or there is no record).
+    void lessonProgressMoved();
+    void errorRatesChanged();
+
+private:
+    template <typename Work> void post(Work work);
+    void reportOpened(bool ok, const QString& message, const LessonProgress& lessons,
+                      const ErrorRates& rates);
+    void updateRates(const ErrorRates& rates);
+    void mergeLessonProgress(const LessonProgress& progress);
+
+    QThread thread_;
+    QObject* worker_; ///< lives on thread_; the record is used only from there
+    std::shared_ptr<ProgressRecord> record_;
+    std::shared_ptr<std::atomic_bool> cancelExport_;
+    bool available_ = false;
+    QString unavailableMessage_;
+    LessonProgress lessonProgress_;
+    ErrorRates errorRates_;
+};
+
+} // namespace tonewick::progress

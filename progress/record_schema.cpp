@@ -1,0 +1,155 @@
+#include "progress/record_schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <array>
+#include <span>
+
+namespace tonewick::progress {
+
+namespace {
+
+// The first record: one row per character, with the check's details repeated on each.
+// sent is 0 for an extra character, copied 0 for a missed one (byte values).
+constexpr std::array kVersion1 = {
+    R"(CREATE TABLE checked_characters(
+        id INTEGER PRIMARY KEY,
+        time_ms INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        lesson INTEGER NOT NULL,
+        sent INTEGER NOT NULL,
+        copied INTEGER NOT NULL,
+        character_wpm REAL NOT NULL,
+        effective_wpm REAL NOT NULL))",
+};
+
+// Checks and their characters apart; the mark kept; a summary per day, drill and pair of
+// characters that the Progress window sums instead of the characters themselves; lesson
+// progress. The day is the local calendar day as a Julian day number.
+constexpr std::array kVersion2 = {
+    R"(CREATE TABLE checks(
+        id INTEGER PRIMARY KEY,
+        time_ms INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        lesson INTEGER NOT NULL,
+        character_wpm REAL NOT NULL,
+        effective_wpm REAL NOT NULL))",
+    R"(CREATE TABLE marks(
+        check_id INTEGER NOT NULL REFERENCES checks(id),
+        position INTEGER NOT NULL,
+        sent INTEGER NOT NULL,
+        copied INTEGER NOT NULL,
+        mark INTEGER NOT NULL,
+        PRIMARY KEY(check_id, position)) WITHOUT ROWID)",
+    "CREATE INDEX marks_by_sent ON marks(sent, check_id)",
+    "CREATE INDEX checks_by_day ON checks(day, drill)",
+    R"(CREATE TABLE daily_counts(
+        day INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        sent INTEGER NOT NULL,
+        copied INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY(day, drill, sent, copied)) WITHOUT ROWID)",
+    // The same counts per month, so that a range of years sums months, not days; and each
+    // day's totals for the line of days.
+    R"(CREATE TABLE monthly_counts(
+        month INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        sent INTEGER NOT NULL,
+        copied INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY(month, drill, sent, copied)) WITHOUT ROWID)",
+    R"(CREATE TABLE daily_totals(
+        day INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        right_count INTEGER NOT NULL,
+        sent_count INTEGER NOT NULL,
+        PRIMARY KEY(day, drill)) WITHOUT ROWID)",
+    R"(CREATE TABLE lesson_scores(
+        lesson INTEGER PRIMARY KEY,
+        best_percent REAL NOT NULL))",
+    R"(CREATE TABLE record_facts(
+        name TEXT PRIMARY KEY,
+        value INTEGER NOT NULL))",
+    // The first record kept no checks: characters of the same time and drill were one.
+    R"(INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
+        SELECT time_ms,
+               CAST(julianday(time_ms / 1000.0, 'unixepoch', 'localtime') + 0.5 AS INTEGER),
+               drill, MIN(lesson), MIN(character_wpm), MIN(effective_wpm)
+        FROM checked_characters GROUP BY time_ms, drill ORDER BY time_ms)",
+    R"(INSERT INTO marks(check_id, position, sent, copied, mark)
+        SELECT checks.id,
+               ROW_NUMBER() OVER (PARTITION BY checks.id ORDER BY c.id) - 1,
+               c.sent, c.copied,
+               CASE WHEN c.sent = 0 THEN 3 WHEN c.copied = 0 THEN 2
+                    WHEN c.sent = c.copied THEN 0 ELSE 1 END
+        FROM checked_characters AS c
+        JOIN checks ON checks.time_ms = c.time_ms AND checks.drill = c.drill)",
+    R"(INSERT INTO daily_counts(day, drill, sent, copied, count)
+        SELECT checks.day, checks.drill, marks.sent, marks.copied, COUNT(*)
+        FROM marks JOIN checks ON checks.id = marks.check_id
+        GROUP BY checks.day, checks.drill, marks.sent, marks.copied)",
+    R"(INSERT INTO monthly_counts(month, drill, sent, copied, count)
+        SELECT CAST(strftime('%Y', day) AS INTEGER) * 12 + CAST(strftime('%m', day) AS INTEGER) - 1,
+               drill, sent, copied, SUM(count)
+        FROM daily_counts GROUP BY 1, drill, sent, copied)",
+    R"(INSERT INTO daily_totals(day, drill, right_count, sent_count)
+        SELECT day, drill, SUM(CASE WHEN copied = sent THEN count ELSE 0 END), SUM(count)
+        FROM daily_counts WHERE sent <> 0 GROUP BY day, drill)",
+    "DROP TABLE checked_characters",
+};
+
+QString runStep(QSqlDatabase& db, std::span<const char* const> statements, int version) {
+    if (!db.transaction()) {
+        return db.lastError().text();
+    }
+    QSqlQuery query(db);
+    for (const char* statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            const QString error = query.lastError().text();
+            db.rollback();
+            return error;
+        }
+    }
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) || !db.commit()) {
+        const QString error = db.lastError().text();
+        db.rollback();
+        return error;
+    }
+    return {};
+}
+
+} // namespace
+
+int schemaVersion(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+QString migrateSchema(QSqlDatabase& db) {
+    const std::array<std::span<const char* const>, kSchemaVersion> steps = {
+        std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2)};
+    int version = schemaVersion(db);
+    if (version < 0) {
+        return db.lastError().text();
+    }
+    if (version > kSchemaVersion) {
+        return QStringLiteral("It was written by a later Tonewick (record version %1).")
+            .arg(version);
+    }
+    for (; version < kSchemaVersion; ++version) {
+        if (QString error = runStep(db, steps[static_cast<std::size_t>(version)], version + 1);
+            !error.isEmpty()) {
+            return error;
+        }
+    }
+    return {};
+}
+
+} // namespace tonewick::progress

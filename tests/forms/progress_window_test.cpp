@@ -1,0 +1,218 @@
+#include "main_window_fixture.h"
+#include "modal_watcher.h"
+#include "temp_folder.h"
+#include "test_main.h"
+
+#include "forms/progress_window.h"
+#include "progress/copy_alignment.h"
+#include "progress/progress_record.h"
+#include "progress/progress_service.h"
+#include "progress/record_export.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using tonewick::progress::kLessonDrill;
+using tonewick::progress::kRandomDrill;
+using tonewick::progress::ProgressRecord;
+using tonewick::progress::ProgressService;
+
+constexpr int kWaitMs = 30000;
+
+QDateTime juneNoon(int day) {
+    return QDateTime(QDate(2026, 6, day), QTime(12, 0));
+}
+
+tonewick::progress::CheckRecord check(int day, const QString& drill, const char* sent,
+                                      const char* copied) {
+    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::progress::alignCopy(sent, copied)};
+}
+
+QStringList listLines(const QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        lines << list->item(i)->text();
+    }
+    return lines;
+}
+
+} // namespace
+
+// The Progress window on a filled record: the bars in order with their values, the
+// confusions in words, the figures as text and the CSV's rows.
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder.emplace();
+        path = QString::fromStdString((folder->path() / "progress.sqlite").string());
+        {
+            ProgressRecord record;
+            QVERIFY(record.open(path) == tonewick::progress::RecordStatus::Open);
+            QVERIFY(record.store(check(1, kRandomDrill, "hhhhe", "5h5he")));
+            QVERIFY(record.store(check(2, kLessonDrill, "sssh", "s5sh")));
+            QVERIFY(record.store(check(3, kRandomDrill, "ee", "e")));
+        }
+        service = std::make_unique<ProgressService>();
+        QSignalSpy opened(service.get(), &ProgressService::opened);
+        service->open(path);
+        QVERIFY(opened.wait(kWaitMs));
+        window = std::make_unique<ProgressWindow>(*service);
+        QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
+        window->setRange(QDate(2026, 6, 1), QDate(2026, 6, 30));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        waitForFigures(shown);
+    }
+    void cleanup() {
+        window.reset();
+        service.reset();
+        folder.reset();
+    }
+
+    void barsWeakestFirst() {
+        checkBars({"H", "E", "S"}, {60.0, 200.0 / 3, 200.0 / 3});
+        auto* drill = window->findChild<QComboBox*>(QStringLiteral("drillBox"));
+        QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
+        drill->setFocus();
+        QTest::keyClick(drill, Qt::Key_End); // "Random"
+        QCOMPARE(drill->currentText(), QStringLiteral("Random"));
+        waitForFigures(shown);
+        checkBars({"H", "E"}, {50.0, 200.0 / 3});
+    }
+
+    void confusionsAndTextForAScreenReader() {
+        const auto* list = window->findChild<QListWidget*>(QStringLiteral("confusionList"));
+        QCOMPARE(listLines(list), (QStringList{QStringLiteral("H copied as 5: 2 of 5"),
+                                               QStringLiteral("S copied as 5: 1 of 3")}));
+        const QString text =
+            window->findChild<QPlainTextEdit*>(QStringLiteral("figuresText"))->toPlainText();
+        for (const char* line : {"H: 60% (3 of 5)", "E: 67% (2 of 3)", "H copied as 5: 2 of 5",
+                                 "2026-06-02: 75% of 4 characters"}) {
+            QVERIFY2(text.contains(QString::fromLatin1(line)), line);
+        }
+        for (const char* name : {"fromEdit", "toEdit", "drillBox", "exportButton", "confusionList",
+                                 "figuresText", "characterChart", "dayChart"}) {
+            QVERIFY2(
+                !window->findChild<QWidget*>(QString::fromLatin1(name))->accessibleName().isEmpty(),
+                name);
+        }
+    }
+
+    void daysAsLines() {
+        auto* view = window->findChild<QChartView*>(QStringLiteral("dayChart"));
+        const auto series = view->chart()->series();
+        QCOMPARE(series.size(), 2);
+        const auto* accuracy = qobject_cast<QLineSeries*>(series[0]);
+        const auto* copied = qobject_cast<QLineSeries*>(series[1]);
+        QCOMPARE(accuracy->count(), 3);
+        QCOMPARE(accuracy->at(1).y(), 75.0);
+        QCOMPARE(copied->at(0).y(), 5.0);
+    }
+
+    // Export CSV asks for a file name and writes the chosen range and drill there.
+    void exportThroughTheSaveDialog() {
+        const QString csv = QString::fromStdString((folder->path() / "mine.csv").string());
+        ModalWatcher watcher([&csv](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.selectFile(csv);
+            dialog.accept(); // QFileDialog's own accept, reached through QDialog's
+        });
+        QSignalSpy finished(service.get(), &ProgressService::exportFinished);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("exportButton")),
+                          Qt::LeftButton);
+        QVERIFY(finished.wait(kWaitMs));
+        QVERIFY(finished.at(0).at(0).toBool());
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 13); // the header, 11 characters, the empty end
+        QCOMPARE(lines[0], tonewick::progress::kCsvHeader);
+        QVERIFY(lines[1].endsWith(QStringLiteral(",random,0,0,h,5,wrong,20,20")));
+        QVERIFY(lines[10].endsWith(QStringLiteral(",random,0,0,e,,missed,20,20")));
+        QVERIFY(lines[11].endsWith(QStringLiteral(",random,0,1,e,e,right,20,20")));
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("statusLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("Exported to")));
+    }
+
+    // A record held by another running Tonewick: the message, and no export.
+    void withoutARecord() {
+        ProgressService second;
+        QSignalSpy unavailable(&second, &ProgressService::unavailable);
+        second.open(path);
+        QVERIFY(unavailable.wait(kWaitMs));
+        ProgressWindow other(second);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(!other.findChild<QPushButton*>(QStringLiteral("exportButton"))->isEnabled());
+        QVERIFY(other.findChild<QLabel*>(QStringLiteral("statusLabel"))
+                    ->text()
+                    .contains(QStringLiteral("in use by another running Tonewick")));
+    }
+
+    // "&Progress" follows "&Lessons" in "&Trainning" and shows the window.
+    void reachedFromTheTrainningMenu() {
+        MainWindowFixture main;
+        window->hide();
+        main.form1->setProgressWindow(window.get());
+        auto* trainning = main.form1->findChild<QMenu*>(QStringLiteral("Trainning1"));
+        const auto actions = trainning->actions();
+        QVERIFY(actions.size() >= 3);
+        const auto lessons = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text() == QStringLiteral("&Lessons");
+        });
+        QVERIFY(lessons != actions.end() && lessons + 1 != actions.end());
+        QCOMPARE((*(lessons + 1))->text(), QStringLiteral("&Progress"));
+        (*(lessons + 1))->trigger();
+        QVERIFY(window->isVisible());
+    }
+
+private:
+    void waitForFigures(QSignalSpy& shown) {
+        // The first answer may be for the range the window opened with.
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kWaitMs);
+        QTest::qWait(50);
+    }
+
+    void checkBars(const QStringList& categories, const QList<double>& values) {
+        auto* view = window->findChild<QChartView*>(QStringLiteral("characterChart"));
+        const auto series = view->chart()->series();
+        QCOMPARE(series.size(), 1);
+        const auto* bars = qobject_cast<QBarSeries*>(series.front());
+        QVERIFY(bars != nullptr);
+        const QBarSet* set = bars->barSets().front();
+        QCOMPARE(set->count(), values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY2(qAbs(set->at(i) - values[i]) < 1e-9, qPrintable(QString::number(i)));
+        }
+        auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        QCOMPARE(axis->categories(), categories);
+    }
+
+    std::optional<tonewick::test::TempFolder> folder;
+    QString path;
+    std::unique_ptr<ProgressService> service;
+    std::unique_ptr<ProgressWindow> window;
+};
+
+TONEWICK_WIDGET_TEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"

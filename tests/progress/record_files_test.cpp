@@ -1,0 +1,220 @@
+#include "child_modes.h"
+#include "record_fixture.h"
+
+#include "progress/record_schema.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace tonewick::test {
+namespace {
+
+using progress::kRandomDrill;
+using progress::ProgressRecord;
+using progress::RecordStatus;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs SQL on a file through a connection of its own, as an older Tonewick would have.
+void writeDirectly(const QString& path, const QStringList& statements) {
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+}
+
+qint64 msAt(const QDateTime& time) {
+    return time.toMSecsSinceEpoch();
+}
+
+TEST(RecordMigration, AVersion1FileBecomesChecksMarksAndDailyCounts) {
+    RecordFile file;
+    const QString insert = QStringLiteral(
+        "INSERT INTO checked_characters(time_ms, drill, lesson, sent, copied, character_wpm, "
+        "effective_wpm) VALUES(%1, '%2', %3, %4, %5, 18, 12)");
+    const qint64 first = msAt(juneNoon(1));
+    const qint64 second = msAt(juneNoon(2));
+    writeDirectly(
+        file.path,
+        {QStringLiteral("CREATE TABLE checked_characters(id INTEGER PRIMARY KEY, "
+                        "time_ms INTEGER NOT NULL, drill TEXT NOT NULL, lesson "
+                        "INTEGER NOT NULL, sent INTEGER NOT NULL, copied INTEGER NOT "
+                        "NULL, character_wpm REAL NOT NULL, effective_wpm REAL NOT NULL)"),
+         insert.arg(first).arg(QStringLiteral("random")).arg(0).arg(int{'h'}).arg(int{'5'}),
+         insert.arg(first).arg(QStringLiteral("random")).arg(0).arg(int{'e'}).arg(int{'e'}),
+         insert.arg(first).arg(QStringLiteral("random")).arg(0).arg(0).arg(int{'x'}),
+         insert.arg(second).arg(QStringLiteral("lesson")).arg(2).arg(int{'h'}).arg(int{'h'}),
+         insert.arg(second).arg(QStringLiteral("lesson")).arg(2).arg(int{'s'}).arg(0),
+         QStringLiteral("PRAGMA user_version = 1")});
+    ProgressRecord record;
+    ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
+    EXPECT_EQ(progress::schemaVersion(record.database()), progress::kSchemaVersion);
+    EXPECT_EQ(rowCount(record, QStringLiteral("checks")), 2);
+    EXPECT_EQ(rowCount(record, QStringLiteral("marks")), 5);
+    EXPECT_EQ(rowCount(record, QStringLiteral("checked_characters")), -1);
+    const auto figures = record.figures(wholeYear());
+    ASSERT_EQ(figures.characters.size(), 3u);
+    EXPECT_EQ(figures.characters[0].character, 's');
+    EXPECT_EQ(figures.characters[0].sent, 1);
+    EXPECT_EQ(figures.characters[1].character, 'h');
+    EXPECT_EQ(figures.characters[1].right, 1);
+    EXPECT_EQ(figures.characters[1].sent, 2);
+    ASSERT_EQ(figures.confusions.size(), 1u);
+    EXPECT_EQ(progress::describeConfusion(figures.confusions[0]),
+              QStringLiteral("H copied as 5: 1 of 2"));
+    ASSERT_EQ(figures.days.size(), 2u);
+    EXPECT_EQ(figures.days[1].day, QDate(2026, 6, 2));
+    QSqlQuery marks(record.database());
+    ASSERT_TRUE(marks.exec(QStringLiteral("SELECT position, mark FROM marks JOIN checks ON "
+                                          "checks.id = check_id WHERE lesson = 0 ORDER BY "
+                                          "position")));
+    for (const int expectedMark : {1, 0, 3}) {
+        ASSERT_TRUE(marks.next());
+        EXPECT_EQ(marks.value(1).toInt(), expectedMark);
+    }
+}
+
+TEST(RecordMigration, AFileOfALaterVersionIsLeftAlone) {
+    RecordFile file;
+    writeDirectly(file.path, {QStringLiteral("CREATE TABLE later(x)"),
+                              QStringLiteral("PRAGMA user_version = 99")});
+    const QByteArray before = contents(file.path);
+    ProgressRecord record;
+    EXPECT_EQ(record.open(file.path), RecordStatus::CannotOpen);
+    EXPECT_TRUE(record.message().contains(QStringLiteral("later Tonewick")));
+    record.close();
+    EXPECT_EQ(contents(file.path), before);
+}
+
+void overwritePages(const QString& path) {
+    std::fstream out(path.toStdString(), std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(4096);
+    const std::string garbage(3 * 4096, '\xA5');
+    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+TEST(RecordDamage, ADamagedFileGivesOneMessageAndStaysAsItWas) {
+    for (const bool garbageFile : {true, false}) {
+        SCOPED_TRACE(garbageFile ? "not a database" : "overwritten pages");
+        RecordFile file;
+        if (garbageFile) {
+            file.folder.write("progress.sqlite", std::string(5000, 'x'));
+        } else {
+            ProgressRecord writer;
+            ASSERT_EQ(writer.open(file.path), RecordStatus::Open);
+            for (int day = 1; day <= 20; ++day) {
+                ASSERT_TRUE(writer.store(makeCheck(juneNoon(day), kRandomDrill, "paris", "parix")));
+            }
+            writer.close();
+            overwritePages(file.path);
+        }
+        const QByteArray before = contents(file.path);
+        ProgressRecord record;
+        EXPECT_EQ(record.open(file.path), RecordStatus::Damaged);
+        EXPECT_TRUE(record.message().contains(QStringLiteral("is damaged")))
+            << record.message().toStdString();
+        EXPECT_FALSE(record.store(makeCheck(juneNoon(1), kRandomDrill, "e", "e")));
+        record.close();
+        EXPECT_EQ(contents(file.path), before);
+    }
+}
+
+QString childOutput(ChildRun& child) {
+    EXPECT_TRUE(child.process.waitForFinished(30000));
+    EXPECT_EQ(child.process.exitCode(), 0) << child.process.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(child.process.readAllStandardOutput());
+}
+
+int childStatus(const QString& output) {
+    return output.section(QLatin1Char('\n'), 0, 0).toInt();
+}
+
+TEST(RecordFolders, AReadOnlyFolderGivesItsMessage) {
+    RecordFile file;
+    std::filesystem::permissions(
+        file.folder.path(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+            std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    ChildRun child;
+    child.start({QStringLiteral("--open-record"), file.path}, ::geteuid() == 0);
+    const QString output = childOutput(child);
+    EXPECT_EQ(childStatus(output), static_cast<int>(RecordStatus::CannotOpen))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("runs on without keeping a record")));
+    std::filesystem::permissions(file.folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(QFile::exists(file.path));
+}
+
+TEST(RecordFolders, ASecondTonewickRunsWithoutTheRecordWhileTheFirstHoldsIt) {
+    RecordFile file;
+    ProgressRecord first;
+    ASSERT_EQ(first.open(file.path), RecordStatus::Open);
+    ChildRun second;
+    second.start({QStringLiteral("--open-record"), file.path});
+    const QString output = childOutput(second);
+    EXPECT_EQ(childStatus(output), static_cast<int>(RecordStatus::InUse)) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("in use by another running Tonewick")));
+    first.close();
+    ChildRun third;
+    third.start({QStringLiteral("--open-record"), file.path});
+    EXPECT_EQ(childStatus(childOutput(third)), static_cast<int>(RecordStatus::Open));
+}
+
+// A writer killed in the middle of many checks: the file passes the integrity check, every
+// check it reported is there whole, and at most the one being written is missing.
+TEST(RecordFolders, AKilledWriterCostsAtMostTheCheckBeingWritten) {
+    RecordFile file;
+    ChildRun writer;
+    writer.start({QStringLiteral("--write-checks"), file.path, QStringLiteral("1000000")});
+    ASSERT_TRUE(writer.process.waitForStarted());
+    int reported = 0;
+    while (reported < 40 && writer.process.waitForReadyRead(30000)) {
+        while (writer.process.canReadLine()) {
+            reported = writer.process.readLine().trimmed().toInt();
+        }
+    }
+    ASSERT_GE(reported, 40);
+    writer.process.kill(); // SIGKILL
+    ASSERT_TRUE(writer.process.waitForFinished(30000));
+    while (writer.process.canReadLine()) {
+        reported = std::max(reported, writer.process.readLine().trimmed().toInt());
+    }
+
+    ProgressRecord record;
+    ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
+    QSqlQuery query(record.database());
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("SELECT COUNT(*), MIN(lesson), MAX(lesson) FROM checks")) &&
+        query.next());
+    const int stored = query.value(0).toInt();
+    EXPECT_GE(stored, reported);
+    EXPECT_LE(stored, reported + 1);
+    EXPECT_EQ(query.value(1).toInt(), 1);
+    EXPECT_EQ(query.value(2).toInt(), stored);
+    EXPECT_EQ(rowCount(record, QStringLiteral("marks")), 5 * stored);
+    const auto figures = record.figures(wholeYear());
+    ASSERT_EQ(figures.confusions.size(), 1u);
+    EXPECT_EQ(figures.confusions[0].count, stored);
+}
+
+} // namespace
+} // namespace tonewick::test

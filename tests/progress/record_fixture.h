@@ -1,0 +1,34 @@
+#pragma once
+
+#include "temp_folder.h"
+
+#include "progress/check_record.h"
+#include "progress/progress_record.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <string_view>
+
+namespace tonewick::test {
+
+/// A check of @p sent copied as @p copied, aligned as the drills align it.
+progress::CheckRecord makeCheck(const QDateTime& time, const QString& drill, std::string_view sent,
+                                std::string_view copied, int lesson = 0);
+
+/// Local noon of the given day of June 2026.
+QDateTime juneNoon(int day);
+
+/// Every day of 2026 and every drill.
+progress::ProgressQuery wholeYear(const QString& drill = {});
+
+/// The number of rows of @p table.
+int rowCount(progress::ProgressRecord& record, const QString& table);
+
+/// A record file in a temporary folder.
+struct RecordFile {
+    TempFolder folder;
+    QString path = QString::fromStdString((folder.path() / "progress.sqlite").string());
+};
+
+} // namespace tonewick::test
