@@ -7,6 +7,8 @@
 
 #include <fluidsynth.h>
 
+#include <cmath>
+
 namespace tonewick::playback {
 namespace {
 
@@ -55,6 +57,18 @@ void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
     fluid_settings_setint(fluid, "audio.periods", settings.periods);
     fluid_settings_setint(fluid, "audio.jack.autoconnect", 1);
     fluid_settings_setstr(fluid, "audio.jack.id", "Tonewick");
+}
+
+// A program change may load samples from disk, and a bank select must reach the synthesizer
+// before the program change that follows it: both are applied on the sending thread, in
+// order, never on the audio thread.
+bool selectsInstrument(std::uint32_t packedMessage) {
+    const std::uint32_t kind = packedMessage & 0xF0U;
+    const std::uint32_t controller = (packedMessage >> 8U) & 0x7FU;
+    constexpr std::uint32_t kBankSelectMsb = 0;
+    constexpr std::uint32_t kBankSelectLsb = 32;
+    return kind == 0xC0U ||
+           (kind == 0xB0U && (controller == kBankSelectMsb || controller == kBankSelectLsb));
 }
 
 void shortenRelease(fluid_synth_t* synth) {
@@ -107,6 +121,7 @@ bool SynthOutput::open() {
         return false;
     }
     engine_ = std::move(engine);
+    applyLevel();
     return true;
 }
 
@@ -181,10 +196,8 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
         error_ = "The built-in synthesizer does not take this MIDI message.";
         return kUnsupportedMessage;
     }
-    // A program change loads its samples from disk: that belongs on this thread, never on
-    // the audio thread, and it is not timing-critical (it comes before any note).
-    const bool programChange = (packedMessage & 0xF0U) == 0xC0U;
-    if (engine_->renderer && !programChange &&
+    // Not timing-critical: an instrument is selected before its notes.
+    if (engine_->renderer && !selectsInstrument(packedMessage) &&
         engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
         return 0;
     }
@@ -201,6 +214,18 @@ void SynthOutput::close() {
 
 std::string SynthOutput::errorText() const {
     return error_;
+}
+
+void SynthOutput::setLevelDb(double levelDb) {
+    levelDb_ = levelDb;
+    applyLevel();
+}
+
+void SynthOutput::applyLevel() {
+    if (engine_) {
+        const double gain = kGain * std::pow(10.0, levelDb_ / 20.0);
+        fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(gain));
+    }
 }
 
 std::string SynthOutput::audioDriver() const {
