@@ -1,5 +1,6 @@
 // The user's sound settings at the built-in synthesizer, rendered offline: the pitch of the
 // note, the purity of the sine preset, the loudness of velocity and level.
+#include "playback/instrument_names.h"
 #include "playback/sound_settings.h"
 #include "playback/synth_output.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -113,6 +115,18 @@ TEST(SynthLevel, ALevelSetBeforeOpeningApplies) {
         recording->renderMs(300);
     }
     EXPECT_NEAR(rms(quiet.between(100, 300)) / rms(plain.between(100, 300)), 0.1, 0.02);
+}
+
+TEST(InstrumentNames, TheSoundfontListsItsSineAfterTheGeneralMidiSet) {
+    using tonewick::playback::SoundfontPreset;
+    const auto presets = tonewick::playback::builtInSynthesizerPresets();
+    ASSERT_FALSE(presets.empty());
+    EXPECT_EQ(presets.front(), (SoundfontPreset{0, 0, "Yamaha Grand Piano"}));
+    EXPECT_NE(std::find(presets.begin(), presets.end(), SoundfontPreset{8, 80, "Sine Wave"}),
+              presets.end());
+    EXPECT_EQ(tonewick::playback::generalMidiProgramName(80), "Lead 1 (square)");
+    EXPECT_EQ(tonewick::playback::generalMidiProgramName(128), "");
+    EXPECT_TRUE(tonewick::playback::soundfontPresets("/nonexistent.sf2").empty());
 }
 
 } // namespace
