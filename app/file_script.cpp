@@ -67,9 +67,11 @@ morse::MorseEncoder encoderWithRoomFor(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing) {
+std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing,
+                                              const morse::GapSpacing& spacing) {
     decodeFileText(text);
     morse::MorseEncoder encoder = encoderWithRoomFor(text);
+    encoder.setSpacing(spacing);
     const std::string_view all = text;
     for (std::size_t at = 0; at < all.size(); at += kEncodeChunkBytes) {
         encoder.appendText(all.substr(at, kEncodeChunkBytes));
@@ -82,7 +84,8 @@ std::optional<std::string> scriptFromFileText(std::string text, const LoadProgre
     return encoder.takeScript();
 }
 
-std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing) {
+std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing,
+                                          const morse::GapSpacing& spacing) {
     const auto readProgress = [&](std::uint64_t bytesRead, std::uint64_t fileSize) {
         const double read = fileSize == 0 ? 1.0 : std::min(1.0, double(bytesRead) / fileSize);
         return keepGoing(kReadShare * read);
@@ -91,7 +94,7 @@ std::optional<std::string> loadFileScript(const std::string& name, const LoadPro
     if (!text) {
         return std::nullopt;
     }
-    return scriptFromFileText(std::move(*text), keepGoing);
+    return scriptFromFileText(std::move(*text), keepGoing, spacing);
 }
 
 } // namespace tonewick::app

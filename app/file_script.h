@@ -1,5 +1,7 @@
 #pragma once
 
+#include "morse/spacing.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,11 +18,14 @@ inline constexpr std::size_t kEncodeChunkBytes = std::size_t{1} << 20;
 /// @brief The finished script of file text as read (the bytes up to the end or to a 0x1A
 /// byte): decoded to Windows-1252 (decodeFileText), every byte encoded, the end mark
 /// appended. Empty text gives "f". Returns nothing when @p keepGoing cancels.
-std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing);
+/// @p spacing: extra gap silence (Farnsworth spacing); none by default.
+std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing,
+                                              const morse::GapSpacing& spacing = {});
 
 /// @brief The finished script of file @p name (readFileText, then scriptFromFileText).
 /// Returns nothing when @p keepGoing cancels; throws InOutError when the file cannot be
 /// opened or read.
-std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing);
+std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing,
+                                          const morse::GapSpacing& spacing = {});
 
 } // namespace tonewick::app

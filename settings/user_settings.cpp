@@ -171,6 +171,12 @@ morse::GapSpacing gapSpacing(const UserSettings& settings) {
     return morse::farnsworthSpacing(settings.tickMs, settings.effectiveWpm);
 }
 
+playback::PlaybackPreferences playbackPreferences(const UserSettings& settings) {
+    return {.sound = settings.sound,
+            .levelDb = static_cast<double>(settings.synthLevelDb),
+            .outputName = settings.outputName.toStdString()};
+}
+
 std::unique_ptr<QSettings> openUserSettingsFile() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Tonewick"), QStringLiteral("Tonewick"));

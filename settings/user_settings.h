@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morse/spacing.h"
+#include "playback/playback_engine.h"
 #include "playback/sound_settings.h"
 
 #include <QMap>
@@ -53,6 +54,9 @@ struct UserSettings {
 /// @brief The gap spacing the settings give: Farnsworth spacing of the effective speed at
 /// the tick length, or none.
 morse::GapSpacing gapSpacing(const UserSettings& settings);
+
+/// @brief What the player starts with: the settings' sound, level and output.
+playback::PlaybackPreferences playbackPreferences(const UserSettings& settings);
 
 /// @brief The user's settings file at the platform's usual place (on Linux
 /// ~/.config/Tonewick/Tonewick.conf).
