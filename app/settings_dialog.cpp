@@ -58,19 +58,24 @@ void SettingsDialog::addSoundfontPresets(const std::vector<playback::SoundfontPr
     for (const auto& preset : presets) {
         // Bank 0 is the General MIDI set listed already; 128 holds drum kits.
         const bool ownPreset = preset.bank > 0 && settings::kBankRange.contains(preset.bank);
-        if (!ownPreset ||
-            ui.instrumentBox->findData(instrumentKey(preset.bank, preset.program)) >= 0) {
+        if (!ownPreset) {
+            continue;
+        }
+        const QString name = tr("Bank %1 \u00b7 %2 %3")
+                                 .arg(preset.bank)
+                                 .arg(preset.program + 1)
+                                 .arg(QString::fromStdString(preset.name));
+        // The preset in use may be listed already, by its numbers only.
+        const int listed = ui.instrumentBox->findData(instrumentKey(preset.bank, preset.program));
+        if (listed >= 0) {
+            ui.instrumentBox->setItemText(listed, name);
             continue;
         }
         if (!separated) {
             ui.instrumentBox->insertSeparator(ui.instrumentBox->count());
             separated = true;
         }
-        addInstrument(preset.bank, preset.program,
-                      tr("Bank %1 \u00b7 %2 %3")
-                          .arg(preset.bank)
-                          .arg(preset.program + 1)
-                          .arg(QString::fromStdString(preset.name)));
+        addInstrument(preset.bank, preset.program, name);
     }
     ui.instrumentBox->setCurrentIndex(ui.instrumentBox->findData(selected));
 }
