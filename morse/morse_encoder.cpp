@@ -105,10 +105,14 @@ void MorseEncoder::setSpacing(const GapSpacing& spacing) {
 }
 
 void MorseEncoder::appendGapSilence(std::string& script, double extraTicks) {
+    script.append(nextGapTicks(extraTicks), kSilentTick);
+}
+
+std::size_t MorseEncoder::nextGapTicks(double extraTicks) {
     spacingCarry_ += extraTicks;
     const double whole = std::max(0.0, std::round(spacingCarry_));
     spacingCarry_ -= whole;
-    script.append(static_cast<std::size_t>(whole), kSilentTick);
+    return static_cast<std::size_t>(whole);
 }
 
 void MorseEncoder::encodeChar(unsigned char character) {
@@ -145,13 +149,31 @@ void MorseEncoder::appendText(std::string_view text) {
     settleOnLastCharacter(text.back());
 }
 
+// Two passes over the same carry: the first measures, the second writes into a script
+// grown once, as the plain path does.
 void MorseEncoder::appendSpacedText(std::string_view text) {
     const ToneTextTable& table = toneTexts();
-    std::string& script = writableScript();
+    const double carryBefore = spacingCarry_;
+    std::size_t added = 0;
     for (const char byte : text) {
         const auto character = static_cast<unsigned char>(byte);
-        script.append(table[character]);
-        appendGapSilence(script, extraTicksAfter(table.gapKind(character), spacing_));
+        added += table[character].size() +
+                 nextGapTicks(extraTicksAfter(table.gapKind(character), spacing_));
+    }
+    spacingCarry_ = carryBefore;
+    std::string& script = writableScript();
+    std::size_t at = script.size();
+    script.reserve(at + added + 1); // and the end mark that usually follows
+    script.resize(at + added);
+    char* out = script.data();
+    for (const char byte : text) {
+        const auto character = static_cast<unsigned char>(byte);
+        const std::string_view toneText = table[character];
+        std::memcpy(out + at, toneText.data(), toneText.size());
+        at += toneText.size();
+        const std::size_t gap = nextGapTicks(extraTicksAfter(table.gapKind(character), spacing_));
+        std::memset(out + at, kSilentTick, gap);
+        at += gap;
     }
     settleOnLastCharacter(text.back());
 }

@@ -62,6 +62,8 @@ private:
     void appendSpacedText(std::string_view text);
     void settleOnLastCharacter(char last);
     void appendGapSilence(std::string& script, double extraTicks);
+    /// Whole ticks for a gap owed @p extraTicks, the rest carried on.
+    std::size_t nextGapTicks(double extraTicks);
 
     std::shared_ptr<std::string> script_;
     GapSpacing spacing_;
