@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                              placeDefault}));
 
 TEST_F(SettingsFile, GarbageGivesDefaultsAndIsKeptAsideWhenWritten) {
-    QByteArray garbage("\x00\xff[[[\x01=\n=\x7f\xfe@Point(\n", 22);
+    static constexpr char kStart[] = "\x00\xff[[[\x01=\n=\x7f\xfe@Point(\n";
+    QByteArray garbage(kStart, sizeof kStart - 1);
     for (int i = 0; i < 200; ++i) {
         garbage.append(static_cast<char>((i * 97) % 256));
     }
