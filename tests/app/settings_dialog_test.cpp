@@ -50,6 +50,8 @@ template <typename T> T* child(QWidget& parent, const char* name) {
 void chooseSineWithKeys(QDialog& dialog) {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The focus follows the activation a little later on a busy machine.
+    QTRY_VERIFY(dialog.isAncestorOf(focused()));
     QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
     QCOMPARE(focused(), child<QWidget>(dialog, "noteBox"));
     typeIntoFocused(QStringLiteral("76"));
@@ -171,6 +173,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.isAncestorOf(focused()));
         QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
         typeIntoFocused(typed);
         tab();
