@@ -8,10 +8,13 @@
 #include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
+#include "forms/window_settings.h"
 #include "playback/playback_engine.h"
 #include "progress/progress_service.h"
+#include "settings/user_settings.h"
 
 #include <QIcon>
+#include <QSettings>
 
 int main(int argc, char** argv) {
     QString startFile;
@@ -26,9 +29,12 @@ int main(int argc, char** argv) {
     // Ends the program on SIGTERM, SIGINT and SIGHUP as closing the main window does.
     tonewick::app::QuitSignals quitSignals;
 
+    const auto settingsFile = tonewick::settings::openUserSettingsFile();
+    const auto saved = tonewick::settings::readUserSettings(*settingsFile);
+
     // Declared first so that it is destroyed last: the windows go, then the engine silences
     // a sounding note and ends the playback thread.
-    tonewick::playback::PlaybackEngine engine;
+    tonewick::playback::PlaybackEngine engine(tonewick::settings::playbackPreferences(saved));
     // The record of every check, on a thread of its own; it outlives the windows that use it.
     tonewick::progress::ProgressService progress;
 
@@ -46,9 +52,19 @@ int main(int argc, char** argv) {
     progress.open();
     quitSignals.quitWith(Form1);
 
+    const tonewick::forms::Windows windows{Form1, *Form2, *Form3, *Form4};
+    tonewick::forms::restoreWindows(saved, windows);
+    const auto keepSettings = [&] {
+        tonewick::settings::writeUserSettings(*settingsFile,
+                                              tonewick::forms::currentSettings(windows));
+    };
+    QObject::connect(&Form1, &TForm1::userSettingsChanged, &Form1, keepSettings);
+
     Form1.show();
     if (!startFile.isEmpty()) {
         Form1.openFile(startFile);
     }
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    keepSettings();
+    return exitCode;
 }

@@ -8,6 +8,8 @@
 #include "app/export_dialog.h"
 #include "app/file_drop.h"
 #include "app/output_dialog.h"
+#include "app/settings_dialog.h"
+#include "app/speed_text.h"
 #include "playback/output_catalog.h"
 
 #include <QDragEnterEvent>
@@ -21,15 +23,6 @@ namespace {
 
 const QString kLabel1Caption = QStringLiteral("Amateur Radio Free Software");
 const QString kLabel1Pressed = QStringLiteral("Quillex");
-
-// A dit is two ticks and the standard word "PARIS" fifty dits long, so a word lasts
-// 100 ticks: words per minute = 60 000 ms / (100 * tick ms).
-QString speedText(int tickMs) {
-    const double wordsPerMinute = 600.0 / tickMs;
-    return QObject::tr("%1 WPM  \u00b7  %2 ms per tick")
-        .arg(QString::number(wordsPerMinute, 'g', 3))
-        .arg(tickMs);
-}
 
 void showWindow(QWidget* window) {
     if (window == nullptr) {
@@ -55,7 +48,7 @@ TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
     connectFileLoader();
     connectExportRunner();
     setAcceptDrops(true);
-    showSpeed(ui.TrackBar1->value());
+    useSpacing();
 }
 
 void TForm1::applyDesignFonts() {
@@ -80,6 +73,7 @@ void TForm1::connectCommands() {
     connect(ui.Lessons1, &QAction::triggered, this, command(this, &TForm1::Lessons1Click));
     connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
+    connect(ui.Settings1, &QAction::triggered, this, command(this, &TForm1::Settings1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
             command(this, &TForm1::AboutTonewick21Click));
     connect(ui.Acknowledges1, &QAction::triggered, this,
@@ -120,7 +114,7 @@ void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
 void TForm1::Button3Click() {
     // The file is opened, read and encoded on a worker thread; the new script is built
     // there, aside, so the one loaded before stays whole until the new one is complete.
-    fileLoader_.start(ui.Edit1->text());
+    fileLoader_.start(ui.Edit1->text(), encoder_.spacing());
 }
 
 void TForm1::openFile(const QString& name) {
@@ -154,11 +148,32 @@ void TForm1::Button5Click() {
 
 void TForm1::TrackBar1Change(int position) {
     engine_.setInterval(position);
-    showSpeed(position);
+    useSpacing();
+}
+
+// The spacing depends on the tick: the encoder gets it anew whenever either changes, and
+// the next script is made with it.
+void TForm1::useSpacing() {
+    encoder_.setSpacing(tonewick::settings::gapSpacing(userSettings()));
+    showSpeed(ui.TrackBar1->value());
 }
 
 void TForm1::showSpeed(int tickMs) {
-    ui.Label6->setText(speedText(tickMs));
+    ui.Label6->setText(tonewick::app::speedText(tickMs, encoder_.spacing()));
+}
+
+tonewick::settings::UserSettings TForm1::userSettings() const {
+    tonewick::settings::UserSettings settings = settings_;
+    settings.tickMs = ui.TrackBar1->value();
+    return settings;
+}
+
+void TForm1::applyUserSettings(const tonewick::settings::UserSettings& settings) {
+    settings_ = settings;
+    ui.TrackBar1->setValue(settings.tickMs);
+    engine_.setSound(settings.sound);
+    engine_.setOutputLevel(settings.synthLevelDb);
+    useSpacing();
 }
 
 // Both items check themselves even when already checked, unlike a plain checkable action.
@@ -214,7 +229,40 @@ void TForm1::MIDIDevice1Click() {
     }
     if (const auto choice = dialog.changedChoice()) {
         engine_.selectOutput(*choice);
+        settings_.outputName = QString::fromStdString(choice->displayName);
+        emit userSettingsChanged();
     }
+}
+
+void TForm1::Settings1Click() {
+    const bool builtIn =
+        engine_.outputName() ==
+        QString::fromStdString(tonewick::playback::builtInSynthesizer().displayName);
+    tonewick::app::SettingsDialog dialog(userSettings(), ui.TrackBar1->value(), builtIn, this);
+    connect(&dialog, &tonewick::app::SettingsDialog::applied, this,
+            [this](const tonewick::settings::UserSettings& chosen) {
+                applyUserSettings(chosen);
+                emit userSettingsChanged();
+            });
+    connect(&dialog, &tonewick::app::SettingsDialog::previewRequested, this, &TForm1::previewSound);
+    dialog.exec();
+    // A preview after the last Apply, or before a Cancel, leaves its sound behind.
+    engine_.setSound(settings_.sound);
+    engine_.setOutputLevel(settings_.synthLevelDb);
+}
+
+// The preview plays a script of its own; the encoder's script stays, and the next Play
+// hands it over again, from its start.
+void TForm1::previewSound(const tonewick::settings::UserSettings& chosen) {
+    engine_.setSound(chosen.sound);
+    engine_.setOutputLevel(chosen.synthLevelDb);
+    tonewick::settings::UserSettings atThisSpeed = chosen;
+    atThisSpeed.tickMs = ui.TrackBar1->value();
+    auto preview = std::make_shared<const std::string>(
+        tonewick::morse::encodeTextToScript("PARIS", tonewick::settings::gapSpacing(atThisSpeed)));
+    engine_.loadScript(preview);
+    handedScript_ = std::move(preview);
+    engine_.play(ui.TrackBar1->value());
 }
 
 void TForm1::AboutTonewick21Click() {

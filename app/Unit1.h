@@ -4,6 +4,7 @@
 #include "app/file_loader.h"
 #include "morse/morse_encoder.h"
 #include "playback/playback_engine.h"
+#include "settings/user_settings.h"
 
 #include "ui_Unit1.h"
 
@@ -65,7 +66,15 @@ public:
     /// @brief The Progress window "&Progress" shows.
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
 
+    /// @brief The user's settings as this window has them now, the slider's tick included.
+    tonewick::settings::UserSettings userSettings() const;
+    /// @brief Puts @p settings in use: the slider, the sound and level (from the next note)
+    /// and the effective speed (from the next script).
+    void applyUserSettings(const tonewick::settings::UserSettings& settings);
+
 signals:
+    /// @brief The user chose other settings (Settings, MIDI-Device): time to keep them.
+    void userSettingsChanged();
     /// @brief A Read File started or ended.
     void fileLoadingChanged(bool loading);
 
@@ -89,6 +98,9 @@ private:
     void Lessons1Click();
     void Progress1Click();
     void MIDIDevice1Click();
+    void Settings1Click();
+    void previewSound(const tonewick::settings::UserSettings& chosen);
+    void useSpacing();
     void AboutTonewick21Click();
     void Acknowledges1Click();
     void Label1MouseDown();
@@ -107,6 +119,7 @@ private:
     tonewick::morse::SharedScript handedScript_;
     tonewick::app::FileLoader fileLoader_;
     tonewick::app::ExportRunner exportRunner_;
+    tonewick::settings::UserSettings settings_;
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;

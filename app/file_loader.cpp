@@ -54,14 +54,20 @@ FileLoader::~FileLoader() {
     }
 }
 
-bool FileLoader::start(const QString& name) {
+bool FileLoader::start(const QString& name, const morse::GapSpacing& spacing) {
     if (loading_) {
         return false;
     }
     loading_ = true;
     showProgress(name);
+    LoadFunction load = load_;
+    if (!load) {
+        load = [spacing](const std::string& file, const LoadProgress& keepGoing) {
+            return loadFileScript(file, keepGoing, spacing);
+        };
+    }
     watcher_.setFuture(
-        QtConcurrent::run(loadOnWorker, load_, QFile::encodeName(name).toStdString()));
+        QtConcurrent::run(loadOnWorker, std::move(load), QFile::encodeName(name).toStdString()));
     emit loadingChanged(true);
     return true;
 }

@@ -29,21 +29,19 @@ struct LoadOutcome {
 class FileLoader : public QObject {
     Q_OBJECT
 public:
-    /// @brief How a name becomes a script; loadFileScript unless a test needs another way.
+    /// @brief How a name becomes a script; empty: loadFileScript with the spacing start()
+    /// is given. Tests give another way.
     using LoadFunction = std::function<std::optional<std::string>(const std::string& name,
                                                                   const LoadProgress& keepGoing)>;
 
     /// @brief @p window is the progress dialog's parent.
-    explicit FileLoader(
-        QWidget* window,
-        LoadFunction load = [](const std::string& name, const LoadProgress& keepGoing) {
-            return loadFileScript(name, keepGoing);
-        });
+    explicit FileLoader(QWidget* window, LoadFunction load = {});
     /// @brief Cancels a running load and waits for its worker.
     ~FileLoader() override;
 
-    /// @brief Starts loading file @p name; false, and nothing done, while a load runs.
-    bool start(const QString& name);
+    /// @brief Starts loading file @p name, its gaps spaced by @p spacing; false, and
+    /// nothing done, while a load runs.
+    bool start(const QString& name, const morse::GapSpacing& spacing = {});
     /// @brief Ends a running load as the dialog's Cancel does.
     void cancel();
     bool isLoading() const { return loading_; }

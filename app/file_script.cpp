@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -21,11 +22,34 @@ namespace {
 // Share of the progress bar for reading; encoding takes the rest, and most of the time.
 constexpr double kReadShare = 0.1;
 
-std::size_t scriptSize(std::string_view text) {
-    static const auto lengths = [] {
-        std::array<std::size_t, 256> table{};
+constexpr std::size_t kCodelessLength = 4;
+
+// The most ticks of gap spacing a byte can add: its share, and one more for the rounding
+// carried from gap to gap.
+std::array<std::size_t, 256> spacingBound(const morse::GapSpacing& spacing) {
+    std::array<std::size_t, 256> extra{};
+    if (spacing.isNone()) {
+        return extra;
+    }
+    const auto bound = [](double ticks) {
+        return static_cast<std::size_t>(std::ceil(std::max(0.0, ticks))) + 1;
+    };
+    for (std::size_t byte = 0; byte < extra.size(); ++byte) {
+        if (byte == ' ') {
+            extra[byte] = bound(spacing.wordGapTicks - spacing.letterGapTicks);
+        } else if (morse::toneLength(static_cast<unsigned char>(byte)) > kCodelessLength) {
+            extra[byte] = bound(spacing.letterGapTicks);
+        }
+    }
+    return extra;
+}
+
+// An upper bound of the script's size, exact without spacing.
+std::size_t scriptSize(std::string_view text, const morse::GapSpacing& spacing) {
+    const auto lengths = [&spacing] {
+        std::array<std::size_t, 256> table = spacingBound(spacing);
         for (std::size_t byte = 0; byte < table.size(); ++byte) {
-            table[byte] = morse::toneLength(static_cast<unsigned char>(byte));
+            table[byte] += morse::toneLength(static_cast<unsigned char>(byte));
         }
         return table;
     }();
@@ -60,23 +84,26 @@ void preferHugePages(std::string& script) {
 // The script is reserved at its full size before the first byte is encoded: growing it
 // step by step would copy it again and again and, for a moment, hold it twice. A size the
 // memory cannot hold is refused first, since the system would grant it and then kill us.
-morse::MorseEncoder encoderWithRoomFor(std::string_view text, const FreeMemory& freeMemory) {
-    const std::size_t size = scriptSize(text);
+morse::MorseEncoder encoderWithRoomFor(std::string_view text, const morse::GapSpacing& spacing,
+                                       const FreeMemory& freeMemory) {
+    const std::size_t size = scriptSize(text, spacing);
     checkScriptFits(size, freeMemory);
     std::string script;
     script.reserve(size);
     preferHugePages(script);
     morse::MorseEncoder encoder;
     encoder.adoptScript(std::move(script));
+    encoder.setSpacing(spacing);
     return encoder;
 }
 
 } // namespace
 
 std::optional<std::string> scriptFromFileText(std::string text, const LoadProgress& keepGoing,
+                                              const morse::GapSpacing& spacing,
                                               const FreeMemory& freeMemory) {
     decodeFileText(text);
-    morse::MorseEncoder encoder = encoderWithRoomFor(text, freeMemory);
+    morse::MorseEncoder encoder = encoderWithRoomFor(text, spacing, freeMemory);
     LineBreakNormaliser lineBreaks;
     const auto encode = [&encoder](std::string_view run) { encoder.appendText(run); };
     const std::string_view all = text;
@@ -92,6 +119,7 @@ std::optional<std::string> scriptFromFileText(std::string text, const LoadProgre
 }
 
 std::optional<std::string> loadFileScript(const std::string& name, const LoadProgress& keepGoing,
+                                          const morse::GapSpacing& spacing,
                                           const FreeMemory& freeMemory) {
     const auto readProgress = [&](std::uint64_t bytesRead, std::uint64_t fileSize) {
         const double read = fileSize == 0 ? 1.0 : std::min(1.0, double(bytesRead) / fileSize);
@@ -101,7 +129,7 @@ std::optional<std::string> loadFileScript(const std::string& name, const LoadPro
     if (!text) {
         return std::nullopt;
     }
-    return scriptFromFileText(std::move(*text), keepGoing, freeMemory);
+    return scriptFromFileText(std::move(*text), keepGoing, spacing, freeMemory);
 }
 
 } // namespace tonewick::app

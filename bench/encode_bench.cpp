@@ -1,5 +1,6 @@
 // Encoding throughput on a large English text, and the memory the script takes.
 #include "morse/morse_encoder.h"
+#include "morse/spacing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,23 @@ void BM_EncodeText(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EncodeText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Farnsworth spacing takes the per-character path: 8 WPM effective at 20 WPM characters.
+void BM_EncodeSpacedText(benchmark::State& state) {
+    const std::string text = englishText(static_cast<std::size_t>(state.range(0)) << 20);
+    const auto spacing = tonewick::morse::farnsworthSpacing(30, 8);
+    std::size_t scriptBytes = 0;
+    for (auto _ : state) {
+        std::string script = tonewick::morse::encodeTextToScript(text, spacing);
+        scriptBytes = script.size();
+        benchmark::DoNotOptimize(script.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["script_MiB"] = double(scriptBytes) / (1 << 20);
+    state.counters["ticks_per_byte"] = double(scriptBytes) / double(text.size());
+}
+
+BENCHMARK(BM_EncodeSpacedText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -142,6 +142,20 @@ void TForm2::FilterComboBox1Change() {
     files_->setNameFilters(ui.FilterComboBox1->currentData(kPathRole).toStringList());
 }
 
+int TForm2::filterIndex() const {
+    return ui.FilterComboBox1->currentIndex();
+}
+
+void TForm2::restoreFolderAndFilter(const QString& folder, int filter) {
+    if (filter >= 0 && filter < ui.FilterComboBox1->count()) {
+        ui.FilterComboBox1->setCurrentIndex(filter);
+        FilterComboBox1Change();
+    }
+    if (!folder.isEmpty()) {
+        openFolder(existingFolder(folder));
+    }
+}
+
 void TForm2::FileListBox1Click() {
     const QModelIndex index = ui.FileListBox1->currentIndex();
     if (index.isValid()) {

@@ -19,6 +19,11 @@ public:
 
     /// @brief The folder the directory list has open and the file list lists.
     QString directory() const { return directory_; }
+    /// @brief The filter chosen, by its place in the filter list.
+    int filterIndex() const;
+    /// @brief Opens @p folder (or its nearest ancestor that exists; none: stays) and
+    /// chooses the filter at @p filter, as the user left them.
+    void restoreFolderAndFilter(const QString& folder, int filter);
 
 protected:
     void showEvent(QShowEvent* event) override;

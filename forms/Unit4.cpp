@@ -86,6 +86,28 @@ void TForm4::RadioButton4Click() {
     randomSequence_.selectClass(tonewick::drills::kAll);
 }
 
+int TForm4::classIndex() const {
+    const QRadioButton* buttons[] = {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3,
+                                     ui.RadioButton4};
+    const auto checked =
+        std::find_if(std::begin(buttons), std::end(buttons),
+                     [](const QRadioButton* button) { return button->isChecked(); });
+    return checked == std::end(buttons) ? 0 : static_cast<int>(checked - std::begin(buttons));
+}
+
+int TForm4::groupLength() const {
+    return ui.SpinEdit1->value();
+}
+
+// Checking a button runs its handler, as a click would.
+void TForm4::restoreChoices(int classIndex, int length) {
+    QRadioButton* buttons[] = {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4};
+    if (classIndex >= 0 && classIndex < static_cast<int>(std::size(buttons))) {
+        buttons[classIndex]->setChecked(true);
+    }
+    ui.SpinEdit1->setValue(length);
+}
+
 void TForm4::Button1Click() {
     ui.Label6->clear();
     ui.Edit2->clear();

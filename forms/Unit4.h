@@ -22,6 +22,13 @@ public:
     /// @brief The generator behind Generate; tests pin its clock.
     tonewick::drills::RandomSequence& randomSequence() { return randomSequence_; }
 
+    /// @brief The class chosen: 0 Letters, 1 Numbers, 2 Simbols, 3 All.
+    int classIndex() const;
+    /// @brief The group length in the spin box.
+    int groupLength() const;
+    /// @brief Chooses the class at @p classIndex and the group length, as the user left them.
+    void restoreChoices(int classIndex, int length);
+
     /// @brief Generate: a new group from the clock's seed; nothing sounds.
     void Button1Click();
     /// @brief Verify: "OK" when the answer equals the group exactly, else "Wrong".

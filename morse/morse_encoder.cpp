@@ -5,11 +5,38 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace tonewick::morse {
 
 namespace {
+
+// Which gap of the Farnsworth spacing follows a character.
+enum class GapKind : unsigned char { none, letter, word };
+
+GapKind gapKindOf(const char* code) {
+    if (code == nullptr) {
+        return GapKind::none;
+    }
+    if (std::strcmp(code, kWordSpaceCode) == 0) {
+        return GapKind::word;
+    }
+    return code[0] == '.' || code[0] == '-' ? GapKind::letter : GapKind::none;
+}
+
+double extraTicksAfter(GapKind kind, const GapSpacing& spacing) {
+    switch (kind) {
+    case GapKind::letter:
+        return spacing.letterGapTicks;
+    case GapKind::word:
+        // The character before the blank already brought its letter-gap share.
+        return spacing.wordGapTicks - spacing.letterGapTicks;
+    case GapKind::none:
+        break;
+    }
+    return 0.0;
+}
 
 // The tone text of every byte, made once by the per-character sequence itself, so that
 // encoding a long text is a copy per byte instead of a walk through the code.
@@ -21,12 +48,15 @@ public:
             scratch.clearScript();
             scratch.encodeChar(static_cast<unsigned char>(byte));
             texts_[byte] = scratch.toneScript();
+            gapKinds_[byte] = gapKindOf(scratch.curCode);
         }
     }
     std::string_view operator[](unsigned char byte) const { return texts_[byte]; }
+    GapKind gapKind(unsigned char byte) const { return gapKinds_[byte]; }
 
 private:
     std::array<std::string, 256> texts_;
+    std::array<GapKind, 256> gapKinds_{};
 };
 
 const ToneTextTable& toneTexts() {
@@ -64,6 +94,25 @@ void MorseEncoder::formata_s2() {
         }
     }
     script.append(kEndOfCharacterUnit);
+    if (!spacing_.isNone()) {
+        appendGapSilence(script, extraTicksAfter(gapKindOf(curCode), spacing_));
+    }
+}
+
+void MorseEncoder::setSpacing(const GapSpacing& spacing) {
+    spacing_ = spacing;
+    spacingCarry_ = 0.0;
+}
+
+void MorseEncoder::appendGapSilence(std::string& script, double extraTicks) {
+    script.append(nextGapTicks(extraTicks), kSilentTick);
+}
+
+std::size_t MorseEncoder::nextGapTicks(double extraTicks) {
+    spacingCarry_ += extraTicks;
+    const double whole = std::max(0.0, std::round(spacingCarry_));
+    spacingCarry_ -= whole;
+    return static_cast<std::size_t>(whole);
 }
 
 void MorseEncoder::encodeChar(unsigned char character) {
@@ -75,6 +124,10 @@ void MorseEncoder::encodeChar(unsigned char character) {
 
 void MorseEncoder::appendText(std::string_view text) {
     if (text.empty()) {
+        return;
+    }
+    if (!spacing_.isNone()) {
+        appendSpacedText(text);
         return;
     }
     const ToneTextTable& table = toneTexts();
@@ -93,8 +146,41 @@ void MorseEncoder::appendText(std::string_view text) {
         std::memcpy(out + at, toneText.data(), toneText.size());
         at += toneText.size();
     }
-    // Leave the state as the per-character sequence would for the last byte.
-    curChar = static_cast<unsigned char>(text.back());
+    settleOnLastCharacter(text.back());
+}
+
+// Two passes over the same carry: the first measures, the second writes into a script
+// grown once, as the plain path does.
+void MorseEncoder::appendSpacedText(std::string_view text) {
+    const ToneTextTable& table = toneTexts();
+    const double carryBefore = spacingCarry_;
+    std::size_t added = 0;
+    for (const char byte : text) {
+        const auto character = static_cast<unsigned char>(byte);
+        added += table[character].size() +
+                 nextGapTicks(extraTicksAfter(table.gapKind(character), spacing_));
+    }
+    spacingCarry_ = carryBefore;
+    std::string& script = writableScript();
+    std::size_t at = script.size();
+    script.reserve(at + added + 1); // and the end mark that usually follows
+    script.resize(at + added);
+    char* out = script.data();
+    for (const char byte : text) {
+        const auto character = static_cast<unsigned char>(byte);
+        const std::string_view toneText = table[character];
+        std::memcpy(out + at, toneText.data(), toneText.size());
+        at += toneText.size();
+        const std::size_t gap = nextGapTicks(extraTicksAfter(table.gapKind(character), spacing_));
+        std::memset(out + at, kSilentTick, gap);
+        at += gap;
+    }
+    settleOnLastCharacter(text.back());
+}
+
+void MorseEncoder::settleOnLastCharacter(char last) {
+    // The state the per-character sequence would leave after the last byte.
+    curChar = static_cast<unsigned char>(last);
     identifica();
     curCodeLen = static_cast<std::int32_t>(std::strlen(curCode));
 }
@@ -104,6 +190,7 @@ void MorseEncoder::finishScript() {
 }
 
 void MorseEncoder::clearScript() {
+    spacingCarry_ = 0.0;
     if (script_.use_count() > 1) {
         script_ = std::make_shared<std::string>();
     } else {
@@ -118,6 +205,7 @@ void MorseEncoder::encodeScript(std::string_view text) {
 }
 
 void MorseEncoder::adoptScript(std::string script) {
+    spacingCarry_ = 0.0;
     script_ = std::make_shared<std::string>(std::move(script));
 }
 

@@ -51,15 +51,23 @@ public:
     /// @brief Moves the script out, leaving this encoder with an empty one.
     std::string takeScript();
 
-    /// @brief Extra gap silence for the text encoded from now on.
-    void setSpacing(const GapSpacing& spacing) { spacing_ = spacing; }
+    /// @brief Extra gap silence for the text encoded from now on: after every character
+    /// with a code its letter-gap share, after a blank the rest of the word gap. Each gap
+    /// gets whole ticks; the fraction left over is carried to the next gap of the script.
+    void setSpacing(const GapSpacing& spacing);
     const GapSpacing& spacing() const { return spacing_; }
 
 private:
     std::string& writableScript();
+    void appendSpacedText(std::string_view text);
+    void settleOnLastCharacter(char last);
+    void appendGapSilence(std::string& script, double extraTicks);
+    /// Whole ticks for a gap owed @p extraTicks, the rest carried on.
+    std::size_t nextGapTicks(double extraTicks);
 
     std::shared_ptr<std::string> script_;
     GapSpacing spacing_;
+    double spacingCarry_ = 0.0; ///< extra ticks owed (or given ahead) by the gaps so far
 };
 
 /// @brief Number of tone-script bytes that encoding @p character appends.

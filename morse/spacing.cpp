@@ -1,9 +1,42 @@
 #include "morse/spacing.h"
 
+#include "morse/morse_encoder.h"
+
 namespace tonewick::morse {
 
-GapSpacing farnsworthSpacing(double /*tickMs*/, double /*effectiveWpm*/) {
-    return {};
+namespace {
+
+constexpr double kMsPerMinute = 60'000.0;
+
+// The standard split of the stretched time per "PARIS ": its four letter gaps get 3 parts
+// each and its word gap 7, 19 parts in all.
+constexpr double kLetterGapShare = 3.0 / 19.0;
+constexpr double kWordGapShare = 7.0 / 19.0;
+
+} // namespace
+
+GapSpacing farnsworthSpacing(double tickMs, double effectiveWpm) {
+    if (!(tickMs > 0.0) || !(effectiveWpm > 0.0)) {
+        return {};
+    }
+    static const auto plainWordTicks = static_cast<double>(standardWordTicks());
+    const double wantedWordTicks = kMsPerMinute / (effectiveWpm * tickMs);
+    const double extra = wantedWordTicks - plainWordTicks;
+    if (!(extra > 0.0)) {
+        return {};
+    }
+    return {.letterGapTicks = extra * kLetterGapShare, .wordGapTicks = extra * kWordGapShare};
+}
+
+std::size_t standardWordTicks(const GapSpacing& spacing) {
+    MorseEncoder encoder;
+    encoder.setSpacing(spacing);
+    encoder.appendText("PARIS ");
+    return encoder.toneScript().size();
+}
+
+double wordsPerMinute(double tickMs, double wordTicks) {
+    return kMsPerMinute / (tickMs * wordTicks);
 }
 
 } // namespace tonewick::morse

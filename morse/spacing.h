@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tonewick::morse {
 
 /// @brief Extra silence put into the gaps of a script to slow its effective speed while the
@@ -15,5 +17,11 @@ struct GapSpacing {
 /// @brief The spacing that makes "PARIS " last 60 / @p effectiveWpm seconds at @p tickMs
 /// per tick. No spacing when @p effectiveWpm is 0 or not below what the tick alone gives.
 GapSpacing farnsworthSpacing(double tickMs, double effectiveWpm);
+
+/// @brief Ticks of the standard word "PARIS " as the encoder makes it with @p spacing.
+std::size_t standardWordTicks(const GapSpacing& spacing = {});
+
+/// @brief Words per minute of a word @p wordTicks long at @p tickMs per tick.
+double wordsPerMinute(double tickMs, double wordTicks);
 
 } // namespace tonewick::morse

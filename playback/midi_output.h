@@ -29,6 +29,9 @@ public:
     virtual void close() = 0;
     /// @brief What went wrong in the last failed open or send; empty when nothing did.
     virtual std::string errorText() const = 0;
+    /// @brief The output's own level in dB against its default, for outputs that make the
+    /// sound themselves; a port leaves the level to the device and ignores it.
+    virtual void setLevelDb(double /*levelDb*/) {}
 };
 
 } // namespace tonewick::playback

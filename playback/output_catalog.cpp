@@ -48,6 +48,19 @@ OutputChoice defaultOutput(const std::vector<OutputChoice>& outputs) {
     return lastPort != outputs.rend() ? *lastPort : builtInSynthesizer();
 }
 
+std::optional<OutputChoice> findOutput(const std::vector<OutputChoice>& outputs,
+                                       const std::string& name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    const auto found =
+        std::find_if(outputs.begin(), outputs.end(), [&](const OutputChoice& output) {
+            return output.displayName == name ||
+                   (!output.portName.empty() && output.portName == name);
+        });
+    return found != outputs.end() ? std::optional(*found) : std::nullopt;
+}
+
 std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice) {
     switch (choice.kind) {
     case OutputChoice::Kind::MidiPort:

@@ -3,6 +3,7 @@
 #include "playback/midi_output.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ std::vector<OutputChoice> listOutputs();
 
 /// @brief The device rule: the last MIDI port listed; with none, the built-in synthesizer.
 OutputChoice defaultOutput(const std::vector<OutputChoice>& outputs);
+
+/// @brief The output the user knows as @p name (its display or port name); none when it
+/// is not listed or the name is empty.
+std::optional<OutputChoice> findOutput(const std::vector<OutputChoice>& outputs,
+                                       const std::string& name);
 
 /// @brief Makes the output for @p choice (not yet opened).
 std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice);

@@ -9,14 +9,28 @@ namespace tonewick::playback {
 
 PlaybackEngine::PlaybackEngine(QObject* parent) : PlaybackEngine(nullptr, parent) {}
 
+PlaybackEngine::PlaybackEngine(const PlaybackPreferences& preferences, QObject* parent)
+    : PlaybackEngine(nullptr, std::make_shared<timer::MonotonicRefreshSignal>(), preferences,
+                     parent) {}
+
 PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output, QObject* parent)
     : PlaybackEngine(std::move(output), std::make_shared<timer::MonotonicRefreshSignal>(), parent) {
 }
 
 PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output,
                                std::shared_ptr<timer::RefreshSignal> timeBase, QObject* parent)
+    : PlaybackEngine(std::move(output), std::move(timeBase), PlaybackPreferences{}, parent) {}
+
+// The preferences reach the player before its thread starts, so that the output it opens
+// first is the preferred one, with the preferred instrument.
+PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output,
+                               std::shared_ptr<timer::RefreshSignal> timeBase,
+                               const PlaybackPreferences& preferences, QObject* parent)
     : QObject(parent), thread_(new QThread(this)), player_(new TonePlayer(std::move(output))) {
     player_->ZTimer1.setRefreshSignal(std::move(timeBase));
+    player_->setPreferredOutput(preferences.outputName);
+    player_->setSound(preferences.sound);
+    player_->setOutputLevel(preferences.levelDb);
     thread_->setObjectName(QStringLiteral("Playback"));
     thread_->setEventDispatcher(new PlaybackEventDispatcher);
     player_->moveToThread(thread_);
@@ -81,6 +95,18 @@ void PlaybackEngine::selectOutput(const OutputChoice& choice) {
     TonePlayer* const player = player_;
     QMetaObject::invokeMethod(
         player_, [player, choice] { player->selectOutput(choice); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::setSound(const SoundSettings& sound) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, sound] { player->setSound(sound); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::setOutputLevel(double levelDb) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, levelDb] { player->setOutputLevel(levelDb); }, Qt::QueuedConnection);
 }
 
 QString PlaybackEngine::outputName() const {

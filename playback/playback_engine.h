@@ -2,6 +2,7 @@
 
 #include "morse/morse_encoder.h"
 #include "playback/output_catalog.h"
+#include "playback/sound_settings.h"
 #include "timer/refresh_signal.h"
 
 #include <QObject>
@@ -16,6 +17,13 @@ namespace tonewick::playback {
 class MidiOutput;
 class TonePlayer;
 
+/// @brief What the player starts with: the user's sound, level and output.
+struct PlaybackPreferences {
+    SoundSettings sound;
+    double levelDb = 0.0;   ///< the built-in synthesizer's level against its default
+    std::string outputName; ///< the output to open by its name; empty: the device rule
+};
+
 /// @brief The GUI thread's handle on playback. It owns the playback thread and the player
 /// that lives on it; every call here returns at once and reaches the player as a queued
 /// message, and the player's reports come back as queued signals. Nothing here blocks.
@@ -25,6 +33,9 @@ public:
     /// @brief Starts the playback thread and opens the default output (the last MIDI port
     /// listed, else the built-in synthesizer).
     explicit PlaybackEngine(QObject* parent = nullptr);
+    /// @brief Starts the playback thread and opens the preferred output with the preferred
+    /// sound; when that output is not listed, the default one, and an error says so.
+    explicit PlaybackEngine(const PlaybackPreferences& preferences, QObject* parent = nullptr);
     /// @brief Starts the playback thread with a given output (tests: a recording output).
     explicit PlaybackEngine(std::unique_ptr<MidiOutput> output, QObject* parent = nullptr);
     /// @brief As above, with the timer counting @p timeBase (benchmarks: a tuned sleep guard).
@@ -44,6 +55,10 @@ public:
     void loadScript(tonewick::morse::SharedScript script);
     /// @brief Switches the output from the next note on (a sounding note is silenced first).
     void selectOutput(const OutputChoice& choice);
+    /// @brief Note and velocity from the next note on; a new instrument is selected at once.
+    void setSound(const SoundSettings& sound);
+    /// @brief The built-in synthesizer's level, in dB against its default.
+    void setOutputLevel(double levelDb);
 
     /// @brief The output in use, as last reported by the player.
     QString outputName() const;
@@ -59,6 +74,10 @@ signals:
     void outputChanged(const QString& name);
 
 private:
+    PlaybackEngine(std::unique_ptr<MidiOutput> output,
+                   std::shared_ptr<tonewick::timer::RefreshSignal> timeBase,
+                   const PlaybackPreferences& preferences, QObject* parent);
+
     QThread* thread_ = nullptr;
     TonePlayer* player_ = nullptr;
     QString outputName_;

@@ -17,8 +17,12 @@ std::uint32_t pack(std::uint32_t status, int data1, int data2 = 0) {
 } // namespace
 
 std::vector<std::uint32_t> instrumentMessages(const SoundSettings& sound) {
+    return instrumentMessages(sound, 0);
+}
+
+std::vector<std::uint32_t> instrumentMessages(const SoundSettings& sound, int bankInUse) {
     std::vector<std::uint32_t> messages;
-    if (sound.bank != 0) {
+    if (sound.bank != 0 || bankInUse != 0) {
         messages.push_back(pack(kControlChange, kBankSelect, sound.bank));
     }
     messages.push_back(pack(kProgramChange, sound.program));

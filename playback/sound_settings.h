@@ -19,6 +19,9 @@ struct SoundSettings {
 /// @brief The messages that select the instrument on channel 1: Bank Select (controller 0)
 /// when the bank is not 0, then the program change.
 std::vector<std::uint32_t> instrumentMessages(const SoundSettings& sound);
+/// @brief As above, on an output whose bank is @p bankInUse: Bank Select is sent also to go
+/// back to bank 0 from another.
+std::vector<std::uint32_t> instrumentMessages(const SoundSettings& sound, int bankInUse);
 /// @brief Note On of the settings' note at their velocity, channel 1.
 std::uint32_t noteOnMessage(const SoundSettings& sound);
 /// @brief Note Off, sent as a Note On with velocity 0, channel 1.

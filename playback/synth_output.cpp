@@ -9,6 +9,8 @@
 
 #include <fluidsynth.h>
 
+#include <cmath>
+
 namespace tonewick::playback {
 namespace {
 
@@ -96,6 +98,7 @@ bool SynthOutput::open() {
         return false;
     }
     engine_ = std::move(engine);
+    applyLevel();
     return true;
 }
 
@@ -214,6 +217,18 @@ void SynthOutput::close() {
 
 std::string SynthOutput::errorText() const {
     return error_;
+}
+
+void SynthOutput::setLevelDb(double levelDb) {
+    levelDb_ = levelDb;
+    applyLevel();
+}
+
+void SynthOutput::applyLevel() {
+    if (engine_) {
+        const double gain = kGain * std::pow(10.0, levelDb_ / 20.0);
+        fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(gain));
+    }
 }
 
 std::string SynthOutput::audioDriver() const {

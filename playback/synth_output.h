@@ -56,6 +56,7 @@ public:
     std::uint32_t send(std::uint32_t packedMessage) override;
     void close() override;
     std::string errorText() const override;
+    void setLevelDb(double levelDb) override;
 
     /// @brief The audio driver in use ("pulseaudio", "alsa", ...); empty when none is.
     std::string audioDriver() const;
@@ -81,8 +82,10 @@ private:
     std::uint32_t postToAudioThread(std::uint32_t packedMessage);
     static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);
+    void applyLevel();
 
     SynthSettings settings_;
+    double levelDb_ = 0.0;
     std::unique_ptr<Engine> engine_;
     std::string error_;
 };

@@ -37,8 +37,42 @@ void TonePlayer::openOutput() {
     if (state_.midiOut) {
         useOutput(std::move(state_.midiOut));
     } else {
-        useOutput(makeOutput(defaultOutput(listOutputs())));
+        openPreferredOutput();
     }
+}
+
+void TonePlayer::openPreferredOutput() {
+    const std::vector<OutputChoice> outputs = listOutputs();
+    const std::optional<OutputChoice> preferred = findOutput(outputs, preferredOutput_);
+    useOutput(makeOutput(preferred ? *preferred : defaultOutput(outputs)));
+    if (!preferred && !preferredOutput_.empty()) {
+        emit errorOccurred(tr("The sound output \"%1\" is not there any more; Tonewick uses "
+                              "\"%2\" instead")
+                               .arg(QString::fromStdString(preferredOutput_),
+                                    QString::fromStdString(state_.midiOut->name())));
+    }
+}
+
+void TonePlayer::setSound(const SoundSettings& sound) {
+    const bool newInstrument = sound.program != sound_.program || sound.bank != sound_.bank;
+    sound_ = sound;
+    if (newInstrument && outputInUse_) {
+        selectInstrument();
+    }
+}
+
+void TonePlayer::setOutputLevel(double levelDb) {
+    levelDb_ = levelDb;
+    if (state_.midiOut) {
+        state_.midiOut->setLevelDb(levelDb);
+    }
+}
+
+void TonePlayer::selectInstrument() {
+    for (const std::uint32_t message : instrumentMessages(sound_, bankInUse_)) {
+        send(message);
+    }
+    bankInUse_ = sound_.bank;
 }
 
 void TonePlayer::selectOutput(const OutputChoice& choice) {
@@ -49,15 +83,19 @@ void TonePlayer::selectOutput(const OutputChoice& choice) {
 
 void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
     state_.midiOut = std::move(output);
+    outputInUse_ = true;
+    bankInUse_ = 0; // what a device starts with
     failureReported_ = false;
     if (!state_.midiOut->open()) {
         reportFailure(state_.midiOut->errorText());
     }
+    state_.midiOut->setLevelDb(levelDb_);
     emit outputChanged(QString::fromStdString(state_.midiOut->name()));
-    send(midi::kInstrument);
+    selectInstrument();
 }
 
 void TonePlayer::closeOutput() {
+    outputInUse_ = false;
     if (state_.midiOut) {
         state_.midiOut->close();
     }
@@ -139,11 +177,12 @@ void TonePlayer::playByte() {
     }
     const char byte = (*script)[static_cast<std::size_t>(pos) - 1];
     if (byte == morse::kToneTick && state_.toneOn == 0) {
-        send(midi::kNoteOn);
+        // The Note Off is the sounding note's own, whatever note comes next.
+        noteOff_ = noteOffMessage(sound_);
+        send(noteOnMessage(sound_));
         state_.toneOn = 1;
     } else if (byte == morse::kSilentTick && state_.toneOn == 1) {
-        send(midi::kNoteOff);
-        state_.toneOn = 0;
+        silence();
     }
 }
 
@@ -164,7 +203,7 @@ void TonePlayer::finish() {
 
 void TonePlayer::silence() {
     if (state_.toneOn == 1) {
-        send(midi::kNoteOff);
+        send(noteOff_);
         state_.toneOn = 0;
     }
 }

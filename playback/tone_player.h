@@ -3,6 +3,7 @@
 #include "morse/morse_encoder.h"
 #include "playback/midi_output.h"
 #include "playback/output_catalog.h"
+#include "playback/sound_settings.h"
 #include "timer/Z_timer.h"
 
 #include <QObject>
@@ -32,9 +33,16 @@ public:
     explicit TonePlayer(std::unique_ptr<MidiOutput> output = nullptr, QObject* parent = nullptr);
     ~TonePlayer() override;
 
-    /// @brief Opens the output (the default one if none was given) and selects the
-    /// instrument, before the first note.
+    /// @brief Opens the output and selects the instrument, before the first note. With no
+    /// output given: the preferred one when it is listed, else the default one (and an
+    /// error tells that the preferred one is gone).
     void openOutput();
+    /// @brief The output openOutput() looks for by its name; empty: the device rule.
+    void setPreferredOutput(const std::string& name) { preferredOutput_ = name; }
+    /// @brief Note and velocity from the next Note On; a new instrument is selected at once.
+    void setSound(const SoundSettings& sound);
+    /// @brief The output's own level (the built-in synthesizer's), kept across outputs.
+    void setOutputLevel(double levelDb);
     /// @brief Play: the tick length in milliseconds, then start, or go on from playPos.
     /// While playing, only the tick length is taken. A tick length the timer refuses is
     /// reported and starts nothing.
@@ -76,6 +84,8 @@ signals:
 
 private:
     void useOutput(std::unique_ptr<MidiOutput> output);
+    void openPreferredOutput();
+    void selectInstrument();
     void closeOutput();
     void send(std::uint32_t message);
     void silence();
@@ -87,6 +97,12 @@ private:
     void reportFailure(const std::string& text);
 
     PlaybackState state_;
+    SoundSettings sound_;
+    std::uint32_t noteOff_ = noteOffMessage(SoundSettings{}); ///< ends the sounding note
+    double levelDb_ = 0.0;
+    int bankInUse_ = 0; ///< the bank last selected on the output in use
+    std::string preferredOutput_;
+    bool outputInUse_ = false; ///< opened (or tried) and not closed since
     bool playing_ = false;
     bool failureReported_ = false;
 };

@@ -1,18 +1,181 @@
 #include "settings/user_settings.h"
 
+#include <QFile>
 #include <QSettings>
+
+#include <cmath>
 
 namespace tonewick::settings {
 
 namespace {
 
-int readInt(const QSettings& file, const QString& key, int fallback, int low, int high) {
-    bool ok = false;
-    const int value = file.value(key).toInt(&ok);
-    return ok && value >= low && value <= high ? value : fallback;
+namespace key {
+const QString tickMs = QStringLiteral("speed/tickMs");
+const QString effectiveWpm = QStringLiteral("speed/effectiveWpm");
+const QString note = QStringLiteral("sound/note");
+const QString velocity = QStringLiteral("sound/velocity");
+const QString program = QStringLiteral("sound/program");
+const QString bank = QStringLiteral("sound/bank");
+const QString outputName = QStringLiteral("sound/output");
+const QString synthLevelDb = QStringLiteral("sound/synthLevelDb");
+const QString loadFileFolder = QStringLiteral("loadFile/folder");
+const QString loadFileFilter = QStringLiteral("loadFile/filter");
+const QString randomClass = QStringLiteral("random/class");
+const QString randomLength = QStringLiteral("random/length");
+const QString windows = QStringLiteral("windows");
+} // namespace key
+
+// A bad value (out of range, of the wrong type, unparsable) gives its default; the reader
+// remembers having met one, so that a write can keep the user's file aside first.
+class Reader {
+public:
+    explicit Reader(const QSettings& file) : file_(file) {}
+
+    bool sawBadValue() const { return sawBadValue_; }
+
+    int integer(const QString& name, int fallback, Range<int> range) {
+        bool ok = false;
+        const int value = file_.value(name).toInt(&ok);
+        return accept(name, ok && range.contains(value)) ? value : fallback;
+    }
+
+    double effectiveWpm(const QString& name, double fallback) {
+        bool ok = false;
+        const double value = file_.value(name).toDouble(&ok);
+        const bool good =
+            ok && std::isfinite(value) && (value == 0.0 || kEffectiveWpmRange.contains(value));
+        return accept(name, good) ? value : fallback;
+    }
+
+    QString text(const QString& name) {
+        const QVariant value = file_.value(name);
+        return accept(name, value.typeId() == QMetaType::QString) ? value.toString() : QString();
+    }
+
+    playback::SoundSettings sound() {
+        const playback::SoundSettings defaults;
+        return {.note = integer(key::note, defaults.note, kNoteRange),
+                .velocity = integer(key::velocity, defaults.velocity, kVelocityRange),
+                .program = integer(key::program, defaults.program, kProgramRange),
+                .bank = integer(key::bank, defaults.bank, kBankRange)};
+    }
+
+    QMap<QString, QPoint> windowPositions() {
+        const QString prefix = key::windows + QLatin1Char('/');
+        QMap<QString, QPoint> positions;
+        for (const QString& name : file_.allKeys()) {
+            const QString window = name.mid(prefix.size());
+            if (!name.startsWith(prefix) || window.contains(QLatin1Char('/'))) {
+                continue;
+            }
+            const QVariant value = file_.value(name);
+            if (accept(name,
+                       value.typeId() == QMetaType::QPoint && isPlausiblePlace(value.toPoint()))) {
+                positions.insert(window, value.toPoint());
+            }
+        }
+        return positions;
+    }
+
+private:
+    // A missing key is no fault: it is simply not set yet.
+    bool accept(const QString& name, bool good) {
+        if (!good && file_.contains(name)) {
+            sawBadValue_ = true;
+        }
+        return good;
+    }
+
+    // A window further out than any desktop reaches is a damaged value, not a place.
+    static bool isPlausiblePlace(const QPoint& place) {
+        constexpr int kFarthest = 100'000;
+        return std::abs(place.x()) <= kFarthest && std::abs(place.y()) <= kFarthest;
+    }
+
+    const QSettings& file_;
+    bool sawBadValue_ = false;
+};
+
+UserSettings readWith(Reader& reader) {
+    const UserSettings defaults;
+    UserSettings settings;
+    settings.tickMs = reader.integer(key::tickMs, defaults.tickMs, kTickMsRange);
+    settings.effectiveWpm = reader.effectiveWpm(key::effectiveWpm, defaults.effectiveWpm);
+    settings.sound = reader.sound();
+    settings.outputName = reader.text(key::outputName);
+    settings.synthLevelDb =
+        reader.integer(key::synthLevelDb, defaults.synthLevelDb, kSynthLevelDbRange);
+    settings.loadFileFolder = reader.text(key::loadFileFolder);
+    settings.loadFileFilter =
+        reader.integer(key::loadFileFilter, defaults.loadFileFilter, kLoadFileFilterRange);
+    settings.randomClass =
+        reader.integer(key::randomClass, defaults.randomClass, kRandomClassRange);
+    settings.randomLength =
+        reader.integer(key::randomLength, defaults.randomLength, kRandomLengthRange);
+    settings.windowPositions = reader.windowPositions();
+    return settings;
+}
+
+void writeWindowPositions(QSettings& file, const QMap<QString, QPoint>& positions) {
+    file.beginGroup(key::windows);
+    for (auto place = positions.cbegin(); place != positions.cend(); ++place) {
+        file.setValue(place.key(), place.value());
+    }
+    file.endGroup();
+}
+
+// Writing replaces the bad values; the file as the user had it stays beside it.
+// Every line empty, a comment, a [group] or a key=value. QSettings reads past lines that are
+// none of these (and its status may not say so once the file was read before), so the
+// file's own text is looked at.
+bool looksLikeSettingsText(const QByteArray& bytes) {
+    if (bytes.contains('\0')) {
+        return false;
+    }
+    for (const QByteArray& rawLine : bytes.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        const bool fine = line.isEmpty() || line.startsWith(';') || line.startsWith('#') ||
+                          (line.startsWith('[') && line.endsWith(']')) || line.indexOf('=') > 0;
+        if (!fine) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isDamaged(const QSettings& file) {
+    QFile raw(file.fileName());
+    if (!raw.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (!looksLikeSettingsText(raw.readAll())) {
+        return true;
+    }
+    Reader reader(file);
+    readWith(reader);
+    return reader.sawBadValue();
+}
+
+void keepDamagedFileAside(const QSettings& file) {
+    if (!isDamaged(file)) {
+        return;
+    }
+    const QString aside = file.fileName() + kDamagedSuffix;
+    QFile::remove(aside);
+    QFile::copy(file.fileName(), aside);
 }
 
 } // namespace
+
+morse::GapSpacing gapSpacing(const UserSettings& settings) {
+    return morse::farnsworthSpacing(settings.tickMs, settings.effectiveWpm);
+}
+
+playback::PlaybackPreferences playbackPreferences(const UserSettings& settings) {
+    return {.sound = settings.sound,
+            .levelDb = static_cast<double>(settings.synthLevelDb),
+            .outputName = settings.outputName.toStdString()};
+}
 
 std::unique_ptr<QSettings> openUserSettingsFile() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -20,14 +183,26 @@ std::unique_ptr<QSettings> openUserSettingsFile() {
 }
 
 UserSettings readUserSettings(const QSettings& file) {
-    const UserSettings defaults;
-    UserSettings settings;
-    settings.tickMs = readInt(file, QStringLiteral("speed/tickMs"), defaults.tickMs, 5, 50);
-    return settings;
+    Reader reader(file);
+    return readWith(reader);
 }
 
 void writeUserSettings(QSettings& file, const UserSettings& settings) {
-    file.setValue(QStringLiteral("speed/tickMs"), settings.tickMs);
+    keepDamagedFileAside(file);
+    file.setValue(key::tickMs, settings.tickMs);
+    file.setValue(key::effectiveWpm, settings.effectiveWpm);
+    file.setValue(key::note, settings.sound.note);
+    file.setValue(key::velocity, settings.sound.velocity);
+    file.setValue(key::program, settings.sound.program);
+    file.setValue(key::bank, settings.sound.bank);
+    file.setValue(key::outputName, settings.outputName);
+    file.setValue(key::synthLevelDb, settings.synthLevelDb);
+    file.setValue(key::loadFileFolder, settings.loadFileFolder);
+    file.setValue(key::loadFileFilter, settings.loadFileFilter);
+    file.setValue(key::randomClass, settings.randomClass);
+    file.setValue(key::randomLength, settings.randomLength);
+    writeWindowPositions(file, settings.windowPositions);
+    file.sync();
 }
 
 } // namespace tonewick::settings

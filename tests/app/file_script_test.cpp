@@ -4,6 +4,8 @@
 #include "morse/morse_encoder.h"
 #include "temp_folder.h"
 
+#include "morse/spacing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +110,20 @@ protected:
 
 TEST_F(LoadLargeFile, GivesTheSameScriptAsEncodingTheTextAtOnce) {
     EXPECT_EQ(loadFileScript(name, kAlwaysGoOn), encodeTextToScript(text));
+}
+
+TEST(LoadSpacedFile, CarriesTheSpacingAcrossChunks) {
+    std::string text;
+    while (text.size() < kEncodeChunkBytes + 1000) {
+        text += "CQ DE EA4XYZ ";
+    }
+    TempFolder folder;
+    const std::string name = folder.write("spaced.txt", text);
+    const auto spacing = tonewick::morse::farnsworthSpacing(30, 8);
+    const auto script = loadFileScript(name, kAlwaysGoOn, spacing);
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(*script == encodeTextToScript(text, spacing));
+    EXPECT_GT(script->size(), encodeTextToScript(text).size());
 }
 
 TEST_F(LoadLargeFile, ReportsRisingProgressUpToTheEnd) {

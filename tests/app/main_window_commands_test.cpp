@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include "morse/morse_encoder.h"
+#include "morse/spacing.h"
+
 #include <optional>
 
 using tonewick::playback::midi::kNoteOff;
@@ -120,23 +123,45 @@ private slots:
         QVERIFY2(dah >= 6 * 5 * 0.8, qPrintable(QString::number(dah)));
     }
 
+    // The character speed counts a dit as two ticks; the effective speed is what the
+    // encoder makes of "PARIS " at that tick, extra spacing and all.
     void speedIsShownInWordsPerMinute_data() {
         QTest::addColumn<int>("tickMs");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("start") << 48 << QString::fromUtf8("12.5 WPM  \u00b7  48 ms per tick");
-        QTest::newRow("fast end") << 5 << QString::fromUtf8("120 WPM  \u00b7  5 ms per tick");
-        QTest::newRow("slow end") << 50 << QString::fromUtf8("12 WPM  \u00b7  50 ms per tick");
-        QTest::newRow("between") << 7 << QString::fromUtf8("85.7 WPM  \u00b7  7 ms per tick");
+        QTest::addColumn<double>("effectiveWpm");
+        QTest::newRow("start") << 48 << 0.0;
+        QTest::newRow("fast end") << 5 << 0.0;
+        QTest::newRow("slow end") << 50 << 0.0;
+        QTest::newRow("between") << 7 << 0.0;
+        QTest::newRow("Farnsworth") << 30 << 8.0;
+        QTest::newRow("Farnsworth, fast") << 5 << 18.0;
+        QTest::newRow("Farnsworth above the tick's") << 48 << 12.0;
     }
     void speedIsShownInWordsPerMinute() {
         QFETCH(int, tickMs);
-        QFETCH(QString, shown);
+        QFETCH(double, effectiveWpm);
+        tonewick::settings::UserSettings settings = fixture->form1->userSettings();
+        settings.effectiveWpm = effectiveWpm;
+        fixture->form1->applyUserSettings(settings);
         slider->setValue(tickMs);
+
+        const auto spacing = tonewick::morse::farnsworthSpacing(tickMs, effectiveWpm);
+        const auto wordTicks = tonewick::morse::encodeTextToScript("PARIS ", spacing).size() - 1;
+        const QString expected =
+            QString::fromUtf8("%1 WPM characters \u00b7 %2 WPM effective \u00b7 %3 ms per tick")
+                .arg(QString::number(600.0 / tickMs, 'g', 3),
+                     QString::number(60'000.0 / (tickMs * double(wordTicks)), 'g', 3))
+                .arg(tickMs);
         auto* speed = fixture->form1->findChild<QLabel*>(QStringLiteral("Label6"));
-        QCOMPARE(speed->text(), shown);
+        QCOMPARE(speed->text(), expected);
+        if (QByteArray(QTest::currentDataTag()) == "start") {
+            QCOMPARE(speed->text(),
+                     QString::fromUtf8("12.5 WPM characters \u00b7 11.6 WPM effective \u00b7 48 ms "
+                                       "per tick"));
+        }
         QVERIFY(speed->isVisible());
         QVERIFY(fixture->form1->centralWidget()->rect().contains(speed->geometry()));
         QVERIFY(!speed->geometry().intersects(slider->geometry()));
+        QVERIFY2(speed->sizeHint().width() <= speed->width(), "the read-out is not cut off");
     }
 
     void label1ShowsQuillexWhileHeld_data() {

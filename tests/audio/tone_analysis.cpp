@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tonewick::analysis {
 
@@ -50,6 +51,25 @@ double estimatePitch(std::span<const float> samples, double sampleRate) {
         return 0.0;
     }
     return (crossings - 1) * sampleRate / (last - first);
+}
+
+double componentAmplitude(std::span<const float> samples, double frequency, double sampleRate) {
+    const double period = sampleRate / frequency;
+    const auto length = static_cast<std::size_t>(std::floor(samples.size() / period) * period);
+    if (length == 0) {
+        return 0.0;
+    }
+    const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * frequency / sampleRate);
+    double previous = 0.0;
+    double beforePrevious = 0.0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const double current = samples[i] + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = current;
+    }
+    const double power = previous * previous + beforePrevious * beforePrevious -
+                         coefficient * previous * beforePrevious;
+    return 2.0 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(length);
 }
 
 std::vector<ToneRun> findToneRuns(std::span<const float> samples, float threshold,

@@ -25,6 +25,10 @@ float largestStep(std::span<const float> samples);
 /// (0 when there are fewer than two).
 double estimatePitch(std::span<const float> samples, double sampleRate);
 
+/// @brief Amplitude of the component at @p frequency in @p samples (Goertzel's filter, over
+/// a whole number of its periods), in the samples' own units.
+double componentAmplitude(std::span<const float> samples, double frequency, double sampleRate);
+
 /// @brief The stretches where |sample| exceeds @p threshold, runs closer than @p minGap
 /// samples merged (a tone's own zero crossings must not split it).
 std::vector<ToneRun> findToneRuns(std::span<const float> samples, float threshold,

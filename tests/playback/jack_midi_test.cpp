@@ -126,4 +126,36 @@ TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
     EXPECT_NEAR(span, ticks, ticks * 0.10);
 }
 
+// The user's sound and output, preferred at start: the output is gone, so the device rule
+// picks the recorder's port and says so once; the sine is selected with Bank Select first.
+TEST_F(JackMidi, ThePreferredSoundReachesThePortWhenThePreferredOutputIsGone) {
+    tonewick::playback::PlaybackPreferences preferences;
+    preferences.sound = {.note = 69, .velocity = 100, .program = 80, .bank = 8};
+    preferences.outputName = "Unplugged keyer:out (JACK)";
+    PlaybackEngine engine(preferences);
+    QSignalSpy finished(&engine, &PlaybackEngine::finished);
+    QSignalSpy errors(&engine, &PlaybackEngine::errorOccurred);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs))
+        << "the player did not connect to " << recorder->portName();
+
+    engine.loadScript(
+        std::make_shared<const std::string>(tonewick::morse::encodeTextToScript("e")));
+    engine.play(kIntervalMs);
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    const std::vector<Bytes> expected{
+        {0xB0, 0x00, 0x08}, {0xC0, 0x50}, {0x90, 0x45, 0x64}, {0x90, 0x45, 0x00}};
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return recorder->events().size() >= expected.size(); }, kWaitMs));
+    QTest::qWait(50);
+    std::vector<Bytes> received;
+    for (const auto& event : recorder->events()) {
+        received.push_back(event.bytes);
+    }
+    EXPECT_EQ(received, expected) << "the server said:\n" << server.log();
+    ASSERT_EQ(errors.count(), 1);
+    const QString told = errors.front().front().toString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Unplugged keyer:out (JACK)"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString(recorder->portName()))) << told.toStdString();
+}
+
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "playback/instrument_names.h"
+#include "settings/user_settings.h"
+
+#include "ui_settings_dialog.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+
+#include <vector>
+
+namespace tonewick::app {
+
+/// @brief "Settings": the tone (pitch, instrument, volume, the built-in synthesizer's
+/// level) and the effective speed. OK and Apply hand the chosen settings on through
+/// applied(); Preview asks for "PARIS" in the chosen sound. The dialog changes nothing by
+/// itself.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    /// @brief @p current: the settings in use; @p tickMs: the speed slider's tick length.
+    /// With @p builtInSynthesizer the soundfont's own presets are listed too (read on a
+    /// worker thread; they appear when read).
+    SettingsDialog(const settings::UserSettings& current, int tickMs, bool builtInSynthesizer,
+                   QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    /// @brief The settings in use with the dialog's choices in place.
+    settings::UserSettings chosen() const;
+
+    /// @brief Adds the soundfont presets outside the General MIDI bank to the instruments.
+    void addSoundfontPresets(const std::vector<playback::SoundfontPreset>& presets);
+
+signals:
+    /// @brief OK or Apply: these settings are to be used now.
+    void applied(const tonewick::settings::UserSettings& settings);
+    /// @brief Preview: play "PARIS" with these settings' sound.
+    void previewRequested(const tonewick::settings::UserSettings& settings);
+
+private:
+    void fillInstruments();
+    void showSettings(const settings::UserSettings& settings);
+    void selectInstrument(const playback::SoundSettings& sound);
+    int addInstrument(int bank, int program, const QString& name);
+    void loadSoundfontPresets();
+    void showCharacterSpeed();
+    void connectButtons();
+
+    Ui::SettingsDialog ui;
+    settings::UserSettings current_;
+    int tickMs_;
+    QFutureWatcher<std::vector<playback::SoundfontPreset>> presetWatcher_;
+};
+
+} // namespace tonewick::app

@@ -1,0 +1,29 @@
+#include "app/speed_text.h"
+
+#include <QObject>
+
+namespace tonewick::app {
+
+namespace {
+
+// "PARIS" is fifty dits long with its own spacing, so at 2 ticks a dit its characters run
+// at 60 000 ms / (100 * tick ms) words per minute.
+constexpr double kCharacterWordTicks = 100.0;
+
+QString wpm(double wordsPerMinute) {
+    return QString::number(wordsPerMinute, 'g', 3);
+}
+
+} // namespace
+
+QString speedText(int tickMs, const morse::GapSpacing& spacing) {
+    const double characters = morse::wordsPerMinute(tickMs, kCharacterWordTicks);
+    // What the user hears: the word as the encoder spaces it, gaps and all.
+    const double effective =
+        morse::wordsPerMinute(tickMs, static_cast<double>(morse::standardWordTicks(spacing)));
+    return QObject::tr("%1 WPM characters \u00b7 %2 WPM effective \u00b7 %3 ms per tick")
+        .arg(wpm(characters), wpm(effective))
+        .arg(tickMs);
+}
+
+} // namespace tonewick::app

@@ -1,0 +1,257 @@
+#include "main_window_fixture.h"
+#include "modal_watcher.h"
+#include "test_main.h"
+
+#include "app/settings_dialog.h"
+#include "morse/spacing.h"
+#include "playback/sound_settings.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <optional>
+
+using tonewick::app::SettingsDialog;
+using tonewick::playback::SoundSettings;
+using tonewick::settings::UserSettings;
+
+namespace {
+
+constexpr SoundSettings kSineE{.note = 76, .velocity = 100, .program = 80, .bank = 8};
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Replaces the text of the focused box as a user does: select all, type, leave.
+void typeIntoFocused(const QString& text) {
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), text);
+}
+
+void tab() {
+    QTest::keyClick(focused(), Qt::Key_Tab);
+}
+
+template <typename T> T* child(QWidget& parent, const char* name) {
+    return parent.findChild<T*>(QLatin1String(name));
+}
+
+// Chooses, with the keyboard only, the sine at 659 Hz, full volume, -6 dB and 8 WPM
+// effective; leaves the focus on the effective speed.
+void chooseSineWithKeys(QDialog& dialog) {
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The focus follows the activation a little later on a busy machine.
+    QTRY_VERIFY(dialog.isAncestorOf(focused()));
+    QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(focused(), child<QWidget>(dialog, "noteBox"));
+    typeIntoFocused(QStringLiteral("76"));
+    tab();
+    QCOMPARE(focused(), child<QWidget>(dialog, "instrumentBox"));
+    QTest::keyClick(focused(), Qt::Key_End); // the soundfont's own presets come last
+    tab();
+    typeIntoFocused(QStringLiteral("100"));
+    tab();
+    typeIntoFocused(QStringLiteral("-6"));
+    QTest::keyClick(focused(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(focused(), child<QWidget>(dialog, "effectiveBox"));
+    typeIntoFocused(QStringLiteral("8"));
+}
+
+// Moves the focus with Tab to @p button and presses it with the space bar.
+void pressWithKeys(QDialog& dialog, QAbstractButton* button) {
+    for (int tabs = 0; tabs < 12 && focused() != button; ++tabs) {
+        tab();
+    }
+    QCOMPARE(focused(), static_cast<QWidget*>(button));
+    QTest::keyClick(button, Qt::Key_Space);
+    Q_UNUSED(dialog);
+}
+
+const std::vector<tonewick::playback::SoundfontPreset> kSinePreset{{8, 80, "Sine Wave"}};
+
+} // namespace
+
+// The Settings dialog on its own and from the main window, driven with keys (offscreen).
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheSettingsInUse() {
+        UserSettings current;
+        current.sound = {.note = 69, .velocity = 90, .program = 80, .bank = 8};
+        current.effectiveWpm = 9.5;
+        current.synthLevelDb = -3;
+        SettingsDialog dialog(current, 30, false);
+        QCOMPARE(child<QSpinBox>(dialog, "noteBox")->text(), QString::fromUtf8("69 \u00b7 440 Hz"));
+        // A preset not listed yet shows by its numbers, and by its name once read.
+        auto* instrument = child<QComboBox>(dialog, "instrumentBox");
+        QCOMPARE(instrument->currentText(), QString::fromUtf8("Bank 8 \u00b7 81"));
+        dialog.addSoundfontPresets(kSinePreset);
+        QCOMPARE(instrument->currentText(), QString::fromUtf8("Bank 8 \u00b7 81 Sine Wave"));
+        QCOMPARE(dialog.chosen(), current);
+    }
+
+    void startsAtThePartsSound() {
+        SettingsDialog dialog(UserSettings{}, 48, false);
+        QCOMPARE(child<QSpinBox>(dialog, "noteBox")->text(), QString::fromUtf8("60 \u00b7 262 Hz"));
+        QCOMPARE(child<QComboBox>(dialog, "instrumentBox")->currentText(),
+                 QStringLiteral("81 Lead 1 (square)"));
+        QCOMPARE(child<QAbstractSpinBox>(dialog, "effectiveBox")->text(), QStringLiteral("Off"));
+        QCOMPARE(dialog.chosen(), UserSettings{});
+    }
+
+    void everyControlHasAnAccessibleName() {
+        SettingsDialog dialog(UserSettings{}, 48, false);
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(widget) ||
+                !widget->isVisibleTo(&dialog) || widget->focusProxy() != nullptr) {
+                continue;
+            }
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            const bool named = !widget->accessibleName().isEmpty() ||
+                               (button != nullptr && !button->text().isEmpty());
+            QVERIFY2(named, qPrintable(widget->objectName() + QStringLiteral(" ") +
+                                       widget->metaObject()->className()));
+        }
+    }
+
+    void okTakesWhatWasTyped() {
+        SettingsDialog dialog(UserSettings{}, 30, false);
+        dialog.addSoundfontPresets(kSinePreset);
+        QSignalSpy applied(&dialog, &SettingsDialog::applied);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        chooseSineWithKeys(dialog);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(applied.count(), 1);
+        const auto chosen = applied.front().front().value<UserSettings>();
+        QCOMPARE(chosen.sound, kSineE);
+        QCOMPARE(chosen.synthLevelDb, -6);
+        QCOMPARE(chosen.effectiveWpm, 8.0);
+    }
+
+    void escapeChangesNothingAndApplyKeepsTheDialogOpen() {
+        SettingsDialog dialog(UserSettings{}, 30, false);
+        dialog.addSoundfontPresets(kSinePreset);
+        QSignalSpy applied(&dialog, &SettingsDialog::applied);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        chooseSineWithKeys(dialog);
+        pressWithKeys(
+            dialog, child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Apply));
+        QCOMPARE(applied.count(), 1);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(applied.count(), 1);
+    }
+
+    // Typing below the slowest effective speed kept turns the spacing off.
+    void effectiveSpeedOff_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("effectiveWpm");
+        QTest::newRow("off at the bottom") << QStringLiteral("2") << 0.0;
+        QTest::newRow("slowest kept") << QStringLiteral("3") << 3.0;
+        QTest::newRow("fraction") << QStringLiteral("12.5") << 12.5;
+        QTest::newRow("fastest") << QStringLiteral("60") << 60.0;
+    }
+    void effectiveSpeedOff() {
+        QFETCH(QString, typed);
+        QFETCH(double, effectiveWpm);
+        SettingsDialog dialog(UserSettings{}, 30, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.isAncestorOf(focused()));
+        QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
+        typeIntoFocused(typed);
+        tab();
+        QCOMPARE(dialog.chosen().effectiveWpm, effectiveWpm);
+    }
+
+    // From the main window: OK puts the sound in use from the next note and the spacing
+    // into the next script; the speed read-out shows it.
+    void settingsFromTheMenuReachThePlayerAndTheEncoder() {
+        MainWindowFixture fixture;
+        fixture.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.form1.get()));
+        fixture.form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(30);
+        QSignalSpy changed(fixture.form1.get(), &TForm1::userSettingsChanged);
+        ModalWatcher watcher([](QDialog& dialog) {
+            if (auto* settings = qobject_cast<SettingsDialog*>(&dialog)) {
+                settings->addSoundfontPresets(kSinePreset);
+                chooseSineWithKeys(dialog);
+                QTest::keyClick(focused(), Qt::Key_Return);
+            } else {
+                dialog.accept();
+            }
+        });
+        fixture.form1->findChild<QAction*>(QStringLiteral("Settings1"))->trigger();
+        QCOMPARE(watcher.seen().size(), 1u);
+        QCOMPARE(watcher.seen().front().title, QStringLiteral("Settings"));
+        QCOMPARE(changed.count(), 1);
+
+        QCOMPARE(fixture.form1->encoder().spacing(), tonewick::morse::farnsworthSpacing(30, 8));
+        QVERIFY(fixture.form1->findChild<QLabel*>(QStringLiteral("Label6"))
+                    ->text()
+                    .startsWith(QString::fromUtf8("20 WPM characters \u00b7 8 WPM effective")));
+
+        fixture.form1->encoder().encodeScript("E");
+        fixture.form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(5);
+        fixture.form1->Button4Click();
+        const std::uint32_t sineOn = tonewick::playback::noteOnMessage(kSineE);
+        const std::uint32_t sineOff = tonewick::playback::noteOffMessage(kSineE);
+        QTRY_COMPARE(fixture.sent(sineOff).size(), 1u);
+        const auto values = fixture.log->values();
+        const std::vector<std::uint32_t> expected{tonewick::playback::midi::kInstrument, 0x000800B0,
+                                                  tonewick::playback::midi::kInstrument, sineOn,
+                                                  sineOff};
+        QCOMPARE(values, expected);
+    }
+
+    // Preview plays "PARIS" in the chosen sound; Cancel then leaves the sound as it was.
+    void previewSoundsTheChoiceAndCancelTakesItBack() {
+        MainWindowFixture fixture;
+        fixture.form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(5);
+        const std::uint32_t sineOff = tonewick::playback::noteOffMessage(kSineE);
+        std::size_t previewNotes = 0;
+        ModalWatcher watcher([&](QDialog& dialog) {
+            if (auto* settings = qobject_cast<SettingsDialog*>(&dialog)) {
+                settings->addSoundfontPresets(kSinePreset);
+                chooseSineWithKeys(dialog);
+                pressWithKeys(dialog, child<QPushButton>(dialog, "previewButton"));
+                // "PARIS" is 14 elements: one Note Off each.
+                QTRY_COMPARE(fixture.sent(sineOff).size(), 14u);
+                previewNotes = fixture.sent(sineOff).size();
+            }
+            dialog.reject();
+        });
+        fixture.form1->findChild<QAction*>(QStringLiteral("Settings1"))->trigger();
+        QCOMPARE(previewNotes, 14u);
+        QCOMPARE(fixture.form1->userSettings(), [] {
+            UserSettings unchanged;
+            unchanged.tickMs = 5;
+            return unchanged;
+        }());
+
+        fixture.form1->encoder().encodeScript("E");
+        fixture.form1->Button4Click();
+        QTRY_COMPARE(fixture.notesOff(), 1u);
+        QCOMPARE(fixture.log->values().back(), tonewick::playback::midi::kNoteOff);
+        QCOMPARE(fixture.sent(0x000000B0).size(), 1u); // back to bank 0
+    }
+};
+
+TONEWICK_WIDGET_TEST_MAIN(SettingsDialogTest)
+#include "settings_dialog_test.moc"
