@@ -152,7 +152,7 @@ void TForm2::restoreFolderAndFilter(const QString& folder, int filter) {
         FilterComboBox1Change();
     }
     if (!folder.isEmpty()) {
-        openFolder(existingFolder(folder));
+        openFolder(folder);
     }
 }
 

@@ -226,7 +226,7 @@ void SynthOutput::setLevelDb(double levelDb) {
 
 void SynthOutput::applyLevel() {
     if (engine_) {
-        const double gain = kGain * std::pow(10.0, levelDb_ / 20.0);
+        const double gain = kDefaultSynthGain * std::pow(10.0, levelDb_ / 20.0);
         fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(gain));
     }
 }
