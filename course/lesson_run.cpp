@@ -1,5 +1,7 @@
 #include "course/lesson_run.h"
 
+#include "morse/spacing.h"
+
 #include "course/group_generator.h"
 #include "morse/morse_encoder.h"
 
@@ -21,10 +23,8 @@ double characterWpm(int tickMs) {
 }
 
 double effectiveWpm(int tickMs, const morse::GapSpacing& spacing) {
-    constexpr std::string_view kStandardWord = "PARIS ";
-    const auto plain = static_cast<double>(scriptTicks(kStandardWord, {}));
-    const auto spaced = static_cast<double>(scriptTicks(kStandardWord, spacing));
-    return characterWpm(tickMs) * plain / spaced;
+    // What is heard: the length the encoder gives "PARIS ", its own wider word gap included.
+    return morse::wordsPerMinute(tickMs, static_cast<double>(morse::standardWordTicks(spacing)));
 }
 
 LessonRun::LessonRun(int lesson, std::vector<std::string> groups, int tickMs,

@@ -1,5 +1,7 @@
 #include "forms/lessons_window.h"
 
+#include "app/speed_text.h"
+
 #include "app/Unit1.h"
 #include "app/command.h"
 #include "course/koch_course.h"
@@ -112,6 +114,7 @@ void LessonsWindow::connectControls() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, command(this, &LessonsWindow::stopPlaying));
     connect(form1_.TrackBar1(), &QSlider::valueChanged, this, [this] { refreshSpeed(); });
+    connect(&form1_, &TForm1::userSettingsChanged, this, [this] { refreshSpeed(); });
 }
 
 void LessonsWindow::connectPlayer() {
@@ -172,12 +175,7 @@ double LessonsWindow::chosenSeconds() const {
 }
 
 QString LessonsWindow::speedReadout() const {
-    const int tickMs = form1_.TrackBar1()->value();
-    const auto spacing = form1_.encoder().spacing();
-    return tr("%1 WPM characters \u00b7 %2 WPM effective \u00b7 %3 ms per tick")
-        .arg(QString::number(characterWpm(tickMs), 'g', 3))
-        .arg(QString::number(effectiveWpm(tickMs, spacing), 'g', 3))
-        .arg(tickMs);
+    return tonewick::app::speedText(form1_.TrackBar1()->value(), form1_.encoder().spacing());
 }
 
 void LessonsWindow::refreshSpeed() {

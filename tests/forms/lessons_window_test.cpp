@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(lessons->item(40)->text(), QStringLiteral("Your own characters"));
         QCOMPARE(child<QComboBox>("groupLengthBox")->currentText(), QStringLiteral("5"));
         QCOMPARE(child<QComboBox>("durationBox")->currentText(), QStringLiteral("1 minute"));
-        QCOMPARE(child<QLabel>("speedLabel")->text(),
-                 QStringLiteral("60 WPM characters \u00b7 60 WPM effective \u00b7 10 ms per tick"));
+        QCOMPARE(child<QLabel>("speedLabel")->text(), mainWindowSpeed());
+        QVERIFY(mainWindowSpeed().endsWith(QStringLiteral("10 ms per tick")));
 
         // Every control a learner reaches has a name a screen reader can say.
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -155,9 +155,11 @@ private slots:
 
     void speedFollowsTheSlider() {
         fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(48);
+        // The main window's read-out, as the encoder plays it.
         QCOMPARE(child<QLabel>("speedLabel")->text(),
-                 QStringLiteral("12.5 WPM characters \u00b7 12.5 WPM effective \u00b7 48 ms per "
+                 QStringLiteral("12.5 WPM characters \u00b7 11.6 WPM effective \u00b7 48 ms per "
                                 "tick"));
+        QCOMPARE(child<QLabel>("speedLabel")->text(), mainWindowSpeed());
     }
 
     // Enter starts a run of lesson 1: groups of five of K and M, sent through the main
@@ -212,7 +214,8 @@ private slots:
         QCOMPARE(check.count(tonewick::course::Mark::Wrong), mistakes);
         QCOMPARE(checked.at(0).at(1).toInt(), 1);
         QCOMPARE(checked.at(0).at(2).toDouble(), 60.0);
-        QCOMPARE(checked.at(0).at(3).toDouble(), 60.0);
+        // The effective speed as heard: "PARIS " is 108 ticks long without extra spacing.
+        QCOMPARE(checked.at(0).at(3).toDouble(), 60.0 * 100 / 108);
 
         const QString percent = QString::number(check.accuracyPercent(), 'f', 0) + " %";
         QVERIFY2(resultLabel()->text().contains(percent), qPrintable(resultLabel()->text()));
@@ -376,6 +379,10 @@ private slots:
     }
 
 private:
+    QString mainWindowSpeed() const {
+        return fixture->form1->findChild<QLabel*>(QStringLiteral("Label6"))->text();
+    }
+
     template <typename Widget> Widget* child(const char* name) const {
         return window->findChild<Widget*>(QString::fromLatin1(name));
     }
