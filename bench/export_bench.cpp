@@ -4,6 +4,7 @@
 // script is held, a few bytes per tick).
 //
 //   export_bench [tick ms, default 5] [KiB of text, default 10 and 100]
+#include "bench/process_usage.h"
 #include "export/audio_file.h"
 #include "export/script_export.h"
 #include "morse/morse_encoder.h"
@@ -23,6 +24,9 @@
 
 namespace {
 
+using tonewick::bench::peakResidentMiB;
+using tonewick::bench::usageNow;
+
 constexpr const char* kParagraph =
     "The quick brown fox jumps over the lazy dog, and then - after a pause - it runs away "
     "(quite fast!). Is that all? No: CQ CQ DE EA4XYZ, 73 and good DX.\n"
@@ -37,16 +41,6 @@ std::string textOf(std::size_t kibibytes) {
     }
     text.resize(kibibytes << 10);
     return text;
-}
-
-rusage usageNow() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage;
-}
-
-double peakResidentMiB() {
-    return double(usageNow().ru_maxrss) / 1024;
 }
 
 double cpuSeconds(const rusage& usage) {

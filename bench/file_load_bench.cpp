@@ -4,6 +4,7 @@
 //
 //   file_load_bench [repeats]      (10 MiB and 100 MiB, plain ASCII and UTF-8 with accents)
 #include "app/file_script.h"
+#include "bench/process_usage.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,9 @@
 #include <unistd.h>
 
 namespace {
+
+using tonewick::bench::peakResidentMiB;
+using tonewick::bench::usageNow;
 
 constexpr const char* kAsciiParagraph =
     "The quick brown fox jumps over the lazy dog, and then - after a pause - it runs away "
@@ -49,16 +53,6 @@ std::string writeText(const std::filesystem::path& folder, const Case& benchCase
         out.write(paragraph.data(), std::streamsize(std::min(paragraph.size(), bytes - written)));
     }
     return name;
-}
-
-rusage usageNow() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage;
-}
-
-double peakResidentMiB() {
-    return double(usageNow().ru_maxrss) / 1024;
 }
 
 double milliseconds(const timeval& time) {
