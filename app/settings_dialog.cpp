@@ -1,5 +1,7 @@
 #include "app/settings_dialog.h"
 
+#include "morse/spacing.h"
+
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -109,7 +111,7 @@ void SettingsDialog::showCharacterSpeed() {
     ui.characterSpeedLabel->setText(
         tr("Characters at %1 WPM. A slower effective speed adds silence between characters "
            "and words.")
-            .arg(QString::number(600.0 / tickMs_, 'g', 3)));
+            .arg(QString::number(morse::characterWpm(tickMs_), 'g', 3)));
 }
 
 settings::UserSettings SettingsDialog::chosen() const {

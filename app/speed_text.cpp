@@ -6,10 +6,6 @@ namespace tonewick::app {
 
 namespace {
 
-// "PARIS" is fifty dits long with its own spacing, so at 2 ticks a dit its characters run
-// at 60 000 ms / (100 * tick ms) words per minute.
-constexpr double kCharacterWordTicks = 100.0;
-
 QString wpm(double wordsPerMinute) {
     return QString::number(wordsPerMinute, 'g', 3);
 }
@@ -17,7 +13,7 @@ QString wpm(double wordsPerMinute) {
 } // namespace
 
 QString speedText(int tickMs, const morse::GapSpacing& spacing) {
-    const double characters = morse::wordsPerMinute(tickMs, kCharacterWordTicks);
+    const double characters = morse::characterWpm(tickMs);
     // What the user hears: the word as the encoder spaces it, gaps and all.
     const double effective =
         morse::wordsPerMinute(tickMs, static_cast<double>(morse::standardWordTicks(spacing)));

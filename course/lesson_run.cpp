@@ -19,7 +19,7 @@ std::size_t scriptTicks(std::string_view text, const morse::GapSpacing& spacing)
 } // namespace
 
 double characterWpm(int tickMs) {
-    return tickMs > 0 ? 600.0 / tickMs : 0.0;
+    return tickMs > 0 ? morse::characterWpm(tickMs) : 0.0;
 }
 
 double effectiveWpm(int tickMs, const morse::GapSpacing& spacing) {

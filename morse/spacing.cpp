@@ -39,4 +39,9 @@ double wordsPerMinute(double tickMs, double wordTicks) {
     return kMsPerMinute / (tickMs * wordTicks);
 }
 
+double characterWpm(double tickMs) {
+    constexpr double kStandardWordTicks = 100.0;
+    return wordsPerMinute(tickMs, kStandardWordTicks);
+}
+
 } // namespace tonewick::morse

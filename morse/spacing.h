@@ -24,4 +24,8 @@ std::size_t standardWordTicks(const GapSpacing& spacing = {});
 /// @brief Words per minute of a word @p wordTicks long at @p tickMs per tick.
 double wordsPerMinute(double tickMs, double wordTicks);
 
+/// @brief The characters' own speed at @p tickMs per tick: "PARIS" is fifty dits long with
+/// its standard spacing, and a dit is two ticks.
+double characterWpm(double tickMs);
+
 } // namespace tonewick::morse
