@@ -1,7 +1,7 @@
 // The record at the scale of ten years of daily practice: fills a database with a million
 // checks (five characters each), then reports what the Progress window waits for (its
-// figures), what a drill waits for in the background (storing one check, the error rates)
-// and the file's size.
+// figures, at opening and later), what a drill waits for in the background (storing one
+// check, the error rates), the check of the whole file for damage, and the file's size.
 //
 // progress_bench [checks, default 1000000] [folder, default a fresh temporary one]
 #include "progress/progress_record.h"
@@ -12,12 +12,14 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -93,6 +95,24 @@ double megabytes(const QString& path) {
     return static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 
+// The check of the whole file, and how soon it stops when asked to (as at exit).
+void reportCheck(const QString& path) {
+    const std::atomic_bool never{false};
+    const auto start = Clock::now();
+    const FileCheck found = checkRecordFile(path, never);
+    std::printf("%-52s %9.2f ms (%s)\n", "whole-file check", msSince(start),
+                found.outcome == FileCheck::Outcome::Sound ? "sound" : "NOT SOUND");
+    std::atomic_bool stop{false};
+    Clock::time_point stopAsked;
+    std::thread checker([&] { checkRecordFile(path, stop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stopAsked = Clock::now();
+    stop.store(true);
+    checker.join();
+    std::printf("%-52s %9.2f ms\n", "whole-file check, stopped 300 ms in: ends after",
+                msSince(stopAsked));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -119,10 +139,20 @@ int main(int argc, char** argv) {
                     msSince(start) / 1000.0);
     }
 
+    {
+        ProgressRecord checkedFirst;
+        const auto start = Clock::now();
+        checkedFirst.open(path);
+        std::printf("%-52s %9.2f ms\n", "open, whole file checked first", msSince(start));
+    }
     ProgressRecord record;
     const auto openStart = Clock::now();
-    record.open(path);
-    std::printf("%-52s %9.2f ms\n", "open (lock, quick check, schema)", msSince(openStart));
+    record.open(path, DamageCheck::InBackground);
+    record.figures({QDate::currentDate().addDays(-27), QDate::currentDate(), {}});
+    std::printf("%-52s %9.2f ms\n", "open and first figures, check on the side",
+                msSince(openStart));
+    reportCheck(path);
+    record.checkFinished({});
     const QDate today = QDate::currentDate();
     const ProgressQuery fourWeeks{today.addDays(-27), today, {}};
     const ProgressQuery tenYears{first.date(), today, {}};

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tonewick::progress {
 
 namespace {
@@ -50,6 +52,15 @@ template <typename Work> bool inTransaction(QSqlDatabase& db, Work work) {
 }
 
 } // namespace
+
+LessonProgress merged(LessonProgress progress, const LessonProgress& other) {
+    for (const auto& [lesson, percent] : other.bestPercent) {
+        auto& best = progress.bestPercent[lesson];
+        best = std::max(best, percent);
+    }
+    progress.highestUnlocked = std::max(progress.highestUnlocked, other.highestUnlocked);
+    return progress;
+}
 
 LessonProgress loadLessonProgress(QSqlDatabase& db) {
     LessonProgress progress;

@@ -16,6 +16,9 @@ struct LessonProgress {
     bool operator==(const LessonProgress&) const = default;
 };
 
+/// @brief The better of each: every lesson's best score and the highest lesson unlocked.
+LessonProgress merged(LessonProgress progress, const LessonProgress& other);
+
 /// @brief The lesson progress kept in the record.
 LessonProgress loadLessonProgress(QSqlDatabase& db);
 

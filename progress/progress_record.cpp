@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 namespace tonewick::progress {
 
@@ -38,11 +39,11 @@ bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
 
 } // namespace
 
-// A check is stored by the same three statements every time; preparing them once saves
+// A check is stored by the same statements every time; preparing them once saves
 // most of the work of storing a short check.
 struct ProgressRecord::InsertStatements {
     explicit InsertStatements(const QSqlDatabase& db)
-        : check(db), mark(db), count(db), monthly(db), totals(db) {
+        : check(db), mark(db), count(db), monthly(db), yearly(db), totals(db) {
         check.prepare(QStringLiteral(R"(
             INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
             VALUES(?, ?, ?, ?, ?, ?))"));
@@ -54,6 +55,9 @@ struct ProgressRecord::InsertStatements {
         monthly.prepare(QStringLiteral(R"(
             INSERT INTO monthly_counts(month, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
             ON CONFLICT(month, drill, sent, copied) DO UPDATE SET count = count + 1)"));
+        yearly.prepare(QStringLiteral(R"(
+            INSERT INTO yearly_counts(year, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
+            ON CONFLICT(year, drill, sent, copied) DO UPDATE SET count = count + 1)"));
         totals.prepare(QStringLiteral(R"(
             INSERT INTO daily_totals(day, drill, right_count, sent_count) VALUES(?, ?, ?, ?)
             ON CONFLICT(day, drill) DO UPDATE SET right_count = right_count + excluded.right_count,
@@ -63,6 +67,7 @@ struct ProgressRecord::InsertStatements {
     QSqlQuery mark;
     QSqlQuery count;
     QSqlQuery monthly;
+    QSqlQuery yearly;
     QSqlQuery totals;
 };
 
@@ -86,6 +91,9 @@ RecordStatus ProgressRecord::fail(RecordStatus status, const QString& message) {
 }
 
 void ProgressRecord::close() {
+    heldWrites_.clear();
+    heldLessonMove_.reset();
+    awaitingCheck_ = false;
     inserts_.reset();
     if (db_.isValid()) {
         db_.close();
@@ -96,9 +104,10 @@ void ProgressRecord::close() {
     status_ = RecordStatus::Closed;
 }
 
-RecordStatus ProgressRecord::open(const QString& path) {
+RecordStatus ProgressRecord::open(const QString& path, DamageCheck check) {
     close();
     message_.clear();
+    path_ = path;
     const QFileInfo file(path);
     if (!QDir().mkpath(file.absolutePath())) {
         return fail(RecordStatus::CannotOpen,
@@ -120,21 +129,36 @@ RecordStatus ProgressRecord::open(const QString& path) {
     if (file.exists() && !file.isWritable()) {
         return fail(RecordStatus::CannotOpen, notOpened(path, QStringLiteral("it is read-only")));
     }
-    return openDatabase(path);
+    return openDatabase(path, check);
 }
 
-RecordStatus ProgressRecord::openDatabase(const QString& path) {
+RecordStatus ProgressRecord::failDamaged(const QString& detail) {
+    return fail(RecordStatus::Damaged,
+                QStringLiteral("The progress record %1 is damaged (%2). Tonewick leaves the "
+                               "file as it is. %3")
+                    .arg(QDir::toNativeSeparators(path_), detail, QString::fromLatin1(kOnWithout)));
+}
+
+// A file whose header can't be read, or that is about to be migrated, is checked before
+// anything is written to it.
+bool ProgressRecord::needsCheckBeforeUse() {
+    const int version = schemaVersion(db_);
+    return version < 0 || version < kSchemaVersion;
+}
+
+RecordStatus ProgressRecord::openDatabase(const QString& path, DamageCheck check) {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(path);
     if (!db_.open()) {
         return fail(RecordStatus::CannotOpen, notOpened(path, db_.lastError().text()));
     }
-    if (const auto damaged = damage()) {
-        return fail(
-            RecordStatus::Damaged,
-            QStringLiteral("The progress record %1 is damaged (%2). Tonewick leaves the "
-                           "file as it is. %3")
-                .arg(QDir::toNativeSeparators(path), *damaged, QString::fromLatin1(kOnWithout)));
+    awaitingCheck_ = check == DamageCheck::InBackground && !needsCheckBeforeUse();
+    if (!awaitingCheck_) {
+        const std::atomic_bool never{false};
+        if (const FileCheck found = checkRecordFile(path, never);
+            found.outcome == FileCheck::Outcome::Damaged) {
+            return failDamaged(found.detail);
+        }
     }
     // A later Tonewick's file is left exactly as it is.
     if (schemaVersion(db_) > kSchemaVersion) {
@@ -157,19 +181,37 @@ RecordStatus ProgressRecord::openDatabase(const QString& path) {
     return status_;
 }
 
-std::optional<QString> ProgressRecord::damage() {
-    QSqlQuery query(db_);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        return query.lastError().databaseText();
+RecordStatus ProgressRecord::checkFinished(const FileCheck& check) {
+    if (!awaitsCheck()) {
+        return status_;
     }
-    if (!query.next()) {
-        return QStringLiteral("no answer to a check");
+    // A check stopped early (at exit) with writes waiting is finished here: they are kept,
+    // but never written into a damaged file.
+    FileCheck found = check;
+    if (found.outcome == FileCheck::Outcome::Interrupted && !heldWrites_.empty()) {
+        const std::atomic_bool never{false};
+        found = checkRecordFile(path_, never);
     }
-    const QString answer = query.value(0).toString();
-    if (answer != QStringLiteral("ok")) {
-        return answer;
+    awaitingCheck_ = false;
+    if (found.outcome == FileCheck::Outcome::Damaged) {
+        return failDamaged(found.detail);
     }
-    return std::nullopt;
+    for (const auto& write : std::exchange(heldWrites_, {})) {
+        write();
+    }
+    heldLessonMove_.reset();
+    return status_;
+}
+
+bool ProgressRecord::write(std::function<bool()> write) {
+    if (!isOpen()) {
+        return false;
+    }
+    if (awaitingCheck_) {
+        heldWrites_.push_back(std::move(write));
+        return true;
+    }
+    return write();
 }
 
 template <typename Work> bool ProgressRecord::inTransaction(Work work) {
@@ -184,19 +226,22 @@ template <typename Work> bool ProgressRecord::inTransaction(Work work) {
 }
 
 bool ProgressRecord::store(const CheckRecord& check) {
-    return inTransaction([&] { return insert(check); });
+    return write([this, check] { return inTransaction([&] { return insert(check); }); });
 }
 
 bool ProgressRecord::storeAll(const std::vector<CheckRecord>& checks) {
-    return inTransaction([&] {
-        return std::all_of(checks.begin(), checks.end(),
-                           [this](const CheckRecord& check) { return insert(check); });
+    return write([this, checks] {
+        return inTransaction([&] {
+            return std::all_of(checks.begin(), checks.end(),
+                               [this](const CheckRecord& check) { return insert(check); });
+        });
     });
 }
 
 bool ProgressRecord::insert(const CheckRecord& check) {
     QSqlQuery& query = inserts_->check;
-    const qint64 day = check.time.toLocalTime().date().toJulianDay();
+    const QDate date = check.time.toLocalTime().date();
+    const qint64 day = date.toJulianDay();
     for (const QVariant& value :
          {QVariant(check.time.toMSecsSinceEpoch()), QVariant(day), QVariant(check.drill),
           QVariant(check.lesson), QVariant(check.characterWpm), QVariant(check.effectiveWpm)}) {
@@ -207,9 +252,10 @@ bool ProgressRecord::insert(const CheckRecord& check) {
     }
     const qint64 checkId = query.lastInsertId().toLongLong();
     QSqlQuery& mark = inserts_->mark;
-    QSqlQuery& count = inserts_->count;
-    QSqlQuery& monthly = inserts_->monthly;
-    const int month = monthNumber(check.time.toLocalTime().date());
+    // The character's count goes to its day, its month and its year.
+    const std::pair<QSqlQuery*, qint64> summaries[] = {{&inserts_->count, day},
+                                                       {&inserts_->monthly, monthNumber(date)},
+                                                       {&inserts_->yearly, date.year()}};
     int right = 0;
     int sent = 0;
     for (std::size_t i = 0; i < check.chars.size(); ++i) {
@@ -219,16 +265,18 @@ bool ProgressRecord::insert(const CheckRecord& check) {
               QVariant(byteValue(c.copied)), QVariant(static_cast<int>(c.mark))}) {
             mark.addBindValue(value);
         }
-        for (const QVariant& value : {QVariant(day), QVariant(check.drill),
-                                      QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
-            count.addBindValue(value);
-        }
-        for (const QVariant& value : {QVariant(month), QVariant(check.drill),
-                                      QVariant(byteValue(c.sent)), QVariant(byteValue(c.copied))}) {
-            monthly.addBindValue(value);
-        }
-        if (!mark.exec() || !count.exec() || !monthly.exec()) {
+        if (!mark.exec()) {
             return false;
+        }
+        for (const auto& [summary, period] : summaries) {
+            for (const QVariant& value :
+                 {QVariant(period), QVariant(check.drill), QVariant(byteValue(c.sent)),
+                  QVariant(byteValue(c.copied))}) {
+                summary->addBindValue(value);
+            }
+            if (!summary->exec()) {
+                return false;
+            }
         }
         sent += c.sent != 0 ? 1 : 0;
         right += c.mark == CheckMark::Right ? 1 : 0;
@@ -281,15 +329,28 @@ QString ProgressRecord::exportCsv(const ProgressQuery& query, const QString& pat
 }
 
 LessonProgress ProgressRecord::lessonProgress() {
-    return isOpen() ? loadLessonProgress(db_) : LessonProgress{};
+    if (!isOpen()) {
+        return {};
+    }
+    const LessonProgress stored = loadLessonProgress(db_);
+    return heldLessonMove_ ? merged(stored, *heldLessonMove_) : stored;
 }
 
 bool ProgressRecord::storeLessonScore(int lesson, double percent, int highestUnlocked) {
-    return isOpen() && tonewick::progress::storeLessonScore(db_, lesson, percent, highestUnlocked);
+    return write([this, lesson, percent, highestUnlocked] {
+        return tonewick::progress::storeLessonScore(db_, lesson, percent, highestUnlocked);
+    });
 }
 
 bool ProgressRecord::moveLessonProgress(const LessonProgress& fromSettings) {
-    return isOpen() && tonewick::progress::moveLessonProgress(db_, fromSettings);
+    if (!isOpen() || tonewick::progress::lessonProgressMoved(db_)) {
+        return isOpen();
+    }
+    if (awaitingCheck_) {
+        heldLessonMove_ = fromSettings;
+    }
+    return write(
+        [this, fromSettings] { return tonewick::progress::moveLessonProgress(db_, fromSettings); });
 }
 
 } // namespace tonewick::progress

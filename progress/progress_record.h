@@ -3,6 +3,7 @@
 #include "progress/character_weights.h"
 #include "progress/check_record.h"
 #include "progress/lesson_record.h"
+#include "progress/record_check.h"
 #include "progress/record_figures.h"
 
 #include <QLockFile>
@@ -10,14 +11,22 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tonewick::progress {
 
 /// @brief Why there is no record, or that there is one.
 enum class RecordStatus { Closed, Open, CannotOpen, InUse, Damaged };
+
+/// @brief When opening reads the whole file through for damage. Before use, opening a record
+/// of years takes seconds. In the background, a file already at the current version is
+/// read from at once while checkRecordFile() runs elsewhere, and writes wait in memory for
+/// its outcome (checkFinished()); a file that needs a migration is always checked first.
+enum class DamageCheck { BeforeUse, InBackground };
 
 /// @brief The record file: one SQLite connection, used from one thread only. Opening takes
 /// a lock file beside the database so that a second running Tonewick keeps its hands off,
@@ -33,7 +42,14 @@ public:
     /// @brief Where the record lives: GenericDataLocation/Tonewick/progress.sqlite.
     static QString defaultPath();
 
-    RecordStatus open(const QString& path);
+    RecordStatus open(const QString& path, DamageCheck check = DamageCheck::BeforeUse);
+    /// @brief Opened with the damage check in the background, and its outcome not yet known.
+    bool awaitsCheck() const { return isOpen() && awaitingCheck_; }
+    /// @brief The background check's outcome: a damaged file closes the record with its
+    /// message and the writes held meanwhile are dropped; otherwise they are made now. A
+    /// check that was stopped is run to its end here first when writes are waiting.
+    RecordStatus checkFinished(const FileCheck& check);
+    const QString& path() const { return path_; }
     /// @brief Closes the database and lets go of the lock.
     void close();
     RecordStatus status() const { return status_; }
@@ -62,8 +78,11 @@ public:
 
 private:
     RecordStatus fail(RecordStatus status, const QString& message);
-    RecordStatus openDatabase(const QString& path);
-    std::optional<QString> damage();
+    RecordStatus openDatabase(const QString& path, DamageCheck check);
+    RecordStatus failDamaged(const QString& detail);
+    bool needsCheckBeforeUse();
+    /// @brief Runs @p write now, or holds it until the background check is done.
+    bool write(std::function<bool()> write);
     bool insert(const CheckRecord& check);
     template <typename Work> bool inTransaction(Work work);
 
@@ -75,6 +94,10 @@ private:
     std::unique_ptr<QLockFile> lock_;
     RecordStatus status_ = RecordStatus::Closed;
     QString message_;
+    QString path_;
+    bool awaitingCheck_ = false;
+    std::vector<std::function<bool()>> heldWrites_;
+    std::optional<LessonProgress> heldLessonMove_; ///< shown as moved while it is held
 };
 
 } // namespace tonewick::progress

@@ -4,8 +4,6 @@
 
 #include <QMetaObject>
 
-#include <algorithm>
-
 namespace tonewick::progress {
 
 namespace {
@@ -33,6 +31,12 @@ ProgressService::ProgressService(QObject* parent)
 
 ProgressService::~ProgressService() {
     cancelExport_->store(true);
+    // The record finishes a stopped check itself when writes wait for it (checkFinished());
+    // the outcome is queued before the record closes.
+    cancelCheck_.store(true);
+    if (checker_.joinable()) {
+        checker_.join();
+    }
     // The record closes on its own thread, after whatever was queued before it.
     post([this, record = std::move(record_)]() mutable {
         record.reset();
@@ -48,13 +52,43 @@ template <typename Work> void ProgressService::post(Work work) {
 void ProgressService::open(const QString& path) {
     const QString file = path.isEmpty() ? ProgressRecord::defaultPath() : path;
     post([this, record = record_, file] {
-        const bool ok = record->open(file) == RecordStatus::Open;
+        const bool ok = record->open(file, DamageCheck::InBackground) == RecordStatus::Open;
+        const bool check = record->awaitsCheck();
         const LessonProgress lessons = record->lessonProgress();
         const ErrorRates rates = record->recentErrorRates();
         QMetaObject::invokeMethod(
-            this, [=, this] { reportOpened(ok, record->message(), lessons, rates); },
+            this,
+            [=, this] {
+                reportOpened(ok, record->message(), lessons, rates);
+                if (check) {
+                    startDamageCheck(file);
+                }
+            },
             Qt::QueuedConnection);
     });
+}
+
+void ProgressService::startDamageCheck(const QString& path) {
+    if (checker_.joinable()) {
+        checker_.join(); // a record opened before; its check has been answered
+    }
+    cancelCheck_.store(false);
+    checker_ = std::thread([this, path] {
+        const FileCheck found = checkRecordFile(path, cancelCheck_);
+        post([this, record = record_, path, found] {
+            if (record->path() == path && record->checkFinished(found) == RecordStatus::Damaged) {
+                QMetaObject::invokeMethod(
+                    this, [this, message = record->message()] { reportDamage(message); },
+                    Qt::QueuedConnection);
+            }
+        });
+    });
+}
+
+void ProgressService::reportDamage(const QString& message) {
+    available_ = false;
+    unavailableMessage_ = message;
+    emit unavailable(message);
 }
 
 void ProgressService::reportOpened(bool ok, const QString& message, const LessonProgress& lessons,
@@ -112,12 +146,7 @@ void ProgressService::exportCsv(const ProgressQuery& query, const QString& path)
 }
 
 void ProgressService::mergeLessonProgress(const LessonProgress& progress) {
-    for (const auto& [lesson, percent] : progress.bestPercent) {
-        auto& best = lessonProgress_.bestPercent[lesson];
-        best = std::max(best, percent);
-    }
-    lessonProgress_.highestUnlocked =
-        std::max(lessonProgress_.highestUnlocked, progress.highestUnlocked);
+    lessonProgress_ = merged(lessonProgress_, progress);
 }
 
 void ProgressService::storeLessonScore(int lesson, double percent, int highestUnlocked) {

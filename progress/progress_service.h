@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace tonewick::progress {
 
@@ -28,7 +29,9 @@ public:
     ~ProgressService() override;
 
     /// @brief Opens the record at @p path (default: ProgressRecord::defaultPath()); answers
-    /// with opened() or unavailable().
+    /// with opened() or unavailable(). The file is read through for damage on a thread of
+    /// its own meanwhile, so that the figures of a record of years come at once; damage
+    /// found then is reported by unavailable() after opened().
     void open(const QString& path = {});
     /// @brief True after opened(), false before and after unavailable().
     bool isAvailable() const { return available_; }
@@ -66,6 +69,8 @@ private:
     template <typename Work> void post(Work work);
     void reportOpened(bool ok, const QString& message, const LessonProgress& lessons,
                       const ErrorRates& rates);
+    void startDamageCheck(const QString& path);
+    void reportDamage(const QString& message);
     void updateRates(const ErrorRates& rates);
     void mergeLessonProgress(const LessonProgress& progress);
 
@@ -73,6 +78,8 @@ private:
     QObject* worker_; ///< lives on thread_; the record is used only from there
     std::shared_ptr<ProgressRecord> record_;
     std::shared_ptr<std::atomic_bool> cancelExport_;
+    std::atomic_bool cancelCheck_{false};
+    std::thread checker_; ///< reads the file through for damage, only reads
     bool available_ = false;
     QString unavailableMessage_;
     LessonProgress lessonProgress_;

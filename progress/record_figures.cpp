@@ -10,23 +10,49 @@ namespace tonewick::progress {
 
 namespace {
 
-// The counts of a range: its whole months from the monthly counts, the days before and after
-// them from the daily ones. %1 is where the range's drill condition goes.
+// The counts of a range: its whole years from the yearly counts, the whole months before
+// and after them from the monthly counts, the days before and after those from the daily
+// ones. Each part is a range of its table's key; an empty part has its end before its start.
+// %1 is where the range's drill condition goes.
 const char* const kRangeCounts = R"(
     (SELECT sent, copied, count FROM daily_counts WHERE day BETWEEN :from AND :headEnd AND %1
      UNION ALL
      SELECT sent, copied, count FROM daily_counts WHERE day BETWEEN :tailStart AND :to AND %1
      UNION ALL
      SELECT sent, copied, count FROM monthly_counts
-     WHERE month BETWEEN :firstMonth AND :lastMonth AND %1))";
+     WHERE month BETWEEN :firstMonth AND :monthHeadEnd AND %1
+     UNION ALL
+     SELECT sent, copied, count FROM monthly_counts
+     WHERE month BETWEEN :monthTailStart AND :lastMonth AND %1
+     UNION ALL
+     SELECT sent, copied, count FROM yearly_counts
+     WHERE year BETWEEN :firstYear AND :lastYear AND %1))";
 const char* const kDrill = "(IFNULL(:drill, '') = '' OR drill = :drill)";
 
 struct RangeSplit {
     QDate headEnd;   ///< last day counted by day before the whole months
     QDate tailStart; ///< first day counted by day after them
     int firstMonth = 1;
-    int lastMonth = 0; ///< before firstMonth: no whole month
+    int monthHeadEnd = 0; ///< last month counted by month before the whole years
+    int monthTailStart = 1;
+    int lastMonth = 0;
+    int firstYear = 1;
+    int lastYear = 0; ///< before firstYear: no whole year
 };
+
+// Whole months firstMonth..lastMonth (both included) split around the whole years in them.
+void splitYears(RangeSplit& parts) {
+    const int firstYear = (parts.firstMonth + 11) / 12;
+    const int lastYear = (parts.lastMonth + 1) / 12 - 1;
+    if (firstYear > lastYear) {
+        parts.monthHeadEnd = parts.lastMonth;
+        return;
+    }
+    parts.firstYear = firstYear;
+    parts.lastYear = lastYear;
+    parts.monthHeadEnd = firstYear * 12 - 1;
+    parts.monthTailStart = (lastYear + 1) * 12;
+}
 
 RangeSplit split(const ProgressQuery& range) {
     const QDate firstWhole = range.from.day() == 1
@@ -35,11 +61,19 @@ RangeSplit split(const ProgressQuery& range) {
     const QDate lastWholeEnd = range.to.addDays(1).day() == 1
                                    ? range.to
                                    : QDate(range.to.year(), range.to.month(), 1).addDays(-1);
+    RangeSplit parts;
     if (firstWhole > lastWholeEnd) {
-        return {range.to, range.to.addDays(1), 1, 0};
+        parts.headEnd = range.to;
+        parts.tailStart = range.to.addDays(1);
+        return parts;
     }
-    return {firstWhole.addDays(-1), lastWholeEnd.addDays(1), monthNumber(firstWhole),
-            monthNumber(lastWholeEnd)};
+    parts.headEnd = firstWhole.addDays(-1);
+    parts.tailStart = lastWholeEnd.addDays(1);
+    parts.firstMonth = monthNumber(firstWhole);
+    parts.lastMonth = monthNumber(lastWholeEnd);
+    parts.monthTailStart = parts.lastMonth + 1;
+    splitYears(parts);
+    return parts;
 }
 
 QSqlQuery prepared(QSqlDatabase& db, const QString& sql, const ProgressQuery& range) {
@@ -56,7 +90,11 @@ QSqlQuery prepared(QSqlDatabase& db, const QString& sql, const ProgressQuery& ra
         {":headEnd", parts.headEnd.toJulianDay()},
         {":tailStart", parts.tailStart.toJulianDay()},
         {":firstMonth", parts.firstMonth},
+        {":monthHeadEnd", parts.monthHeadEnd},
+        {":monthTailStart", parts.monthTailStart},
         {":lastMonth", parts.lastMonth},
+        {":firstYear", parts.firstYear},
+        {":lastYear", parts.lastYear},
         {":drill", range.drill}};
     // A name the query doesn't use is ignored.
     for (const auto& [name, value] : values) {

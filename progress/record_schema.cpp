@@ -102,6 +102,21 @@ constexpr std::array kVersion2 = {
     "DROP TABLE checked_characters",
 };
 
+// The same counts per year, so that a range of years sums years: a record of ten years
+// holds a hundred and twenty months of every pair of characters.
+constexpr std::array kVersion3 = {
+    R"(CREATE TABLE yearly_counts(
+        year INTEGER NOT NULL,
+        drill TEXT NOT NULL,
+        sent INTEGER NOT NULL,
+        copied INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY(year, drill, sent, copied)) WITHOUT ROWID)",
+    R"(INSERT INTO yearly_counts(year, drill, sent, copied, count)
+        SELECT month / 12, drill, sent, copied, SUM(count)
+        FROM monthly_counts GROUP BY 1, drill, sent, copied)",
+};
+
 QString runStep(QSqlDatabase& db, std::span<const char* const> statements, int version) {
     if (!db.transaction()) {
         return db.lastError().text();
@@ -134,7 +149,8 @@ int schemaVersion(QSqlDatabase& db) {
 
 QString migrateSchema(QSqlDatabase& db) {
     const std::array<std::span<const char* const>, kSchemaVersion> steps = {
-        std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2)};
+        std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2),
+        std::span<const char* const>(kVersion3)};
     int version = schemaVersion(db);
     if (version < 0) {
         return db.lastError().text();

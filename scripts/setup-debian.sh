@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
+    libsqlite3-dev
     librtmidi-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev
     jackd2 libjack-jackd2-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-dejavu-core fonts-comic-neue xvfb xauth
-    pulseaudio pulseaudio-utils desktop-file-utils sqlite3
+    libpulse-dev pulseaudio pulseaudio-utils desktop-file-utils sqlite3
 )
 
 missing=()

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,21 +71,33 @@ TEST_F(RecordFigures, CharactersWeakestFirstThenByCharacter) {
     EXPECT_TRUE(record.figures({QDate(2026, 6, 4), QDate(2026, 7, 1), {}}).characters.empty());
 }
 
-// A range of whole months and odd days: the months from the monthly counts, the days around
-// them from the daily ones, nothing twice.
-TEST_F(RecordFigures, RangesMixingWholeMonthsAndDaysCountEachCharacterOnce) {
-    ASSERT_TRUE(record.store(
-        makeCheck(QDateTime(QDate(2026, 5, 31), QTime(9, 0)), kRandomDrill, "h", "h")));
-    ASSERT_TRUE(record.store(
-        makeCheck(QDateTime(QDate(2026, 7, 1), QTime(9, 0)), kRandomDrill, "hh", "5h")));
-    ASSERT_TRUE(
-        record.store(makeCheck(QDateTime(QDate(2026, 7, 2), QTime(9, 0)), kRandomDrill, "h", "5")));
+// A range of whole years, whole months and odd days: the years from the yearly counts, the
+// months around them from the monthly counts, the days around those from the daily ones,
+// nothing twice.
+TEST_F(RecordFigures, RangesMixingYearsMonthsAndDaysCountEachCharacterOnce) {
+    for (const auto& [date, sent, copied] :
+         std::vector<std::tuple<QDate, std::string_view, std::string_view>>{
+             {QDate(2024, 12, 31), "h", "h"},
+             {QDate(2025, 1, 1), "hh", "5h"},
+             {QDate(2025, 12, 31), "h", "h"},
+             {QDate(2026, 5, 31), "h", "h"},
+             {QDate(2026, 7, 1), "hh", "5h"},
+             {QDate(2026, 7, 2), "h", "5"},
+             {QDate(2027, 1, 1), "h", "h"}}) {
+        ASSERT_TRUE(
+            record.store(makeCheck(QDateTime(date, QTime(9, 0)), kRandomDrill, sent, copied)));
+    }
     const std::vector<std::pair<ProgressQuery, Bar>> cases{
         {{QDate(2026, 5, 31), QDate(2026, 7, 1), {}}, {'h', 5, 8}},
         {{QDate(2026, 6, 1), QDate(2026, 6, 30), {}}, {'h', 3, 5}},
         {{QDate(2026, 5, 1), QDate(2026, 7, 31), {}}, {'h', 5, 9}},
         {{QDate(2026, 6, 2), QDate(2026, 7, 2), {}}, {'h', 2, 4}},
         {{QDate(2026, 5, 31), QDate(2026, 6, 30), kRandomDrill}, {'h', 3, 5}},
+        {{QDate(2025, 1, 1), QDate(2026, 12, 31), {}}, {'h', 7, 12}},
+        {{QDate(2024, 12, 31), QDate(2027, 1, 1), {}}, {'h', 9, 14}},
+        {{QDate(2024, 12, 1), QDate(2026, 6, 30), {}}, {'h', 7, 10}},
+        {{QDate(2025, 1, 2), QDate(2025, 12, 31), {}}, {'h', 1, 1}},
+        {{QDate(2025, 1, 1), QDate(2026, 12, 31), kRandomDrill}, {'h', 6, 11}},
     };
     for (const auto& [query, bar] : cases) {
         SCOPED_TRACE(query.from.toString(Qt::ISODate).toStdString() + " to " +

@@ -74,6 +74,44 @@ TEST(ProgressService, ASecondHandleOnTheSameFileRunsWithoutARecord) {
     EXPECT_DOUBLE_EQ(second.weightsFor("h").at('h'), 1.0);
 }
 
+// A record already there answers at once while its file is read through for damage on the
+// side: a sound one keeps the check stored meanwhile, a damaged one is given up with its
+// message and left as it was.
+TEST(ProgressService, AnExistingRecordOpensAtOnceAndItsDamageIsReportedAfter) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "overwritten pages" : "sound file");
+        RecordFile file;
+        fillAndClose(file.path);
+        if (damaged) {
+            overwritePages(file.path);
+        }
+        QFile original(file.path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        {
+            ProgressService service;
+            QSignalSpy opened(&service, &ProgressService::opened);
+            QSignalSpy unavailable(&service, &ProgressService::unavailable);
+            service.open(file.path);
+            ASSERT_TRUE(opened.wait(kWaitMs));
+            service.storeCheck(makeCheck(juneNoon(21), kRandomDrill, "e", "e"));
+            if (damaged) {
+                ASSERT_TRUE(unavailable.wait(kWaitMs));
+                EXPECT_FALSE(service.isAvailable());
+                EXPECT_TRUE(service.unavailableMessage().contains(QStringLiteral("is damaged")));
+            }
+        }
+        if (damaged) {
+            original.seek(0);
+            EXPECT_EQ(original.readAll(), before);
+            continue;
+        }
+        progress::ProgressRecord record;
+        ASSERT_EQ(record.open(file.path), progress::RecordStatus::Open);
+        EXPECT_EQ(rowCount(record, QStringLiteral("checks")), 21);
+    }
+}
+
 TEST(ProgressService, LessonProgressMovesInOnceAndScoresKeepTheBest) {
     RecordFile file;
     {

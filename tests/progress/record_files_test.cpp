@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace tonewick::test {
@@ -102,13 +102,6 @@ TEST(RecordMigration, AFileOfALaterVersionIsLeftAlone) {
     EXPECT_EQ(contents(file.path), before);
 }
 
-void overwritePages(const QString& path) {
-    std::fstream out(path.toStdString(), std::ios::in | std::ios::out | std::ios::binary);
-    out.seekp(4096);
-    const std::string garbage(3 * 4096, '\xA5');
-    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-}
-
 TEST(RecordDamage, ADamagedFileGivesOneMessageAndStaysAsItWas) {
     for (const bool garbageFile : {true, false}) {
         SCOPED_TRACE(garbageFile ? "not a database" : "overwritten pages");
@@ -116,12 +109,7 @@ TEST(RecordDamage, ADamagedFileGivesOneMessageAndStaysAsItWas) {
         if (garbageFile) {
             file.folder.write("progress.sqlite", std::string(5000, 'x'));
         } else {
-            ProgressRecord writer;
-            ASSERT_EQ(writer.open(file.path), RecordStatus::Open);
-            for (int day = 1; day <= 20; ++day) {
-                ASSERT_TRUE(writer.store(makeCheck(juneNoon(day), kRandomDrill, "paris", "parix")));
-            }
-            writer.close();
+            fillAndClose(file.path);
             overwritePages(file.path);
         }
         const QByteArray before = contents(file.path);
@@ -133,6 +121,60 @@ TEST(RecordDamage, ADamagedFileGivesOneMessageAndStaysAsItWas) {
         record.close();
         EXPECT_EQ(contents(file.path), before);
     }
+}
+
+// Opened for use at once, a record holds its writes until the check of the whole file has
+// answered: a sound file gets them, a damaged one gets its message and stays as it was.
+TEST(RecordDamage, ACheckInTheBackgroundHoldsWritesUntilItAnswers) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "overwritten pages" : "sound file");
+        RecordFile file;
+        fillAndClose(file.path);
+        if (damaged) {
+            overwritePages(file.path);
+        }
+        const QByteArray before = contents(file.path);
+        ProgressRecord record;
+        ASSERT_EQ(record.open(file.path, progress::DamageCheck::InBackground), RecordStatus::Open);
+        EXPECT_TRUE(record.awaitsCheck());
+        EXPECT_TRUE(record.store(makeCheck(juneNoon(21), kRandomDrill, "e", "e")));
+        EXPECT_EQ(contents(file.path), before);
+
+        const std::atomic_bool never{false};
+        const auto check = progress::checkRecordFile(file.path, never);
+        EXPECT_EQ(check.outcome, damaged ? progress::FileCheck::Outcome::Damaged
+                                         : progress::FileCheck::Outcome::Sound);
+        record.checkFinished(check);
+        EXPECT_FALSE(record.awaitsCheck());
+        if (damaged) {
+            EXPECT_EQ(record.status(), RecordStatus::Damaged);
+            EXPECT_TRUE(record.message().contains(QStringLiteral("is damaged")))
+                << record.message().toStdString();
+            record.close();
+            EXPECT_EQ(contents(file.path), before);
+        } else {
+            EXPECT_EQ(rowCount(record, QStringLiteral("checks")), 21);
+        }
+    }
+}
+
+// A file that is about to be migrated, or that isn't a database, is checked before use.
+TEST(RecordDamage, AFileNeedingAMigrationOrNotADatabaseIsCheckedFirst) {
+    RecordFile file;
+    file.folder.write("progress.sqlite", std::string(5000, 'x'));
+    ProgressRecord record;
+    EXPECT_EQ(record.open(file.path, progress::DamageCheck::InBackground), RecordStatus::Damaged);
+    RecordFile fresh;
+    EXPECT_EQ(record.open(fresh.path, progress::DamageCheck::InBackground), RecordStatus::Open);
+    EXPECT_FALSE(record.awaitsCheck());
+}
+
+TEST(RecordDamage, AStoppedCheckAnswersInterrupted) {
+    RecordFile file;
+    fillAndClose(file.path);
+    const std::atomic_bool stop{true};
+    EXPECT_EQ(progress::checkRecordFile(file.path, stop).outcome,
+              progress::FileCheck::Outcome::Interrupted);
 }
 
 QString childOutput(ChildRun& child) {

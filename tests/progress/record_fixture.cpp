@@ -4,11 +4,32 @@
 
 #include <QSqlQuery>
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
 namespace tonewick::test {
 
 progress::CheckRecord makeCheck(const QDateTime& time, const QString& drill, std::string_view sent,
                                 std::string_view copied, int lesson) {
     return {time, drill, lesson, 20.0, 15.0, progress::alignCopy(sent, copied)};
+}
+
+void fillAndClose(const QString& path) {
+    progress::ProgressRecord writer;
+    ASSERT_EQ(writer.open(path), progress::RecordStatus::Open);
+    for (int day = 1; day <= 20; ++day) {
+        ASSERT_TRUE(
+            writer.store(makeCheck(juneNoon(day), progress::kRandomDrill, "paris", "parix")));
+    }
+}
+
+void overwritePages(const QString& path) {
+    std::fstream out(path.toStdString(), std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(4096);
+    const std::string garbage(3 * 4096, '\xA5');
+    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
 }
 
 QDateTime juneNoon(int day) {

@@ -25,6 +25,12 @@ progress::ProgressQuery wholeYear(const QString& drill = {});
 /// The number of rows of @p table.
 int rowCount(progress::ProgressRecord& record, const QString& table);
 
+/// Twenty days of checks, in a file closed cleanly.
+void fillAndClose(const QString& path);
+
+/// Writes garbage over pages 2 to 4 of the file, leaving its header whole.
+void overwritePages(const QString& path);
+
 /// A record file in a temporary folder.
 struct RecordFile {
     TempFolder folder;
