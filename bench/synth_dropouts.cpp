@@ -30,6 +30,7 @@ struct Options {
     double minutes = 10.0;
     int tickMs = 24;
     int periodSize = 0; ///< frames per buffer; 0: the synthesizer's own choice
+    int queueMs = 0;    ///< what the server keeps queued; 0: the synthesizer's own choice
     std::string recording;
     std::string label = "run";
 };
@@ -45,6 +46,8 @@ Options parseOptions(int argc, char** argv) {
             options.tickMs = std::stoi(value);
         } else if (flag == "--period") {
             options.periodSize = std::stoi(value);
+        } else if (flag == "--queue-ms") {
+            options.queueMs = std::stoi(value);
         } else if (flag == "--pulse-recording") {
             options.recording = value;
         } else if (flag == "--label") {
@@ -92,6 +95,9 @@ bool play(const Options& options, const std::string& script) {
     if (options.periodSize > 0) {
         settings.periodSize = options.periodSize;
     }
+    if (options.queueMs > 0) {
+        settings.pulseQueueMs = options.queueMs;
+    }
     playback::TonePlayer player(std::make_unique<playback::SynthOutput>(settings));
     bool failed = false;
     QObject::connect(&player, &playback::TonePlayer::errorOccurred, [&](const QString& text) {
@@ -123,6 +129,17 @@ std::vector<float> readFloats(const std::string& path) {
     return samples;
 }
 
+// Where the decoded text first parts from what was sent, so that a mismatch can be told
+// apart from a recording cut short at either end.
+void printDifference(const std::string& sent, const std::string& heard) {
+    const auto parting = std::mismatch(sent.begin(), sent.end(), heard.begin(), heard.end());
+    const auto at = static_cast<std::size_t>(parting.first - sent.begin());
+    const std::size_t from = at < 20 ? 0 : at - 20;
+    std::printf(
+        "  first difference at character %zu of %zu (heard %zu):\n  sent:  %s\n  heard: %s\n", at,
+        sent.size(), heard.size(), sent.substr(from, 50).c_str(), heard.substr(from, 50).c_str());
+}
+
 // A real gap is at least two ticks (one dit) long; a dropout inside a tone is far shorter.
 void report(const Options& options, const std::string& text, std::size_t tonesSent,
             const std::vector<float>& samples) {
@@ -139,6 +156,13 @@ void report(const Options& options, const std::string& text, std::size_t tonesSe
         if (gap < samplesPerTick) {
             ++splits;
             longestSplitMs = std::max(longestSplitMs, gap * 1000.0 / kRate);
+            if (splits <= 10) {
+                std::printf(
+                    "  split at %.3f s: %.1f ms of tone, a gap of %.1f ms, %.1f ms of tone\n",
+                    double(runs[i - 1].end) / kRate,
+                    double(runs[i - 1].end - runs[i - 1].begin) * 1000.0 / kRate,
+                    gap * 1000.0 / kRate, double(runs[i].end - runs[i].begin) * 1000.0 / kRate);
+            }
         }
     }
     const std::string heard = bench::decodeMorse(runs, samplesPerTick);
@@ -146,6 +170,9 @@ void report(const Options& options, const std::string& text, std::size_t tonesSe
                 "(longest gap %.1f ms); decoded text %s\n",
                 options.label.c_str(), samples.size() / kRate, analysis::peak(samples), tonesSent,
                 runs.size(), splits, longestSplitMs, heard == text ? "matches" : "DIFFERS");
+    if (heard != text) {
+        printDifference(text, heard);
+    }
 }
 
 } // namespace

@@ -8,10 +8,9 @@ namespace tonewick::playback {
 ///
 /// FluidSynth's PulseAudio driver asks the server for a target buffer of a single period
 /// (it leaves the number of periods aside), so there the period is the whole buffer: at 256
-/// frames (5.3 ms) the stream ran dry thousands of times a minute on a busy machine and
-/// split tones in two. 1024 frames (21.3 ms) bring that down to tens in ten minutes while
-/// the latency, about two periods, stays under 60 ms. Drivers that take several periods
-/// keep small ones.
+/// frames (5.3 ms) the stream ran dry thousands of times a minute on a busy machine. It is
+/// used only when the program is built without its own PulseAudio stream, with 1024 frames.
+/// Drivers that take several periods keep small ones.
 int usualPeriodSize(const std::string& driver);
 
 /// @brief Gives the sound server's client thread of this process (the one that carries the

@@ -3,6 +3,9 @@
 #include "playback/audio_threads.h"
 #include "playback/fluid_log.h"
 #include "playback/midi_apply.h"
+#ifdef TONEWICK_HAVE_PULSE
+#include "playback/pulse_stream.h"
+#endif
 #include "playback/synth_environment.h"
 #include "playback/synth_voice.h"
 #include "playback/timed_renderer.h"
@@ -29,6 +32,17 @@ struct SynthDeleter {
 struct DriverDeleter {
     void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
 };
+
+#ifdef TONEWICK_HAVE_PULSE
+using AudioStream = PulseStream;
+#else
+struct AudioStream {};
+#endif
+
+// FluidSynth's plain rendering, for a stream of our own when messages are not placed.
+int renderSynth(void* synth, int len, int nfx, float* fx[], int nout, float* out[]) {
+    return fluid_synth_process(static_cast<fluid_synth_t*>(synth), len, nfx, fx, nout, out);
+}
 
 // Program change, and the bank select (controllers 0 and 32) that goes before one.
 bool choosesInstrument(std::uint32_t packedMessage) {
@@ -61,8 +75,9 @@ struct SynthOutput::Engine {
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
     std::unique_ptr<TimedRenderer> renderer;
-    // Last, so that it goes first: no audio callback outlives what it renders.
+    // Last, so that they go first: no audio callback outlives what it renders.
     std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
+    std::unique_ptr<AudioStream> stream;
     std::string driverName;
     std::string soundfontPath;
 };
@@ -135,6 +150,11 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
         if (!audioDriverMayWork(driver)) {
             continue;
         }
+        if (driver == "pulseaudio" && startPulseStream(engine)) {
+            engine.driverName = driver;
+            raiseClientThreads(engine);
+            return true;
+        }
         if (!driver.empty()) {
             fluid_settings_setstr(engine.settings.get(), "audio.driver", driver.c_str());
         }
@@ -164,6 +184,35 @@ fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
         engine.renderer.reset();
     }
     return driver;
+}
+
+// FluidSynth's PulseAudio driver queues a single period in the server, so only a long
+// period (and late rendering) keeps its sound whole; a stream of our own keeps a deep
+// queue topped up in small blocks. Without the client library, FluidSynth's driver is used.
+bool SynthOutput::startPulseStream(Engine& engine) {
+#ifdef TONEWICK_HAVE_PULSE
+    PulseStreamSettings stream;
+    fluid_settings_getnum(engine.settings.get(), "synth.sample-rate", &stream.sampleRate);
+    stream.blockFrames = settings_.periodSize > 0 ? settings_.periodSize : 256;
+    stream.queuedFrames = static_cast<int>(stream.sampleRate * settings_.pulseQueueMs / 1000.0);
+    fluid_settings_getint(engine.settings.get(), "audio.realtime-prio", &stream.realtimePriority);
+    RenderBlock render = &renderSynth;
+    void* data = engine.synth.get();
+    if (settings_.placeAtSamples) {
+        engine.renderer = std::make_unique<TimedRenderer>(engine.synth.get());
+        render = &TimedRenderer::render;
+        data = engine.renderer.get();
+    }
+    std::string error;
+    engine.stream = PulseStream::start(stream, render, data, error);
+    if (!engine.stream) {
+        engine.renderer.reset();
+    }
+    return engine.stream != nullptr;
+#else
+    (void)engine;
+    return false;
+#endif
 }
 
 // FluidSynth raises its own audio thread (audio.realtime-prio) where the system allows it;
@@ -248,7 +297,7 @@ double SynthOutput::sampleRate() const {
 }
 
 bool SynthOutput::render(std::span<float> left, std::span<float> right) {
-    if (!engine_ || engine_->driver || left.size() != right.size()) {
+    if (!engine_ || engine_->driver || engine_->stream || left.size() != right.size()) {
         return false;
     }
     return fluid_synth_write_float(engine_->synth.get(), static_cast<int>(left.size()), left.data(),

@@ -35,6 +35,9 @@ struct SynthSettings {
     /// sets the timing, only the latency.
     int periodSize = 0;
     int periods = 3;
+    /// @brief Through PulseAudio, the synthesizer's own stream: the milliseconds the server
+    /// keeps queued (the output latency), topped up in blocks of periodSize (or 256) frames.
+    int pulseQueueMs = 40;
     /// @brief True: each message is played on the sample that keeps it a fixed time after
     /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
     /// way), which makes the buffer size the timing jitter.
@@ -79,6 +82,7 @@ private:
     bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
     bool startAudio(Engine& engine, const FluidErrorCapture& capture);
     fluid_audio_driver_t* startDriver(Engine& engine);
+    bool startPulseStream(Engine& engine);
     std::uint32_t postToAudioThread(std::uint32_t packedMessage);
     static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);

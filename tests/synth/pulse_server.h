@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace tonewick::testing {
+
+/// @brief A private PulseAudio server with one null sink, which this process's PulseAudio
+/// clients reach (PULSE_SERVER), and a recorder of what the sink plays (its monitor).
+class PulseServer {
+public:
+    PulseServer();
+    ~PulseServer();
+    PulseServer(const PulseServer&) = delete;
+    PulseServer& operator=(const PulseServer&) = delete;
+
+    /// @brief Starts the server and the recorder; false, with failure() saying why, when
+    /// either does not come up.
+    bool start();
+    const QString& failure() const { return failure_; }
+    /// @brief Stops the recorder: the sink's sound since start(), mono, 48 kHz.
+    std::vector<float> stopRecording();
+
+private:
+    bool answers();
+
+    QTemporaryDir folder_;
+    QProcess server_;
+    QProcess recorder_;
+    QString failure_;
+};
+
+} // namespace tonewick::testing

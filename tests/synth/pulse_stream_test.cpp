@@ -1,0 +1,68 @@
+#include "pulse_server.h"
+#include "tone_analysis.h"
+
+#include "playback/midi_output.h"
+#include "playback/synth_output.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace midi = tonewick::playback::midi;
+using tonewick::analysis::findToneRuns;
+using tonewick::analysis::peak;
+using tonewick::playback::SynthOutput;
+using tonewick::playback::SynthSettings;
+using tonewick::testing::PulseServer;
+
+constexpr double kRate = 48000.0;
+
+double ms(std::size_t samples) {
+    return static_cast<double>(samples) * 1000.0 / kRate;
+}
+
+SynthSettings throughPulseAudio() {
+    SynthSettings settings;
+    settings.audioDrivers = {"pulseaudio"};
+    return settings;
+}
+
+// The synthesizer's own stream through a real server: the note is heard for as long as it
+// was held, and nothing sounds after its Note Off.
+TEST(PulseStream, ANoteSoundsThroughTheServerForAsLongAsItIsHeld) {
+    PulseServer server;
+    ASSERT_TRUE(server.start()) << server.failure().toStdString();
+    SynthOutput synth(throughPulseAudio());
+    ASSERT_TRUE(synth.open()) << synth.errorText();
+    EXPECT_EQ(synth.audioDriver(), "pulseaudio");
+    EXPECT_EQ(synth.send(midi::kInstrument), 0U);
+    QThread::msleep(300);
+    EXPECT_EQ(synth.send(midi::kNoteOn), 0U);
+    QThread::msleep(400);
+    EXPECT_EQ(synth.send(midi::kNoteOff), 0U);
+    QThread::msleep(300);
+    synth.close();
+    const std::vector<float> samples = server.stopRecording();
+
+    ASSERT_GT(peak(samples), 0.1F) << "nothing was heard";
+    const auto runs =
+        findToneRuns(samples, 0.1F * peak(samples), static_cast<std::size_t>(0.0025 * kRate));
+    ASSERT_FALSE(runs.empty());
+    // From the first sound to the last: the note held, its short release, and a dropout
+    // (should the machine have caused one) changes nothing here.
+    const double heldMs = ms(runs.back().end - runs.front().begin);
+    EXPECT_NEAR(heldMs, 400.0, 60.0);
+}
+
+TEST(PulseStream, NoServerMeansOneMessageAndNoSound) {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tonewick/native");
+    SynthOutput synth(throughPulseAudio());
+    EXPECT_FALSE(synth.open());
+    EXPECT_NE(synth.errorText().find("no working sound output"), std::string::npos)
+        << synth.errorText();
+    qunsetenv("PULSE_SERVER");
+}
+
+} // namespace
