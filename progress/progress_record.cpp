@@ -108,6 +108,7 @@ RecordStatus ProgressRecord::open(const QString& path, DamageCheck check) {
     close();
     message_.clear();
     path_ = path;
+    ++openings_;
     const QFileInfo file(path);
     if (!QDir().mkpath(file.absolutePath())) {
         return fail(RecordStatus::CannotOpen,

@@ -50,6 +50,9 @@ public:
     /// check that was stopped is run to its end here first when writes are waiting.
     RecordStatus checkFinished(const FileCheck& check);
     const QString& path() const { return path_; }
+    /// @brief How many times open() was called: tells the outcome of one opening's check
+    /// apart from another's.
+    int openings() const { return openings_; }
     /// @brief Closes the database and lets go of the lock.
     void close();
     RecordStatus status() const { return status_; }
@@ -96,6 +99,7 @@ private:
     QString message_;
     QString path_;
     bool awaitingCheck_ = false;
+    int openings_ = 0;
     std::vector<std::function<bool()>> heldWrites_;
     std::optional<LessonProgress> heldLessonMove_; ///< shown as moved while it is held
 };

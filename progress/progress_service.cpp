@@ -54,6 +54,7 @@ void ProgressService::open(const QString& path) {
     post([this, record = record_, file] {
         const bool ok = record->open(file, DamageCheck::InBackground) == RecordStatus::Open;
         const bool check = record->awaitsCheck();
+        const int opening = record->openings();
         const LessonProgress lessons = record->lessonProgress();
         const ErrorRates rates = record->recentErrorRates();
         QMetaObject::invokeMethod(
@@ -61,22 +62,24 @@ void ProgressService::open(const QString& path) {
             [=, this] {
                 reportOpened(ok, record->message(), lessons, rates);
                 if (check) {
-                    startDamageCheck(file);
+                    startDamageCheck(file, opening);
                 }
             },
             Qt::QueuedConnection);
     });
 }
 
-void ProgressService::startDamageCheck(const QString& path) {
+void ProgressService::startDamageCheck(const QString& path, int opening) {
     if (checker_.joinable()) {
-        checker_.join(); // a record opened before; its check has been answered
+        cancelCheck_.store(true); // the check of an earlier opening
+        checker_.join();
     }
     cancelCheck_.store(false);
-    checker_ = std::thread([this, path] {
+    checker_ = std::thread([this, path, opening] {
         const FileCheck found = checkRecordFile(path, cancelCheck_);
-        post([this, record = record_, path, found] {
-            if (record->path() == path && record->checkFinished(found) == RecordStatus::Damaged) {
+        post([this, record = record_, opening, found] {
+            if (record->openings() == opening &&
+                record->checkFinished(found) == RecordStatus::Damaged) {
                 QMetaObject::invokeMethod(
                     this, [this, message = record->message()] { reportDamage(message); },
                     Qt::QueuedConnection);

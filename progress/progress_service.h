@@ -69,7 +69,7 @@ private:
     template <typename Work> void post(Work work);
     void reportOpened(bool ok, const QString& message, const LessonProgress& lessons,
                       const ErrorRates& rates);
-    void startDamageCheck(const QString& path);
+    void startDamageCheck(const QString& path, int opening);
     void reportDamage(const QString& message);
     void updateRates(const ErrorRates& rates);
     void mergeLessonProgress(const LessonProgress& progress);
