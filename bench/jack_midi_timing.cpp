@@ -2,6 +2,7 @@
 // program's own JACK output and once through RtMidi, records what arrives with the frame of
 // every event, and compares each event's frame with the frame of its send. Run it through
 // jack_midi_timing.sh (private JACK servers, dummy driver, 64, 256 and 1,024-frame periods).
+#include "event_wait.h"
 #include "jack_midi_capture.h"
 
 #include "morse/morse_encoder.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -44,12 +44,6 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     return options;
-}
-
-void waitMs(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 std::int64_t steadyNs() {
@@ -110,13 +104,13 @@ Run playThrough(bool native, const playback::OutputChoice& port, Capture& captur
     });
     capture.start();
     player.openOutput();
-    waitMs(500); // connected, and the output's clock has seen some cycles
+    bench::waitMs(500); // connected, and the output's clock has seen some cycles
     QEventLoop loop;
     QObject::connect(&player, &playback::TonePlayer::finished, &loop, &QEventLoop::quit);
     player.loadScript(std::make_shared<const std::string>(morse::encodeTextToScript(options.text)));
     player.play(options.tickMs);
     loop.exec();
-    waitMs(300);
+    bench::waitMs(300);
     capture.stop();
     player.shutdown();
     const auto events = capture.events();

@@ -5,6 +5,7 @@
 // with a null sink, records its monitor with parec, counts the server's underruns and runs
 // this once at rest and once with every core kept busy.
 #include "edge_analysis.h"
+#include "event_wait.h"
 #include "tone_analysis.h"
 
 #include "morse/morse_encoder.h"
@@ -13,11 +14,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,12 +82,6 @@ std::size_t tonesIn(const std::string& script) {
     return tones;
 }
 
-void waitMs(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool play(const Options& options, const std::string& script) {
     playback::SynthSettings settings;
     settings.audioDrivers = {"pulseaudio"};
@@ -108,25 +101,16 @@ bool play(const Options& options, const std::string& script) {
     if (failed) {
         return false;
     }
-    waitMs(500);
+    bench::waitMs(500);
     QEventLoop loop;
     QObject::connect(&player, &playback::TonePlayer::finished, &loop, &QEventLoop::quit);
     player.loadScript(std::make_shared<const std::string>(script));
     player.play(options.tickMs);
     loop.exec();
-    waitMs(400);
+    bench::waitMs(400);
     player.shutdown();
-    waitMs(300); // what parec still holds
+    bench::waitMs(300); // what parec still holds
     return true;
-}
-
-std::vector<float> readFloats(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<float> samples;
-    for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
-        samples.push_back(sample);
-    }
-    return samples;
 }
 
 // Where the decoded text first parts from what was sent, so that a mismatch can be told
@@ -186,6 +170,6 @@ int main(int argc, char** argv) {
     if (!play(options, script)) {
         return 1;
     }
-    report(options, text, tonesIn(script), readFloats(options.recording));
+    report(options, text, tonesIn(script), analysis::readFloatFile(options.recording));
     return 0;
 }

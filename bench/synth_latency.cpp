@@ -5,9 +5,11 @@
 // clock) or synth_latency_pulse.sh (a PulseAudio null sink recorded with parec: jitter
 // only, as the recording's start is not known to the sample).
 #include "clock_map.h"
+#include "event_wait.h"
 #include "jack_capture.h"
 #include "latency_report.h"
 #include "timed_output.h"
+#include "tone_analysis.h"
 
 #include "morse/morse_encoder.h"
 #include "playback/audio_threads.h"
@@ -17,10 +19,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,12 +70,6 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
-void waitMs(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The player, its output wrapped so that every send is timed, opened as the program does.
 struct TimedPlayer {
     TimedPlayer(const Options& options, const std::string& driver) {
@@ -111,7 +105,7 @@ struct TimedPlayer {
             player->loadScript(script);
             player->play(tick);
             loop.exec();
-            waitMs(400);
+            bench::waitMs(400);
         }
     }
 
@@ -141,7 +135,7 @@ int measureThroughJack(const Options& options) {
         std::fprintf(stderr, "synth_latency: %s\n", error.c_str());
         return 1;
     }
-    waitMs(500); // the server works out port latencies after the connection
+    bench::waitMs(500); // the server works out port latencies after the connection
     const std::uint32_t outputFrames = capture.playbackLatencyFrames("Tonewick:left");
 
     bench::ClockMap clock;
@@ -173,27 +167,18 @@ int measureThroughJack(const Options& options) {
     return bench::reportRuns(recording, timed.log->messages, options.ticksMs, options.text) ? 0 : 2;
 }
 
-std::vector<float> readFloats(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<float> samples;
-    for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
-        samples.push_back(sample);
-    }
-    return samples;
-}
-
 int measureThroughPulse(const Options& options) {
     TimedPlayer timed(options, "pulseaudio");
     if (timed.failed) {
         return 1;
     }
-    waitMs(500);
+    bench::waitMs(500);
     timed.playAll(options);
     timed.player->shutdown();
-    waitMs(300); // what parec still holds
+    bench::waitMs(300); // what parec still holds
 
     bench::Recording recording;
-    recording.samples = readFloats(options.pulseRecording);
+    recording.samples = analysis::readFloatFile(options.pulseRecording);
     recording.rate = 48000.0;
     recording.absolute = false;
     recording.heardUs = [&](std::size_t frame) { return 1.0 + frame * 1e6 / recording.rate; };

@@ -140,20 +140,16 @@ RecordStatus ProgressRecord::failDamaged(const QString& detail) {
                     .arg(QDir::toNativeSeparators(path_), detail, QString::fromLatin1(kOnWithout)));
 }
 
-// A file whose header can't be read, or that is about to be migrated, is checked before
-// anything is written to it.
-bool ProgressRecord::needsCheckBeforeUse() {
-    const int version = schemaVersion(db_);
-    return version < 0 || version < kSchemaVersion;
-}
-
 RecordStatus ProgressRecord::openDatabase(const QString& path, DamageCheck check) {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(path);
     if (!db_.open()) {
         return fail(RecordStatus::CannotOpen, notOpened(path, db_.lastError().text()));
     }
-    awaitingCheck_ = check == DamageCheck::InBackground && !needsCheckBeforeUse();
+    // A file whose header can't be read (-1), or that is about to be migrated, is checked
+    // before anything is written to it.
+    const int version = schemaVersion(db_);
+    awaitingCheck_ = check == DamageCheck::InBackground && version == kSchemaVersion;
     if (!awaitingCheck_) {
         const std::atomic_bool never{false};
         if (const FileCheck found = checkRecordFile(path, never);
@@ -162,11 +158,11 @@ RecordStatus ProgressRecord::openDatabase(const QString& path, DamageCheck check
         }
     }
     // A later Tonewick's file is left exactly as it is.
-    if (schemaVersion(db_) > kSchemaVersion) {
+    if (version > kSchemaVersion) {
         return fail(RecordStatus::CannotOpen,
                     notOpened(path, QStringLiteral("it was written by a later Tonewick (record "
                                                    "version %1)")
-                                        .arg(schemaVersion(db_))));
+                                        .arg(version)));
     }
     QSqlQuery query(db_);
     // Write-ahead logging with a full sync on every commit: a kill or a power cut loses at

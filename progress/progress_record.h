@@ -83,7 +83,6 @@ private:
     RecordStatus fail(RecordStatus status, const QString& message);
     RecordStatus openDatabase(const QString& path, DamageCheck check);
     RecordStatus failDamaged(const QString& detail);
-    bool needsCheckBeforeUse();
     /// @brief Runs @p write now, or holds it until the background check is done.
     bool write(std::function<bool()> write);
     bool insert(const CheckRecord& check);

@@ -2,9 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 namespace tonewick::analysis {
+
+std::vector<float> readFloatFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<float> samples;
+    if (!file) {
+        return samples;
+    }
+    samples.resize(static_cast<std::size_t>(file.tellg()) / sizeof(float));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    return samples;
+}
 
 double rms(std::span<const float> samples) {
     if (samples.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tonewick::analysis {
@@ -11,6 +12,10 @@ struct ToneRun {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
+
+/// @brief The samples of a raw recording of 32-bit floats in this machine's byte order (as
+/// parec writes float32le); empty when the file can't be read.
+std::vector<float> readFloatFile(const std::string& path);
 
 /// @brief Root mean square of @p samples (0 for none).
 double rms(std::span<const float> samples);

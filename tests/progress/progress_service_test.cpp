@@ -85,9 +85,7 @@ TEST(ProgressService, AnExistingRecordOpensAtOnceAndItsDamageIsReportedAfter) {
         if (damaged) {
             overwritePages(file.path);
         }
-        QFile original(file.path);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-        const QByteArray before = original.readAll();
+        const QByteArray before = fileBytes(file.path);
         {
             ProgressService service;
             QSignalSpy opened(&service, &ProgressService::opened);
@@ -102,8 +100,7 @@ TEST(ProgressService, AnExistingRecordOpensAtOnceAndItsDamageIsReportedAfter) {
             }
         }
         if (damaged) {
-            original.seek(0);
-            EXPECT_EQ(original.readAll(), before);
+            EXPECT_EQ(fileBytes(file.path), before);
             continue;
         }
         progress::ProgressRecord record;

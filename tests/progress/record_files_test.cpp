@@ -20,11 +20,6 @@ using progress::kRandomDrill;
 using progress::ProgressRecord;
 using progress::RecordStatus;
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs SQL on a file through a connection of its own, as an older Tonewick would have.
 void writeDirectly(const QString& path, const QStringList& statements) {
     {
@@ -94,12 +89,12 @@ TEST(RecordMigration, AFileOfALaterVersionIsLeftAlone) {
     RecordFile file;
     writeDirectly(file.path, {QStringLiteral("CREATE TABLE later(x)"),
                               QStringLiteral("PRAGMA user_version = 99")});
-    const QByteArray before = contents(file.path);
+    const QByteArray before = fileBytes(file.path);
     ProgressRecord record;
     EXPECT_EQ(record.open(file.path), RecordStatus::CannotOpen);
     EXPECT_TRUE(record.message().contains(QStringLiteral("later Tonewick")));
     record.close();
-    EXPECT_EQ(contents(file.path), before);
+    EXPECT_EQ(fileBytes(file.path), before);
 }
 
 TEST(RecordDamage, ADamagedFileGivesOneMessageAndStaysAsItWas) {
@@ -112,14 +107,14 @@ TEST(RecordDamage, ADamagedFileGivesOneMessageAndStaysAsItWas) {
             fillAndClose(file.path);
             overwritePages(file.path);
         }
-        const QByteArray before = contents(file.path);
+        const QByteArray before = fileBytes(file.path);
         ProgressRecord record;
         EXPECT_EQ(record.open(file.path), RecordStatus::Damaged);
         EXPECT_TRUE(record.message().contains(QStringLiteral("is damaged")))
             << record.message().toStdString();
         EXPECT_FALSE(record.store(makeCheck(juneNoon(1), kRandomDrill, "e", "e")));
         record.close();
-        EXPECT_EQ(contents(file.path), before);
+        EXPECT_EQ(fileBytes(file.path), before);
     }
 }
 
@@ -133,12 +128,12 @@ TEST(RecordDamage, ACheckInTheBackgroundHoldsWritesUntilItAnswers) {
         if (damaged) {
             overwritePages(file.path);
         }
-        const QByteArray before = contents(file.path);
+        const QByteArray before = fileBytes(file.path);
         ProgressRecord record;
         ASSERT_EQ(record.open(file.path, progress::DamageCheck::InBackground), RecordStatus::Open);
         EXPECT_TRUE(record.awaitsCheck());
         EXPECT_TRUE(record.store(makeCheck(juneNoon(21), kRandomDrill, "e", "e")));
-        EXPECT_EQ(contents(file.path), before);
+        EXPECT_EQ(fileBytes(file.path), before);
 
         const std::atomic_bool never{false};
         const auto check = progress::checkRecordFile(file.path, never);
@@ -151,7 +146,7 @@ TEST(RecordDamage, ACheckInTheBackgroundHoldsWritesUntilItAnswers) {
             EXPECT_TRUE(record.message().contains(QStringLiteral("is damaged")))
                 << record.message().toStdString();
             record.close();
-            EXPECT_EQ(contents(file.path), before);
+            EXPECT_EQ(fileBytes(file.path), before);
         } else {
             EXPECT_EQ(rowCount(record, QStringLiteral("checks")), 21);
         }

@@ -2,6 +2,7 @@
 
 #include "progress/copy_alignment.h"
 
+#include <QFile>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@ namespace tonewick::test {
 progress::CheckRecord makeCheck(const QDateTime& time, const QString& drill, std::string_view sent,
                                 std::string_view copied, int lesson) {
     return {time, drill, lesson, 20.0, 15.0, progress::alignCopy(sent, copied)};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void fillAndClose(const QString& path) {

@@ -5,6 +5,7 @@
 #include "progress/check_record.h"
 #include "progress/progress_record.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -24,6 +25,9 @@ progress::ProgressQuery wholeYear(const QString& drill = {});
 
 /// The number of rows of @p table.
 int rowCount(progress::ProgressRecord& record, const QString& table);
+
+/// Every byte of the file at @p path (empty when it can't be read).
+QByteArray fileBytes(const QString& path);
 
 /// Twenty days of checks, in a file closed cleanly.
 void fillAndClose(const QString& path);

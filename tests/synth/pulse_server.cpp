@@ -1,10 +1,11 @@
 #include "pulse_server.h"
 
+#include "tone_analysis.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <cstring>
 #include <unistd.h>
 
 namespace tonewick::testing {
@@ -85,14 +86,7 @@ bool PulseServer::start() {
 std::vector<float> PulseServer::stopRecording() {
     recorder_.terminate();
     recorder_.waitForFinished(5000);
-    QFile recording(folder_.filePath(QStringLiteral("recording.f32")));
-    std::vector<float> samples;
-    if (recording.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = recording.readAll();
-        samples.resize(static_cast<std::size_t>(bytes.size()) / sizeof(float));
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
-    }
-    return samples;
+    return analysis::readFloatFile(folder_.filePath(QStringLiteral("recording.f32")).toStdString());
 }
 
 } // namespace tonewick::testing
