@@ -1,15 +1,15 @@
 #include "app/Unit1.h"
 
 #include "app/about_texts.h"
-#include "app/caption_fit.h"
-#include "app/command.h"
-#include "app/design_fonts.h"
-#include "app/error_display.h"
-#include "app/export_dialog.h"
 #include "app/file_drop.h"
-#include "app/output_dialog.h"
-#include "app/settings_dialog.h"
-#include "app/speed_text.h"
+#include "forms/caption_fit.h"
+#include "forms/command.h"
+#include "forms/design_fonts.h"
+#include "forms/error_display.h"
+#include "forms/export_dialog.h"
+#include "forms/output_dialog.h"
+#include "forms/settings_dialog.h"
+#include "forms/speed_text.h"
 #include "playback/output_catalog.h"
 
 #include <QDragEnterEvent>
@@ -35,8 +35,10 @@ void showWindow(QWidget* window) {
 
 } // namespace
 
-TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), fileLoader_(this), exportRunner_(this) {
+TForm1::TForm1(tonewick::playback::PlaybackEngine& engine,
+               tonewick::session::PlaybackSession& session, QWidget* parent)
+    : QMainWindow(parent), engine_(engine), session_(session), fileLoader_(this),
+      exportRunner_(this) {
     ui.setupUi(this);
     // Window descriptions keep no place for a top-level window; the main window opens at its
     // designed place.
@@ -48,18 +50,19 @@ TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
     connectFileLoader();
     connectExportRunner();
     setAcceptDrops(true);
-    useSpacing();
+    session_.setTickMs(ui.TrackBar1->value());
+    showSpeed();
 }
 
 void TForm1::applyDesignFonts() {
-    tonewick::app::applyDesignFont(*this, 11);
-    tonewick::app::applyDesignFont(*ui.Label1, 21);
-    tonewick::app::applyDesignFont(*ui.Label5, 35);
-    tonewick::app::fitCaptions(*this);
+    tonewick::forms::applyDesignFont(*this, 11);
+    tonewick::forms::applyDesignFont(*ui.Label1, 21);
+    tonewick::forms::applyDesignFont(*ui.Label5, 35);
+    tonewick::forms::fitCaptions(*this);
 }
 
 void TForm1::connectCommands() {
-    using tonewick::app::command;
+    using tonewick::forms::command;
     connect(ui.Button3, &QPushButton::clicked, this, command(this, &TForm1::Button3Click));
     connect(ui.Button4, &QPushButton::clicked, this, command(this, &TForm1::Button4Click));
     connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
@@ -83,20 +86,21 @@ void TForm1::connectCommands() {
 void TForm1::connectEngine() {
     connect(&engine_, &tonewick::playback::PlaybackEngine::errorOccurred, this,
             &TForm1::showPlayerError);
+    connect(&session_, &tonewick::session::PlaybackSession::speedChanged, this, &TForm1::showSpeed);
 }
 
 void TForm1::connectFileLoader() {
     using tonewick::app::FileLoader;
     connect(&fileLoader_, &FileLoader::loaded, this, &TForm1::fileLoaded);
     connect(&fileLoader_, &FileLoader::failed, this,
-            [this](const QString& message) { tonewick::app::showError(message, this); });
+            [this](const QString& message) { tonewick::forms::showError(message, this); });
     connect(&fileLoader_, &FileLoader::loadingChanged, this, &TForm1::fileLoadingChanged);
 }
 
 void TForm1::connectExportRunner() {
     using tonewick::app::ExportRunner;
     connect(&exportRunner_, &ExportRunner::failed, this,
-            [this](const QString& message) { tonewick::app::showError(message, this); });
+            [this](const QString& message) { tonewick::forms::showError(message, this); });
     connect(&exportRunner_, &ExportRunner::runningChanged, ui.Export1,
             [this](bool running) { ui.Export1->setEnabled(!running); });
 }
@@ -114,7 +118,7 @@ void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
 void TForm1::Button3Click() {
     // The file is opened, read and encoded on a worker thread; the new script is built
     // there, aside, so the one loaded before stays whole until the new one is complete.
-    fileLoader_.start(ui.Edit1->text(), encoder_.spacing());
+    fileLoader_.start(ui.Edit1->text(), session_.spacing());
 }
 
 void TForm1::openFile(const QString& name) {
@@ -122,44 +126,27 @@ void TForm1::openFile(const QString& name) {
     Button3Click();
 }
 
+// The player gets the new script now, from its first byte: a script that was playing goes
+// on with the new one, and the next Play starts it from its beginning.
 void TForm1::fileLoaded() {
-    encoder_.adoptScript(fileLoader_.takeScript());
-    // The player gets the new script now, from its first byte: a script that was playing
-    // goes on with the new one, and the next Play starts it from its beginning.
-    handedScript_ = encoder_.shareScript();
-    engine_.loadScript(handedScript_);
+    session_.adoptScript(fileLoader_.takeScript());
     ui.Button4->setEnabled(true);
 }
 
 void TForm1::Button4Click() {
-    // The encoder never changes a script it has handed out, so a different pointer means
-    // the script changed since the player last got it.
-    auto script = encoder_.shareScript();
-    if (script != handedScript_) {
-        engine_.loadScript(script);
-        handedScript_ = std::move(script);
-    }
-    engine_.play(ui.TrackBar1->value());
+    session_.play();
 }
 
 void TForm1::Button5Click() {
-    engine_.stop();
+    session_.stop();
 }
 
 void TForm1::TrackBar1Change(int position) {
-    engine_.setInterval(position);
-    useSpacing();
+    session_.setTickMs(position);
 }
 
-// The spacing depends on the tick: the encoder gets it anew whenever either changes, and
-// the next script is made with it.
-void TForm1::useSpacing() {
-    encoder_.setSpacing(tonewick::settings::gapSpacing(userSettings()));
-    showSpeed(ui.TrackBar1->value());
-}
-
-void TForm1::showSpeed(int tickMs) {
-    ui.Label6->setText(tonewick::app::speedText(tickMs, encoder_.spacing()));
+void TForm1::showSpeed() {
+    ui.Label6->setText(tonewick::forms::speedText(session_.tickMs(), session_.spacing()));
 }
 
 tonewick::settings::UserSettings TForm1::userSettings() const {
@@ -173,7 +160,7 @@ void TForm1::applyUserSettings(const tonewick::settings::UserSettings& settings)
     ui.TrackBar1->setValue(settings.tickMs);
     engine_.setSound(settings.sound);
     engine_.setOutputLevel(settings.synthLevelDb);
-    useSpacing();
+    session_.setFarnsworthWpm(settings.effectiveWpm);
 }
 
 // Both items check themselves even when already checked, unlike a plain checkable action.
@@ -191,11 +178,11 @@ void TForm1::Open1Click() {
     showWindow(form2_);
 }
 void TForm1::Export1Click() {
-    if (encoder_.toneScript().empty()) {
+    if (const auto script = session_.script(); !script || script->empty()) {
         throw std::runtime_error("There is nothing to export yet: open a text file or play a "
                                  "drill first");
     }
-    const QString target = tonewick::app::askExportTarget(this, ui.Edit1->text());
+    const QString target = tonewick::forms::askExportTarget(this, ui.Edit1->text());
     if (!target.isEmpty()) {
         exportTo(target);
     }
@@ -204,8 +191,9 @@ void TForm1::Export1Click() {
 // The script goes to the worker as the player gets it: shared, never changed, so the window
 // may load or play another meanwhile.
 void TForm1::exportTo(const QString& target) {
-    exportRunner_.start(target, encoder_.shareScript(),
-                        tonewick::app::windowExportSettings(ui.TrackBar1->value()));
+    exportRunner_.start(
+        target, session_.script(),
+        tonewick::app::windowExportSettings(ui.TrackBar1->value(), settings_.sound));
 }
 
 void TForm1::Typing1Click() {
@@ -222,8 +210,8 @@ void TForm1::Progress1Click() {
 }
 
 void TForm1::MIDIDevice1Click() {
-    tonewick::app::OutputDialog dialog(tonewick::playback::listOutputs(), engine_.outputName(),
-                                       this);
+    tonewick::forms::OutputDialog dialog(tonewick::playback::listOutputs(), engine_.outputName(),
+                                         this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -238,36 +226,34 @@ void TForm1::Settings1Click() {
     const bool builtIn =
         engine_.outputName() ==
         QString::fromStdString(tonewick::playback::builtInSynthesizer().displayName);
-    tonewick::app::SettingsDialog dialog(userSettings(), ui.TrackBar1->value(), builtIn, this);
-    connect(&dialog, &tonewick::app::SettingsDialog::applied, this,
+    tonewick::forms::SettingsDialog dialog(userSettings(), ui.TrackBar1->value(), builtIn, this);
+    connect(&dialog, &tonewick::forms::SettingsDialog::applied, this,
             [this](const tonewick::settings::UserSettings& chosen) {
                 applyUserSettings(chosen);
                 emit userSettingsChanged();
             });
-    connect(&dialog, &tonewick::app::SettingsDialog::previewRequested, this, &TForm1::previewSound);
+    connect(&dialog, &tonewick::forms::SettingsDialog::previewRequested, this,
+            &TForm1::previewSound);
     dialog.exec();
     // A preview after the last Apply, or before a Cancel, leaves its sound behind.
     engine_.setSound(settings_.sound);
     engine_.setOutputLevel(settings_.synthLevelDb);
 }
 
-// The preview plays a script of its own; the encoder's script stays, and the next Play
+// The preview plays a script of its own; the session's script stays, and the next Play
 // hands it over again, from its start.
 void TForm1::previewSound(const tonewick::settings::UserSettings& chosen) {
     engine_.setSound(chosen.sound);
     engine_.setOutputLevel(chosen.synthLevelDb);
     tonewick::settings::UserSettings atThisSpeed = chosen;
     atThisSpeed.tickMs = ui.TrackBar1->value();
-    auto preview = std::make_shared<const std::string>(
-        tonewick::morse::encodeTextToScript("PARIS", tonewick::settings::gapSpacing(atThisSpeed)));
-    engine_.loadScript(preview);
-    handedScript_ = std::move(preview);
-    engine_.play(ui.TrackBar1->value());
+    session_.playScript(std::make_shared<const std::string>(
+        tonewick::morse::encodeTextToScript("PARIS", tonewick::settings::gapSpacing(atThisSpeed))));
 }
 
 void TForm1::AboutTonewick21Click() {
     QMessageBox::about(this,
-                       tr("About %1").arg(QString::fromLatin1(tonewick::app::kApplicationTitle)),
+                       tr("About %1").arg(QString::fromLatin1(tonewick::forms::kApplicationTitle)),
                        tonewick::app::aboutText(engine_.outputName()));
 }
 
@@ -276,7 +262,7 @@ void TForm1::Acknowledges1Click() {
 }
 
 void TForm1::showPlayerError(const QString& message) {
-    tonewick::app::showError(message, this);
+    tonewick::forms::showError(message, this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

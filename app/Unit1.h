@@ -2,8 +2,8 @@
 
 #include "app/export_runner.h"
 #include "app/file_loader.h"
-#include "morse/morse_encoder.h"
 #include "playback/playback_engine.h"
+#include "session/playback_session.h"
 #include "settings/user_settings.h"
 
 #include "ui_Unit1.h"
@@ -15,18 +15,13 @@ class QPushButton;
 class QSlider;
 
 /// @brief The main window: the file-name box, Play, Stop, the speed slider and the menu that
-/// reaches every other window. It owns the encoder whose script the other windows fill, and
-/// talks to the player only through the playback engine.
+/// reaches every other window. Its scripts and speed go through the playback session; the
+/// output, the sound and the player's errors through the playback engine.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent = nullptr);
-
-    /// @brief The encoding state the other windows fill: curChar, curCode, curCodeLen and
-    /// the tone script.
-    tonewick::morse::MorseEncoder& encoder() { return encoder_; }
-    void identifica() { encoder_.identifica(); }
-    void formata_s2() { encoder_.formata_s2(); }
+    TForm1(tonewick::playback::PlaybackEngine& engine, tonewick::session::PlaybackSession& session,
+           QWidget* parent = nullptr);
 
     /// @brief Read File: loads the file Edit1 names into a new script on a worker thread, with
     /// progress and Cancel for a long load. Only a load that succeeds replaces the script:
@@ -36,8 +31,8 @@ public:
     /// @brief True while a Read File runs.
     bool isLoadingFile() const { return fileLoader_.isLoading(); }
 
-    /// @brief Play: hands the script to the player if it changed since the last hand-over,
-    /// then plays at the slider's tick length. Works whether or not Play is enabled.
+    /// @brief Play: the session's script, handed to the player if it changed since the last
+    /// hand-over, at the slider's tick length. Works whether or not Play is enabled.
     void Button4Click();
     /// @brief Stop: pauses the player.
     void Button5Click();
@@ -56,9 +51,6 @@ public:
     QPushButton* Button3() const { return ui.Button3; }
     QPushButton* Button4() const { return ui.Button4; }
     QSlider* TrackBar1() const { return ui.TrackBar1; }
-    /// @brief The player's handle, for windows that follow what it plays.
-    tonewick::playback::PlaybackEngine& engine() const { return engine_; }
-
     /// @brief The Load File, Keyboard and Random windows the menu commands show.
     void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
     /// @brief The Lessons window "&Lessons" shows.
@@ -100,7 +92,6 @@ private:
     void MIDIDevice1Click();
     void Settings1Click();
     void previewSound(const tonewick::settings::UserSettings& chosen);
-    void useSpacing();
     void AboutTonewick21Click();
     void Acknowledges1Click();
     void Label1MouseDown();
@@ -110,13 +101,12 @@ private:
     void connectExportRunner();
     void fileLoaded();
 
-    void showSpeed(int tickMs);
+    void showSpeed();
     void showPlayerError(const QString& message);
 
     Ui::TForm1 ui;
     tonewick::playback::PlaybackEngine& engine_;
-    tonewick::morse::MorseEncoder encoder_;
-    tonewick::morse::SharedScript handedScript_;
+    tonewick::session::PlaybackSession& session_;
     tonewick::app::FileLoader fileLoader_;
     tonewick::app::ExportRunner exportRunner_;
     tonewick::settings::UserSettings settings_;

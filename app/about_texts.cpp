@@ -1,6 +1,6 @@
 #include "app/about_texts.h"
 
-#include "app/error_display.h"
+#include "forms/error_display.h"
 #include "app_version.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,7 @@ QString aboutText(const QString& outputInUse) {
               "<p>A Morse code trainer for amateur-radio operators.</p>"
               "<p>Sound output in use: %3</p>"
               "<p>Qt %4<br>RtMidi %5<br>FluidSynth %6</p>")
-        .arg(QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kTonewickVersion), output,
+        .arg(QString::fromLatin1(forms::kApplicationTitle), QString::fromLatin1(kTonewickVersion), output,
              versions.qt, versions.rtmidi, versions.fluidsynth);
 }
 
@@ -45,7 +45,7 @@ QString acknowledgementsText() {
               "<li>FluidSynth %4: the built-in synthesizer. GNU Lesser General Public "
               "License v2.1 (LGPL-2.1).</li>"
               "</ul>")
-        .arg(QString::fromLatin1(kApplicationTitle), versions.qt, versions.rtmidi,
+        .arg(QString::fromLatin1(forms::kApplicationTitle), versions.qt, versions.rtmidi,
              versions.fluidsynth);
 }
 

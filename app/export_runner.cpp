@@ -1,7 +1,6 @@
 #include "app/export_runner.h"
 
 #include "export/script_export.h"
-#include "settings/user_settings.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -39,10 +38,10 @@ void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
 
 } // namespace
 
-exporter::ExportSettings windowExportSettings(int tickMs) {
+exporter::ExportSettings windowExportSettings(int tickMs, const playback::SoundSettings& sound) {
     exporter::ExportSettings settings;
     settings.tickMs = tickMs;
-    settings.sound = settings::readUserSettings(*settings::openUserSettingsFile()).sound;
+    settings.sound = sound;
     return settings;
 }
 

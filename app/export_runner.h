@@ -21,8 +21,8 @@ struct ExportOutcome {
 };
 
 /// @brief The settings an export from the windows uses: the speed slider's tick length and
-/// the user's sound settings.
-exporter::ExportSettings windowExportSettings(int tickMs);
+/// the sound in use.
+exporter::ExportSettings windowExportSettings(int tickMs, const playback::SoundSettings& sound);
 
 /// @brief Exports a script on a worker thread, so that no export is long enough to freeze a
 /// window. An export that takes longer than about half a second shows a progress dialog

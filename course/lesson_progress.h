@@ -74,7 +74,7 @@ private:
 /// written at once.
 class SettingsProgressStore : public LessonProgressStore {
 public:
-    explicit SettingsProgressStore(std::unique_ptr<QSettings> file);
+    explicit SettingsProgressStore(std::shared_ptr<QSettings> file);
     ~SettingsProgressStore() override;
 
     int highestUnlockedLesson() const override { return progress_.highestUnlocked; }
@@ -89,7 +89,7 @@ public:
     static void write(QSettings& file, const LessonProgress& progress);
 
 private:
-    std::unique_ptr<QSettings> file_;
+    std::shared_ptr<QSettings> file_;
     LessonProgress progress_;
 };
 

@@ -30,7 +30,7 @@ std::optional<double> readBest(const QSettings& file, int lesson) {
 
 } // namespace
 
-SettingsProgressStore::SettingsProgressStore(std::unique_ptr<QSettings> file)
+SettingsProgressStore::SettingsProgressStore(std::shared_ptr<QSettings> file)
     : file_(std::move(file)), progress_(read(*file_)) {}
 
 SettingsProgressStore::~SettingsProgressStore() = default;

@@ -1,9 +1,8 @@
 #include "forms/Unit2.h"
 
-#include "app/Unit1.h"
-#include "app/caption_fit.h"
-#include "app/command.h"
-#include "app/design_fonts.h"
+#include "forms/caption_fit.h"
+#include "forms/command.h"
+#include "forms/design_fonts.h"
 #include "forms/directory_list.h"
 #include "forms/drive_list.h"
 #include "forms/file_filter.h"
@@ -20,12 +19,11 @@ constexpr int kFileItemHeight = 15;
 
 } // namespace
 
-TForm2::TForm2(TForm1& form1, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), form1_(form1) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     ui.setupUi(this);
     move(205, 243);
-    tonewick::app::applyDesignFont(*this, 11);
-    tonewick::app::fitCaptions(*this);
+    tonewick::forms::applyDesignFont(*this, 11);
+    tonewick::forms::fitCaptions(*this);
     setUpLists();
     fillDrives();
     fillFilters();
@@ -62,7 +60,7 @@ void TForm2::makeFileModel() {
 }
 
 void TForm2::connectHandlers() {
-    using tonewick::app::command;
+    using tonewick::forms::command;
     connect(ui.DriveComboBox1, &QComboBox::activated, this,
             command(this, &TForm2::DriveComboBox1Change));
     connect(ui.DirectoryListBox1, &QTreeWidget::itemActivated, this,
@@ -73,9 +71,12 @@ void TForm2::connectHandlers() {
     connect(ui.FileListBox1, &QListView::activated, this,
             command(this, &TForm2::FileListBox1Click));
     connect(ui.Button1, &QPushButton::clicked, this, command(this, &TForm2::Button1Click));
-    // One load at a time: Load File waits while one runs.
-    connect(&form1_, &TForm1::fileLoadingChanged, ui.Button1,
-            [this](bool loading) { ui.Button1->setEnabled(!loading); });
+}
+
+// One load at a time: Load File waits while one runs.
+void TForm2::setLoading(bool loading) {
+    loading_ = loading;
+    ui.Button1->setEnabled(!loading);
 }
 
 void TForm2::fillDrives() {
@@ -164,14 +165,14 @@ void TForm2::FileListBox1Click() {
 }
 
 void TForm2::Button1Click() {
-    if (form1_.isLoadingFile()) {
+    if (loading_) {
         return;
     }
     const QString name = ui.Edit1->text();
-    form1_.Edit1()->setText(name);
     if (!name.isEmpty()) {
         hide();
     }
-    // Read File loads on a worker thread and enables Play when the load succeeds.
-    form1_.Button3Click();
+    // The main window reads the file on a worker thread and enables Play when the load
+    // succeeds.
+    emit fileChosen(name);
 }

@@ -7,15 +7,14 @@
 #include <QString>
 #include <QWidget>
 
-class TForm1;
 class QTreeWidgetItem;
 
 /// @brief The Load File window: the user picks a text file by drive, folder, filter and
-/// file, or types its name, and loads it into the main window. Always on top.
+/// file, or types its name, and says which file to load. Always on top.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& form1, QWidget* parent = nullptr);
+    explicit TForm2(QWidget* parent = nullptr);
 
     /// @brief The folder the directory list has open and the file list lists.
     QString directory() const { return directory_; }
@@ -24,6 +23,12 @@ public:
     /// @brief Opens @p folder (or its nearest ancestor that exists; none: stays) and
     /// chooses the filter at @p filter, as the user left them.
     void restoreFolderAndFilter(const QString& folder, int filter);
+    /// @brief While a file loads, Load File does nothing.
+    void setLoading(bool loading);
+
+signals:
+    /// @brief Load File: the name typed or picked, to be read (possibly empty).
+    void fileChosen(const QString& name);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,7 +51,7 @@ private:
     void showDriveOf(const QString& folder);
 
     Ui::TForm2 ui;
-    TForm1& form1_;
+    bool loading_ = false;              ///< a file chosen before is still loading
     QFileSystemModel* files_ = nullptr; // a child of this window
     QString directory_;
     // The folder last open on each drive, by the drive's mount point: going back to a drive

@@ -1,10 +1,10 @@
 #include "forms/Unit3.h"
 
-#include "app/Unit1.h"
-#include "app/caption_fit.h"
-#include "app/command.h"
-#include "app/design_fonts.h"
-#include "forms/typed_keys.h"
+#include "course/typed_keys.h"
+#include "forms/caption_fit.h"
+#include "forms/command.h"
+#include "forms/design_fonts.h"
+#include "session/playback_session.h"
 
 #include <QKeyEvent>
 
@@ -37,14 +37,14 @@ constexpr std::array<KeyButton, 40> kKeyButtons{{
 
 } // namespace
 
-TForm3::TForm3(TForm1& form1, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), form1_(form1) {
+TForm3::TForm3(tonewick::session::PlaybackSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), session_(session) {
     ui.setupUi(this);
     // Window descriptions keep no place for a top-level window.
     move(177, 140);
-    tonewick::app::applyDesignFont(*this, 11);
-    tonewick::app::applyDesignFont(*ui.Label1, 21);
-    tonewick::app::fitCaptions(*this);
+    tonewick::forms::applyDesignFont(*this, 11);
+    tonewick::forms::applyDesignFont(*ui.Label1, 21);
+    tonewick::forms::fitCaptions(*this);
     connectKeys();
     ui.Edit1->installEventFilter(this);
 }
@@ -54,17 +54,13 @@ void TForm3::connectKeys() {
     for (const KeyButton& key : kKeyButtons) {
         const char character = key.character;
         connect(ui.*key.button, &QPushButton::clicked, this, [this, character] {
-            tonewick::app::runCommand([&] { playCharacter(character); }, this);
+            tonewick::forms::runCommand([&] { playCharacter(character); }, this);
         });
     }
 }
 
 void TForm3::playCharacter(char character) {
-    auto& encoder = form1_.encoder();
-    encoder.clearScript();
-    encoder.encodeChar(static_cast<unsigned char>(character));
-    encoder.finishScript();
-    form1_.Button4Click();
+    session_.playCharacter(static_cast<unsigned char>(character));
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -79,7 +75,7 @@ void TForm3::FormShow() {
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui.Edit1 && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
-        tonewick::app::runCommand([&] { Edit1KeyPress(typed); }, this);
+        tonewick::forms::runCommand([&] { Edit1KeyPress(typed); }, this);
     }
     // The key always goes on to the box: typing shows every character, sounded or not.
     return QWidget::eventFilter(watched, event);

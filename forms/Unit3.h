@@ -4,17 +4,18 @@
 
 #include <QWidget>
 
-class TForm1;
+namespace tonewick::session {
+class PlaybackSession;
+}
 
 /// @brief The Keyboard window: every key clicked on the on-screen keyboard, and every letter,
-/// digit or accepted mark typed into its box, sounds its Morse code through the main window.
+/// digit or accepted mark typed into its box, sounds its Morse code.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1& form1, QWidget* parent = nullptr);
+    explicit TForm3(tonewick::session::PlaybackSession& session, QWidget* parent = nullptr);
 
-    /// @brief What every key does: a new one-character script, played by the main window's
-    /// Play action.
+    /// @brief What every key does: a new one-character script, played from its start.
     void playCharacter(char character);
 
 protected:
@@ -27,5 +28,5 @@ private:
     void Edit1KeyPress(const QString& typed);
 
     Ui::TForm3 ui;
-    TForm1& form1_;
+    tonewick::session::PlaybackSession& session_;
 };

@@ -1,10 +1,10 @@
 #include "forms/Unit4.h"
 
-#include "app/Unit1.h"
-#include "app/caption_fit.h"
-#include "app/command.h"
-#include "app/design_fonts.h"
+#include "forms/caption_fit.h"
+#include "forms/command.h"
+#include "forms/design_fonts.h"
 #include "progress/copy_alignment.h"
+#include "session/playback_session.h"
 
 #include <QEvent>
 
@@ -32,15 +32,15 @@ bool isMouseDown(const QEvent* event) {
 
 } // namespace
 
-TForm4::TForm4(TForm1& form1, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), form1_(form1) {
+TForm4::TForm4(tonewick::session::PlaybackSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), session_(session) {
     ui.setupUi(this);
     // Window descriptions keep no place for a top-level window.
     move(200, 105);
-    tonewick::app::applyDesignFont(*this, 11);
-    tonewick::app::applyDesignFont(*ui.Label1, 19);
-    tonewick::app::applyDesignFont(*ui.Label6, 19);
-    tonewick::app::fitCaptions(*this);
+    tonewick::forms::applyDesignFont(*this, 11);
+    tonewick::forms::applyDesignFont(*ui.Label1, 19);
+    tonewick::forms::applyDesignFont(*ui.Label6, 19);
+    tonewick::forms::fitCaptions(*this);
     connectControls();
     ui.Edit1->installEventFilter(this);
     ui.Button4->installEventFilter(this);
@@ -48,7 +48,7 @@ TForm4::TForm4(TForm1& form1, QWidget* parent)
 }
 
 void TForm4::connectControls() {
-    using tonewick::app::command;
+    using tonewick::forms::command;
     // Arrow keys move the check within the group without a click; the class follows it.
     const auto onChecked = [this](QRadioButton* button, void (TForm4::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
@@ -133,8 +133,7 @@ std::string TForm4::drawGroup(int length) {
 }
 
 void TForm4::Button3Click() {
-    form1_.encoder().encodeScript(ui.Edit2->text().toLatin1().toStdString());
-    form1_.Button4Click();
+    session_.playText(ui.Edit2->text().toLatin1().toStdString());
 }
 
 void TForm4::Button2Click() {
@@ -153,8 +152,9 @@ void TForm4::recordCheck() {
         return;
     }
     checkPending_ = false;
-    const double wpm = 600.0 / form1_.tickMs(); // a word is 100 ticks
-    emit copyChecked({QDateTime::currentDateTime(), tonewick::progress::kRandomDrill, 0, wpm, wpm,
+    // The speeds as the read-out shows them: the group was spaced as the next script is.
+    emit copyChecked({QDateTime::currentDateTime(), tonewick::progress::kRandomDrill, 0,
+                      session_.characterWpm(), session_.effectiveWpm(),
                       tonewick::progress::alignCopy(ui.Edit2->text().toLatin1().toStdString(),
                                                     ui.Edit1->text().toLatin1().toStdString())});
 }
@@ -164,7 +164,7 @@ void TForm4::showVerdict(const QString& verdict, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     ui.Label6->setPalette(palette);
     ui.Label6->setText(verdict);
-    tonewick::app::growToText(*ui.Label6);
+    tonewick::forms::growToText(*ui.Label6);
 }
 
 void TForm4::Edit1MouseDown() {
@@ -181,7 +181,7 @@ void TForm4::Button4MouseUp() {
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui.Edit1 && isMouseDown(event)) {
-        tonewick::app::runCommand([this] { Edit1MouseDown(); }, this);
+        tonewick::forms::runCommand([this] { Edit1MouseDown(); }, this);
     } else if (watched == ui.Button4 && isMouseDown(event)) {
         Button4MouseDown();
     } else if (watched == ui.Button4 && event->type() == QEvent::MouseButtonRelease) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/random_sequence.h"
+#include "course/random_sequence.h"
 #include "progress/check_record.h"
 
 #include "ui_Unit4.h"
@@ -10,14 +10,16 @@
 #include <functional>
 #include <string>
 
-class TForm1;
+namespace tonewick::session {
+class PlaybackSession;
+}
 
 /// @brief The Random window: draws a random group of the chosen class and length, sounds it
-/// on request through the main window, and checks what the user copied.
+/// on request, and checks what the user copied.
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm4(TForm1& form1, QWidget* parent = nullptr);
+    explicit TForm4(tonewick::session::PlaybackSession& session, QWidget* parent = nullptr);
 
     /// @brief The generator behind Generate; tests pin its clock.
     tonewick::drills::RandomSequence& randomSequence() { return randomSequence_; }
@@ -63,7 +65,7 @@ private:
     void recordCheck();
 
     Ui::TForm4 ui;
-    TForm1& form1_;
+    tonewick::session::PlaybackSession& session_;
     tonewick::drills::RandomSequence randomSequence_;
     WeightsProvider weightsProvider_;
     bool checkPending_ = false; ///< a group was drawn and not yet verified

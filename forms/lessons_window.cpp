@@ -1,16 +1,11 @@
 #include "forms/lessons_window.h"
 
-#include "app/speed_text.h"
-
-#include "app/Unit1.h"
-#include "app/command.h"
 #include "course/koch_course.h"
+#include "forms/command.h"
 #include "forms/copy_check_view.h"
-#include "settings/user_settings.h"
+#include "forms/speed_text.h"
 
-#include <QSettings>
 #include <QShortcut>
-#include <QSlider>
 
 #include <random>
 
@@ -60,15 +55,15 @@ std::uint64_t freshSeed() {
 
 } // namespace
 
-LessonsWindow::LessonsWindow(TForm1& form1, QWidget* parent)
-    : QWidget(parent, Qt::Window), form1_(form1),
-      store_(std::make_shared<SettingsProgressStore>(tonewick::settings::openUserSettingsFile())),
+LessonsWindow::LessonsWindow(tonewick::session::PlaybackSession& session,
+                             std::shared_ptr<LessonProgressStore> store, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), store_(std::move(store)),
       weightsProvider_([](const std::string& characters) { return defaultWeights(characters); }) {
     ui.setupUi(this);
     resultDescription_ = ui.resultView->accessibleDescription();
     fillChoices();
     connectControls();
-    connectPlayer();
+    connectSession();
     refreshLessonList();
     chooseLesson(store_->highestUnlockedLesson());
     refreshSpeed();
@@ -95,34 +90,30 @@ void LessonsWindow::fillChoices() {
 }
 
 void LessonsWindow::connectControls() {
-    using tonewick::app::command;
+    using tonewick::forms::command;
     connect(ui.startButton, &QPushButton::clicked, this, command(this, &LessonsWindow::startRun));
     connect(ui.stopButton, &QPushButton::clicked, this, command(this, &LessonsWindow::stopPlaying));
     connect(ui.replayButton, &QPushButton::clicked, this, command(this, &LessonsWindow::replayRun));
     connect(ui.checkButton, &QPushButton::clicked, this, command(this, &LessonsWindow::checkCopy));
     connect(ui.copyEdit, &QLineEdit::returnPressed, this, [this] {
         if (ui.checkButton->isEnabled()) {
-            tonewick::app::runCommand([this] { checkCopy(); }, this);
+            tonewick::forms::runCommand([this] { checkCopy(); }, this);
         }
     });
     connect(ui.resultView, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        tonewick::app::runCommand(
+        tonewick::forms::runCommand(
             [this, link] { replayGroup(tonewick::forms::groupOfLink(link.toString())); }, this);
     });
     connect(ui.lessonList, &QListWidget::currentRowChanged, this, [this] { stabilize(); });
     connect(ui.ownCharactersEdit, &QLineEdit::textChanged, this, [this] { stabilize(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, command(this, &LessonsWindow::stopPlaying));
-    connect(form1_.TrackBar1(), &QSlider::valueChanged, this, [this] { refreshSpeed(); });
-    connect(&form1_, &TForm1::userSettingsChanged, this, [this] { refreshSpeed(); });
 }
 
-void LessonsWindow::connectPlayer() {
-    using tonewick::playback::PlaybackEngine;
-    PlaybackEngine& engine = form1_.engine();
-    connect(&engine, &PlaybackEngine::playingChanged, this,
-            [this](bool playing) { playing ? playerStarted() : playerStopped(); });
-    connect(&engine, &PlaybackEngine::finished, this, &LessonsWindow::playerFinished);
+void LessonsWindow::connectSession() {
+    using tonewick::session::PlaybackSession;
+    connect(&session_, &PlaybackSession::speedChanged, this, [this] { refreshSpeed(); });
+    connect(&session_, &PlaybackSession::runEnded, this, &LessonsWindow::runEnded);
 }
 
 void LessonsWindow::setWeightsProvider(WeightsProvider provider) {
@@ -175,7 +166,7 @@ double LessonsWindow::chosenSeconds() const {
 }
 
 QString LessonsWindow::speedReadout() const {
-    return tonewick::app::speedText(form1_.TrackBar1()->value(), form1_.encoder().spacing());
+    return tonewick::forms::speedText(session_.tickMs(), session_.spacing());
 }
 
 void LessonsWindow::refreshSpeed() {
@@ -207,8 +198,8 @@ void LessonsWindow::startRun() {
         return;
     }
     refreshSpeed();
-    const int tickMs = form1_.TrackBar1()->value();
-    const auto spacing = form1_.encoder().spacing();
+    const int tickMs = session_.tickMs();
+    const auto spacing = session_.spacing();
     GroupGenerator generator(characters, weightsProvider_(characters), freshSeed());
     run_.emplace(chosenLesson(),
                  drawRun(generator, chosenGroupLength(), chosenSeconds(),
@@ -237,12 +228,9 @@ void LessonsWindow::replayGroup(int groupIndex) {
 }
 
 void LessonsWindow::play(const std::string& text, Playing what) {
-    form1_.encoder().encodeScript(text);
-    playedScript_ = form1_.encoder().shareScript();
     playing_ = what;
-    playerReportedStart_ = false;
     playStartedAt_ = std::chrono::steady_clock::now();
-    form1_.Button4Click();
+    playingRun_ = session_.playText(text);
     stabilize();
 }
 
@@ -250,27 +238,16 @@ void LessonsWindow::stopPlaying() {
     if (playing_ == Playing::Nothing) {
         return;
     }
-    form1_.Button5Click();
+    session_.stop();
     playingEnded(false);
 }
 
-void LessonsWindow::playerStarted() {
-    playerReportedStart_ = true;
-}
-
-// A Stop from elsewhere ends a run too. A report that belongs to what played before this
-// window's latest request, which arrives after the request was made, is told apart by the
-// start report that has to come first.
-void LessonsWindow::playerStopped() {
-    if (playerReportedStart_) {
-        playingEnded(false);
+// A Stop from elsewhere ends a run too, and so does a script another window put in its
+// place: that is the end of the run, but not of all of it.
+void LessonsWindow::runEnded(tonewick::session::RunId run, bool finished) {
+    if (run == playingRun_ && playing_ != Playing::Nothing) {
+        playingEnded(finished);
     }
-}
-
-// The end of a script another window put in place of this window's run is the end of the
-// run, but not of all of it.
-void LessonsWindow::playerFinished() {
-    playingEnded(form1_.encoder().shareScript() == playedScript_);
 }
 
 void LessonsWindow::playingEnded(bool finished) {
@@ -285,7 +262,7 @@ void LessonsWindow::playingEnded(bool finished) {
     }
     const bool wasRun = playing_ == Playing::Run;
     playing_ = Playing::Nothing;
-    playedScript_.reset();
+    playingRun_ = 0;
     stabilize();
     if (wasRun && ui.copyEdit->text().isEmpty()) {
         ui.copyEdit->setFocus();

@@ -4,7 +4,7 @@
 #include "course/group_generator.h"
 #include "course/lesson_progress.h"
 #include "course/lesson_run.h"
-#include "morse/morse_encoder.h"
+#include "session/playback_session.h"
 
 #include "ui_lessons_window.h"
 
@@ -16,10 +16,8 @@
 #include <optional>
 #include <string>
 
-class TForm1;
-
 /// @brief The Lessons window: a Koch course. The learner picks a lesson (or types their own
-/// characters), hears a timed run of random groups through the main window's player, types
+/// characters), hears a timed run of random groups through the playback session, types
 /// the copy and checks it; a lesson copied at 90 % or better unlocks the next. Progress goes
 /// to a LessonProgressStore.
 class LessonsWindow : public QWidget {
@@ -28,9 +26,11 @@ public:
     using WeightsProvider =
         std::function<tonewick::course::CharacterWeights(const std::string& characters)>;
 
-    /// @brief Keeps the progress in the user's settings file until another store is set;
-    /// the highest unlocked lesson is chosen.
-    explicit LessonsWindow(TForm1& form1, QWidget* parent = nullptr);
+    /// @brief Keeps the progress in @p store until another store is set; the highest
+    /// unlocked lesson is chosen.
+    LessonsWindow(tonewick::session::PlaybackSession& session,
+                  std::shared_ptr<tonewick::course::LessonProgressStore> store,
+                  QWidget* parent = nullptr);
     ~LessonsWindow() override;
 
     /// @brief How a run's characters are weighted; by default a lesson's new character comes
@@ -45,7 +45,7 @@ public:
     int chosenLesson() const;
     /// @brief The run last drawn, if any.
     const std::optional<tonewick::course::LessonRun>& run() const { return run_; }
-    /// @brief The speed read-out: both speeds and the tick, as the main window has them now.
+    /// @brief The speed read-out: both speeds and the tick, as the session has them now.
     QString speedReadout() const;
 
     /// @brief How long a minute of a run lasts; tests shorten it.
@@ -71,7 +71,7 @@ private:
 
     void fillChoices();
     void connectControls();
-    void connectPlayer();
+    void connectSession();
     void refreshLessonList();
     void chooseLesson(int lesson);
     void refreshSpeed();
@@ -80,21 +80,18 @@ private:
     tonewick::course::GroupLength chosenGroupLength() const;
     double chosenSeconds() const;
     void play(const std::string& text, Playing what);
-    void playerStarted();
-    void playerStopped();
-    void playerFinished();
+    void runEnded(tonewick::session::RunId run, bool finished);
     void playingEnded(bool finished);
     void showCheck(const tonewick::course::CopyCheck& check, const std::string& sent);
     QString verdict(const tonewick::course::CopyCheck& check, bool unlocked) const;
 
     Ui::LessonsWindow ui;
-    TForm1& form1_;
+    tonewick::session::PlaybackSession& session_;
     std::shared_ptr<tonewick::course::LessonProgressStore> store_;
     WeightsProvider weightsProvider_;
     std::optional<tonewick::course::LessonRun> run_;
     Playing playing_ = Playing::Nothing;
-    bool playerReportedStart_ = false;
-    tonewick::morse::SharedScript playedScript_;
+    tonewick::session::RunId playingRun_ = 0;
     std::chrono::steady_clock::time_point playStartedAt_;
     std::chrono::milliseconds minute_{60'000};
     QString resultDescription_;

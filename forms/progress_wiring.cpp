@@ -1,11 +1,11 @@
 #include "forms/progress_wiring.h"
 
-#include "app/error_display.h"
 #include "forms/Unit4.h"
+#include "forms/error_display.h"
 #include "forms/lesson_record.h"
 #include "forms/lessons_window.h"
 #include "progress/progress_service.h"
-#include "settings/user_settings.h"
+#include "settings/settings_store.h"
 
 #include <QSettings>
 
@@ -16,14 +16,15 @@ namespace tonewick::forms {
 namespace {
 
 void tellNoRecord(QWidget* parent, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(app::kApplicationTitle),
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(forms::kApplicationTitle),
                                 message, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
 }
 
-void connectLessons(LessonsWindow& lessons, progress::ProgressService& service) {
+void connectLessons(LessonsWindow& lessons, progress::ProgressService& service,
+                    const settings::SettingsStore& settings) {
     QObject::connect(&lessons, &LessonsWindow::copyChecked, &service,
                      [&service](const course::CopyCheck& check, int lesson, double characterWpm,
                                 double effectiveWpm) {
@@ -32,11 +33,11 @@ void connectLessons(LessonsWindow& lessons, progress::ProgressService& service) 
                      });
     lessons.setWeightsProvider(
         [&service](const std::string& characters) { return lessonWeights(service, characters); });
-    QObject::connect(&service, &progress::ProgressService::opened, &lessons, [&service] {
-        const auto settings = settings::openUserSettingsFile();
-        service.moveLessonProgress(
-            toRecordProgress(course::SettingsProgressStore::read(*settings)));
-    });
+    QObject::connect(&service, &progress::ProgressService::opened, &lessons,
+                     [&service, file = settings.file()] {
+                         service.moveLessonProgress(
+                             toRecordProgress(course::SettingsProgressStore::read(*file)));
+                     });
     QObject::connect(
         &service, &progress::ProgressService::lessonProgressMoved, &lessons,
         [&lessons, &service] {
@@ -48,8 +49,8 @@ void connectLessons(LessonsWindow& lessons, progress::ProgressService& service) 
 } // namespace
 
 void connectProgress(TForm4& form4, LessonsWindow& lessons, progress::ProgressService& service,
-                     QWidget* messageParent) {
-    connectLessons(lessons, service);
+                     const settings::SettingsStore& settings, QWidget* messageParent) {
+    connectLessons(lessons, service, settings);
     QObject::connect(&form4, &TForm4::copyChecked, &service,
                      &progress::ProgressService::storeCheck);
     form4.setWeightsProvider(

@@ -7,6 +7,9 @@ class TForm4;
 namespace tonewick::progress {
 class ProgressService;
 }
+namespace tonewick::settings {
+class SettingsStore;
+}
 
 namespace tonewick::forms {
 
@@ -14,8 +17,8 @@ namespace tonewick::forms {
 /// for error rates, and when there is no record the learner is told once, in a box that
 /// doesn't stop anything, with @p messageParent as its parent. Once the record is open, the
 /// lesson progress kept in the settings moves into it (once ever) and the Lessons window
-/// keeps its progress there; without a record it stays with the settings.
+/// keeps its progress there; without a record it stays in @p settings.
 void connectProgress(TForm4& form4, LessonsWindow& lessons, progress::ProgressService& service,
-                     QWidget* messageParent);
+                     const settings::SettingsStore& settings, QWidget* messageParent);
 
 } // namespace tonewick::forms

@@ -109,6 +109,18 @@ void PlaybackEngine::setOutputLevel(double levelDb) {
         player_, [player, levelDb] { player->setOutputLevel(levelDb); }, Qt::QueuedConnection);
 }
 
+// The echo travels the same road as the player's reports: queued on the player's thread
+// behind the requests, then queued back to this thread behind the reports made so far.
+void PlaybackEngine::markReached(quint64 token) {
+    QMetaObject::invokeMethod(
+        player_,
+        [this, token] {
+            QMetaObject::invokeMethod(
+                this, [this, token] { emit reached(token); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
 QString PlaybackEngine::outputName() const {
     return outputName_;
 }

@@ -63,6 +63,11 @@ public:
     /// @brief The output in use, as last reported by the player.
     QString outputName() const;
 
+    /// @brief Emits reached(@p token) once the player has handled every request queued
+    /// before this one. Its reports arrive in the order it made them, so a report that comes
+    /// before reached() was made before those requests were handled.
+    void markReached(quint64 token);
+
 signals:
     /// @brief The script reached its end mark (not sent for Stop).
     void finished();
@@ -72,6 +77,8 @@ signals:
     void errorOccurred(const QString& message);
     /// @brief The output now in use.
     void outputChanged(const QString& name);
+    /// @brief The player has handled every request made before markReached(@p token).
+    void reached(quint64 token);
 
 private:
     PlaybackEngine(std::unique_ptr<MidiOutput> output,

@@ -1,5 +1,5 @@
 #include "app/about_texts.h"
-#include "app/output_dialog.h"
+#include "forms/output_dialog.h"
 #include "app_version.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
@@ -11,7 +11,7 @@
 
 #include <optional>
 
-using tonewick::app::OutputDialog;
+using tonewick::forms::OutputDialog;
 using tonewick::playback::OutputChoice;
 
 namespace {

@@ -2,7 +2,7 @@
 #include "modal_watcher.h"
 #include "text_fit.h"
 
-#include "app/error_display.h"
+#include "forms/error_display.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -97,7 +97,7 @@ private slots:
             dialog.reject();
         });
         fixture.form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.form1));
         for (QAction* command : commandsOf(fixture.form1->menuBar()->actions())) {
             command->trigger();
             QCoreApplication::processEvents();
@@ -117,8 +117,8 @@ private slots:
 int main(int argc, char** argv) {
     const QTemporaryDir fontFolder;
     useFreshMachineFonts(fontFolder);
-    tonewick::app::TonewickApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(tonewick::app::kApplicationTitle));
+    tonewick::forms::TonewickApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(tonewick::forms::kApplicationTitle));
     CaptionsFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

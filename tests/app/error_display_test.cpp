@@ -1,5 +1,5 @@
-#include "app/command.h"
-#include "app/error_display.h"
+#include "forms/command.h"
+#include "forms/error_display.h"
 
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
@@ -11,8 +11,8 @@
 
 #include <stdexcept>
 
-using tonewick::app::errorDisplayText;
-using tonewick::app::showError;
+using tonewick::forms::errorDisplayText;
+using tonewick::forms::showError;
 
 namespace {
 
@@ -22,7 +22,7 @@ public:
         failing.setParent(this);
         working.setParent(this);
         working.move(0, 40);
-        using tonewick::app::command;
+        using tonewick::forms::command;
         connect(&failing, &QPushButton::clicked, this, command(this, &ThrowingWindow::readFile));
         connect(&working, &QPushButton::clicked, this, command(this, &ThrowingWindow::count));
     }

@@ -65,7 +65,7 @@ private slots:
         folder.emplace();
         fixture.emplace();
         fixture->form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1));
     }
     void cleanup() {
         fixture.reset();
@@ -92,7 +92,7 @@ private slots:
     // A drill empties the main window's script, encodes into it and plays it.
     void exportsTheDrillLastHeard() {
         load("cq.txt", "CQ DE EA4");
-        fixture->form1->encoder().encodeScript("EE");
+        fixture->setScript("EE");
         fixture->form1->Button4Click();
         const QString target = path("drill.mid");
         QCOMPARE(exportAndWait(target), target);
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(sendDrop(data));
         QCOMPARE(fixture->form1->Edit1()->text(), first);
         QTRY_VERIFY_WITH_TIMEOUT(fixture->form1->Button4()->isEnabled(), 10000);
-        QCOMPARE(fixture->form1->encoder().toneScript(), tonewick::morse::encodeTextToScript("EE"));
+        QCOMPARE(fixture->session->encoder().toneScript(), tonewick::morse::encodeTextToScript("EE"));
     }
 
     void aDropWithoutAFileIsRefused() {
@@ -188,7 +188,7 @@ private slots:
     void openFileLoadsAsReadFileDoes() {
         fixture->form1->openFile(QString::fromStdString(folder->write("sos.txt", "SOS\r\n")));
         QTRY_VERIFY_WITH_TIMEOUT(fixture->form1->Button4()->isEnabled(), 10000);
-        QCOMPARE(fixture->form1->encoder().toneScript(),
+        QCOMPARE(fixture->session->encoder().toneScript(),
                  tonewick::morse::encodeTextToScript("SOS\r\n"));
     }
 
@@ -221,13 +221,13 @@ private:
         QDragEnterEvent event(QPoint(200, 150), Qt::CopyAction, &data, Qt::LeftButton,
                               Qt::NoModifier);
         event.ignore();
-        QApplication::sendEvent(fixture->form1.get(), &event);
+        QApplication::sendEvent(fixture->form1, &event);
         return event.isAccepted();
     }
     bool sendDrop(QMimeData& data) {
         QDropEvent event(QPointF(200, 150), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         event.ignore();
-        QApplication::sendEvent(fixture->form1.get(), &event);
+        QApplication::sendEvent(fixture->form1, &event);
         return event.isAccepted();
     }
 

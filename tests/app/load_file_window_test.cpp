@@ -286,7 +286,7 @@ void LoadFileWindowTest::pickedFileLoadsAndPlays() {
     QVERIFY2(!load->isEnabled(), "a second load must wait for the first");
     waitForLoad();
     QVERIFY(load->isEnabled());
-    QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript("SOS"));
+    QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript("SOS"));
 
     QPushButton* play = fixture->form1->Button4();
     QVERIFY(play->isEnabled());
@@ -301,7 +301,7 @@ void LoadFileWindowTest::pickedFileLoadsAndPlays() {
 void LoadFileWindowTest::missingFileLosesNothing() {
     typeAndLoad(path(QStringLiteral("sos.txt")));
     waitForLoad();
-    const auto loaded = fixture->form1->encoder().shareScript();
+    const auto loaded = fixture->session->encoder().shareScript();
     fixture->form1->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
 
     typeAndLoad(path(QStringLiteral("missing.txt")));
@@ -311,7 +311,7 @@ void LoadFileWindowTest::missingFileLosesNothing() {
     QCOMPARE(box.text, QStringLiteral("File not found."));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(fixture->form1->Edit1()->text(), path(QStringLiteral("missing.txt")));
-    QCOMPARE(fixture->form1->encoder().shareScript(), loaded);
+    QCOMPARE(fixture->session->encoder().shareScript(), loaded);
     QCOMPARE(*loaded, encodeTextToScript("SOS"));
     QVERIFY(fixture->form1->Button4()->isEnabled());
 }
@@ -322,7 +322,7 @@ void LoadFileWindowTest::emptyNameKeepsTheWindowOpen() {
     QCOMPARE(boxes->seen().front().text, QStringLiteral("Invalid filename."));
     QVERIFY(fixture->form2->isVisible());
     QVERIFY(!fixture->form1->Button4()->isEnabled());
-    QCOMPARE(fixture->form1->encoder().toneScript(), std::string());
+    QCOMPARE(fixture->session->encoder().toneScript(), std::string());
 }
 
 void LoadFileWindowTest::cancelledLoadLosesNothing() {
@@ -337,7 +337,7 @@ void LoadFileWindowTest::cancelledLoadLosesNothing() {
     // The dialog shows only after half a second; its button works from the start.
     progress->findChild<QPushButton*>()->click();
     waitForLoad();
-    QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript("E"));
+    QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript("E"));
     QVERIFY(fixture->form1->Button4()->isEnabled());
     QVERIFY(boxes->seen().empty());
     QVERIFY(fixture->form1->findChild<QProgressDialog*>() == nullptr);

@@ -22,7 +22,7 @@ private slots:
     void init() {
         fixture.emplace();
         fixture->form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1));
         slider = fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"));
         stop = fixture->form1->findChild<QPushButton*>(QStringLiteral("Button5"));
     }
@@ -31,7 +31,7 @@ private slots:
     void playIsDisabledUntilAScriptIsLoaded() {
         QPushButton* play = fixture->form1->Button4();
         QVERIFY(!play->isEnabled());
-        fixture->form1->encoder().encodeScript("E");
+        fixture->setScript("E");
         QTest::mouseClick(play, Qt::LeftButton);
         QTest::qWait(150);
         QCOMPARE(fixture->notesOn(), 0u);
@@ -46,7 +46,7 @@ private slots:
 
     // The drills start playback through the click action while Play is still disabled.
     void clickActionPlaysWhilePlayIsDisabled() {
-        fixture->form1->encoder().encodeScript("E");
+        fixture->setScript("E");
         slider->setValue(5);
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOff(), 1u);
@@ -61,7 +61,7 @@ private slots:
     void playUsesTheSliderPosition() {
         QFETCH(int, tickMs);
         slider->setValue(tickMs);
-        fixture->form1->encoder().encodeScript("E");
+        fixture->setScript("E");
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOff(), 1u);
         const double dit =
@@ -71,7 +71,7 @@ private slots:
 
     void sliderMoveReachesAPlayingScript() {
         slider->setValue(50);
-        fixture->form1->encoder().encodeScript("EEEEE");
+        fixture->setScript("EEEEE");
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOn(), 1u);
         slider->setFocus();
@@ -85,7 +85,7 @@ private slots:
 
     void stopPausesAndPlayGoesOn() {
         slider->setValue(10);
-        fixture->form1->encoder().encodeScript("TTTTTTTTTT");
+        fixture->setScript("TTTTTTTTTT");
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOn(), 2u);
         QTest::mouseClick(stop, Qt::LeftButton);
@@ -108,14 +108,14 @@ private slots:
     // Play replays an unchanged script, and plays a changed one from its start.
     void playAfterEndAndAfterAChange() {
         slider->setValue(5);
-        fixture->form1->encoder().encodeScript("E");
+        fixture->setScript("E");
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOff(), 1u);
         QTest::qWait(50);
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOff(), 2u);
 
-        fixture->form1->encoder().encodeScript("T"); // a dah: six ticks of tone
+        fixture->setScript("T"); // a dah: six ticks of tone
         fixture->form1->Button4Click();
         QTRY_COMPARE(fixture->notesOff(), 3u);
         const double dah =

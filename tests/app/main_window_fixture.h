@@ -1,12 +1,20 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "app/program_windows.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/lessons_window.h"
+#include "forms/progress_window.h"
 #include "playback/playback_engine.h"
 #include "playback/recording_output.h"
+#include "progress/progress_service.h"
+#include "session/playback_session.h"
+#include "settings/settings_store.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -15,7 +23,8 @@
 #include <memory>
 #include <vector>
 
-// The program's windows as start-up makes them, on a player that records what it sends.
+// The program's windows as start-up makes them, on a player that records what it sends and a
+// settings file in a temporary folder.
 struct MainWindowFixture {
     using OutputSetUp = std::function<void(tonewick::playback::RecordingOutput&)>;
 
@@ -23,12 +32,13 @@ struct MainWindowFixture {
         : log(std::make_shared<tonewick::playback::MessageLog>(4096)),
           engine(
               std::make_unique<tonewick::playback::PlaybackEngine>(makeOutput(log, setUpOutput))),
-          form1(std::make_unique<TForm1>(*engine)) {
-        form2 = new TForm2(*form1, form1.get());
-        form3 = new TForm3(*form1, form1.get());
-        form4 = new TForm4(*form1, form1.get());
-        form1->setWindows(form2, form3, form4);
-    }
+          session(std::make_unique<tonewick::session::PlaybackSession>(*engine)),
+          settings(std::make_shared<QSettings>(settingsFolder.filePath(QStringLiteral("t.conf")),
+                                               QSettings::IniFormat)),
+          windows(std::make_unique<tonewick::app::ProgramWindows>(*engine, *session, progress,
+                                                                  settings)),
+          form1(&windows->form1()), form2(&windows->form2()), form3(&windows->form3()),
+          form4(&windows->form4()) {}
 
     static std::unique_ptr<tonewick::playback::MidiOutput>
     makeOutput(std::shared_ptr<tonewick::playback::MessageLog> log, const OutputSetUp& setUp) {
@@ -41,8 +51,15 @@ struct MainWindowFixture {
 
     // Windows first, then the engine, as when the program ends.
     void shutDown() {
-        form1.reset();
+        windows.reset();
+        form1 = nullptr;
+        session.reset();
         engine.reset();
+    }
+
+    // Makes @p text the session's script, as a loaded file does; Play plays it.
+    void setScript(const std::string& text) const {
+        session->adoptScript(tonewick::morse::encodeTextToScript(text, session->spacing()));
     }
 
     std::vector<tonewick::playback::RecordedMessage> sent(std::uint32_t message) const {
@@ -58,9 +75,14 @@ struct MainWindowFixture {
     std::size_t notesOn() const { return sent(tonewick::playback::midi::kNoteOn).size(); }
     std::size_t notesOff() const { return sent(tonewick::playback::midi::kNoteOff).size(); }
 
+    QTemporaryDir settingsFolder;
     std::shared_ptr<tonewick::playback::MessageLog> log;
     std::unique_ptr<tonewick::playback::PlaybackEngine> engine;
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<tonewick::session::PlaybackSession> session;
+    tonewick::progress::ProgressService progress;
+    tonewick::settings::SettingsStore settings;
+    std::unique_ptr<tonewick::app::ProgramWindows> windows;
+    TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
     TForm3* form3 = nullptr;
     TForm4* form4 = nullptr;

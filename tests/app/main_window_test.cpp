@@ -27,7 +27,7 @@ private slots:
     void init() {
         fixture.emplace();
         fixture->form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1));
     }
     void cleanup() { fixture.reset(); }
 

@@ -30,11 +30,11 @@ private slots:
         fixture.form1->show();
         fixture.form2->show();
         fixture.form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(50);
-        fixture.form1->encoder().encodeScript("TTTT");
+        fixture.setScript("TTTT");
         fixture.form1->Button4Click();
         QTRY_VERIFY(!fixture.log->values().empty() && fixture.log->values().back() == kNoteOn);
 
-        QTimer::singleShot(0, fixture.form1.get(), &QWidget::close);
+        QTimer::singleShot(0, fixture.form1, &QWidget::close);
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
 

@@ -2,7 +2,7 @@
 #include "modal_watcher.h"
 #include "test_main.h"
 
-#include "app/settings_dialog.h"
+#include "forms/settings_dialog.h"
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
 
@@ -19,7 +19,7 @@
 
 #include <optional>
 
-using tonewick::app::SettingsDialog;
+using tonewick::forms::SettingsDialog;
 using tonewick::playback::SoundSettings;
 using tonewick::settings::UserSettings;
 
@@ -185,9 +185,9 @@ private slots:
     void settingsFromTheMenuReachThePlayerAndTheEncoder() {
         MainWindowFixture fixture;
         fixture.form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.form1));
         fixture.form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(30);
-        QSignalSpy changed(fixture.form1.get(), &TForm1::userSettingsChanged);
+        QSignalSpy changed(fixture.form1, &TForm1::userSettingsChanged);
         ModalWatcher watcher([](QDialog& dialog) {
             if (auto* settings = qobject_cast<SettingsDialog*>(&dialog)) {
                 settings->addSoundfontPresets(kSinePreset);
@@ -202,12 +202,12 @@ private slots:
         QCOMPARE(watcher.seen().front().title, QStringLiteral("Settings"));
         QCOMPARE(changed.count(), 1);
 
-        QCOMPARE(fixture.form1->encoder().spacing(), tonewick::morse::farnsworthSpacing(30, 8));
+        QCOMPARE(fixture.session->encoder().spacing(), tonewick::morse::farnsworthSpacing(30, 8));
         QVERIFY(fixture.form1->findChild<QLabel*>(QStringLiteral("Label6"))
                     ->text()
                     .startsWith(QString::fromUtf8("20 WPM characters \u00b7 8 WPM effective")));
 
-        fixture.form1->encoder().encodeScript("E");
+        fixture.setScript("E");
         fixture.form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(5);
         fixture.form1->Button4Click();
         const std::uint32_t sineOn = tonewick::playback::noteOnMessage(kSineE);
@@ -245,7 +245,7 @@ private slots:
             return unchanged;
         }());
 
-        fixture.form1->encoder().encodeScript("E");
+        fixture.setScript("E");
         fixture.form1->Button4Click();
         QTRY_COMPARE(fixture.notesOff(), 1u);
         QCOMPARE(fixture.log->values().back(), tonewick::playback::midi::kNoteOff);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/error_display.h"
+#include "forms/error_display.h"
 
 #include <QTest>
 
@@ -8,8 +8,8 @@
 // by commands reach the standard error display as they do in the program.
 #define TONEWICK_WIDGET_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv) {                                                              \
-        tonewick::app::TonewickApplication application(argc, argv);                                \
-        QApplication::setApplicationName(QString::fromLatin1(tonewick::app::kApplicationTitle));   \
+        tonewick::forms::TonewickApplication application(argc, argv);                              \
+        QApplication::setApplicationName(QString::fromLatin1(tonewick::forms::kApplicationTitle)); \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -37,7 +37,7 @@ private slots:
     void init() {
         fixture.emplace();
         fixture->form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1));
         form3 = fixture->form3;
         edit = form3->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         slider = fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(button->geometry(), QRect(place, QSize(25, 25)));
 
         QTest::mouseClick(button, Qt::LeftButton);
-        auto& encoder = fixture->form1->encoder();
+        auto& encoder = fixture->session->encoder();
         const std::string character = caption.toStdString();
         QCOMPARE(encoder.toneScript(), encodeTextToScript(character));
         QCOMPARE(encoder.curChar, static_cast<unsigned char>(character.front()));
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form3));
         QTest::mouseClick(form3->findChild<QPushButton*>(QStringLiteral("Button21")),
                           Qt::LeftButton);
-        QCOMPARE(fixture->form1->encoder().toneScript(), std::string("tt      f"));
+        QCOMPARE(fixture->session->encoder().toneScript(), std::string("tt      f"));
         QTRY_COMPARE(fixture->notesOff(), 1u);
         QTest::qWait(50);
         QCOMPARE(notes(*fixture), (std::vector<std::uint32_t>{kNoteOn, kNoteOff}));
@@ -187,7 +187,7 @@ private slots:
 
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
-        const std::string script = fixture->form1->encoder().toneScript();
+        const std::string script = fixture->session->encoder().toneScript();
         if (sounds) {
             QCOMPARE(script, encodeTextToScript(typed.toStdString()));
             QTRY_COMPARE(finished.count(), 1);
@@ -205,9 +205,9 @@ private slots:
         form3->show();
         QVERIFY(QTest::qWaitForWindowActive(form3));
         QTest::keyClicks(edit, QStringLiteral("a"));
-        QCOMPARE(fixture->form1->encoder().toneScript(), std::string("tt  tttttt      f"));
+        QCOMPARE(fixture->session->encoder().toneScript(), std::string("tt  tttttt      f"));
         QTest::keyClicks(edit, QStringLiteral("/"));
-        QCOMPARE(fixture->form1->encoder().toneScript(),
+        QCOMPARE(fixture->session->encoder().toneScript(),
                  std::string("tttttt  tt  tt  tttttt  tt      f"));
         QCOMPARE(edit->text(), QStringLiteral("a/"));
     }

@@ -112,9 +112,8 @@ private slots:
         fixture.emplace();
         fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(kTickMs);
         fixture->form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
-        window = makeWindow();
-        fixture->form1->setLessonsWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1));
+        window = makeWindow(&fixture->windows->lessons());
     }
     void cleanup() {
         fixture.reset();
@@ -170,7 +169,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(window->run().has_value());
         const std::string sent = window->run()->text();
-        QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript(sent));
+        QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript(sent));
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("copyEdit"));
         QVERIFY(!child<QPushButton>("checkButton")->isEnabled());
         QVERIFY(child<QPushButton>("stopButton")->isEnabled());
@@ -244,9 +243,9 @@ private slots:
         typeCopyAndCheck(QString::fromStdString(window->run()->text()));
         QCOMPARE(window->progressStore().highestUnlockedLesson(), 2);
 
-        fixture->form1->setLessonsWindow(nullptr);
         delete window;
-        window = makeWindow();
+        window = makeWindow(new LessonsWindow(*fixture->session, lessonStore(), fixture->form1));
+        fixture->form1->setLessonsWindow(window);
         showWindow();
         QCOMPARE(window->chosenLesson(), 2);
         QVERIFY(child<QListWidget>("lessonList")
@@ -301,7 +300,7 @@ private slots:
         QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
         child<QPushButton>("startButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 3, 10000);
-        fixture->form1->encoder().encodeScript("E");
+        fixture->setScript("E");
         fixture->form1->Button4Click();
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QVERIFY(child<QPushButton>("checkButton")->isEnabled());
@@ -315,7 +314,7 @@ private slots:
 
         QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
         child<QPushButton>("replayButton")->click();
-        QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript(sent));
+        QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript(sent));
         QVERIFY(child<QPushButton>("stopButton")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
 
@@ -325,7 +324,7 @@ private slots:
         QTest::keyClick(result, Qt::Key_Tab);
         QTest::keyClick(result, Qt::Key_Tab);
         QTest::keyClick(result, Qt::Key_Return);
-        QCOMPARE(fixture->form1->encoder().toneScript(),
+        QCOMPARE(fixture->session->encoder().toneScript(),
                  encodeTextToScript(window->run()->groups().at(1)));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
     }
@@ -388,11 +387,13 @@ private:
     }
     QLabel* resultLabel() const { return child<QLabel>("resultLabel"); }
 
-    LessonsWindow* makeWindow() {
-        auto* lessons = new LessonsWindow(*fixture->form1, fixture->form1.get());
-        lessons->setProgressStore(
-            std::make_shared<SettingsProgressStore>(std::make_unique<QSettings>(
-                folder->filePath(QStringLiteral("Tonewick.conf")), QSettings::IniFormat)));
+    std::shared_ptr<SettingsProgressStore> lessonStore() const {
+        return std::make_shared<SettingsProgressStore>(std::make_shared<QSettings>(
+            folder->filePath(QStringLiteral("Tonewick.conf")), QSettings::IniFormat));
+    }
+
+    LessonsWindow* makeWindow(LessonsWindow* lessons) {
+        lessons->setProgressStore(lessonStore());
         lessons->setMinuteLength(3s);
         return lessons;
     }

@@ -38,7 +38,7 @@ private slots:
     void init() {
         fixture.emplace();
         fixture->form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->form1));
         fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(5);
         form4 = fixture->form4;
         form4->randomSequence().setClock([this] { return now; });
@@ -154,7 +154,7 @@ private slots:
         }
         QTest::qWait(100);
         QCOMPARE(playing.count(), 0);
-        QCOMPARE(fixture->form1->encoder().toneScript(), std::string());
+        QCOMPARE(fixture->session->encoder().toneScript(), std::string());
     }
 
     void classes_data() {
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(verdict->text(), QStringLiteral("OK"));
         QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
         QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton);
-        QCOMPARE(fixture->form1->encoder().toneScript(), std::string("f"));
+        QCOMPARE(fixture->session->encoder().toneScript(), std::string("f"));
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(fixture->notesOn(), 0u);
     }
@@ -357,7 +357,7 @@ private slots:
         } else {
             QTest::mouseClick(child<QPushButton>("Button3"), mouseButton);
         }
-        QCOMPARE(fixture->form1->encoder().toneScript(), encodeTextToScript(group.toStdString()));
+        QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript(group.toStdString()));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
         // Every digit has five elements.
         QCOMPARE(fixture->notesOn(), 10u);

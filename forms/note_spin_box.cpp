@@ -1,4 +1,4 @@
-#include "app/note_spin_box.h"
+#include "forms/note_spin_box.h"
 
 #include <QRegularExpression>
 

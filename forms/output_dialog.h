@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief Lists every sound output, the one in use marked, and lets the user pick another.
 class OutputDialog : public QDialog {
@@ -33,4 +33,4 @@ private:
     int inUseRow_ = -1;
 };
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

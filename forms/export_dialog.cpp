@@ -1,10 +1,10 @@
-#include "app/export_dialog.h"
+#include "forms/export_dialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 namespace {
 
 QString suffixOfFilter(const QString& filter) {
@@ -35,4 +35,4 @@ QString askExportTarget(QWidget* parent, const QString& loadedFile) {
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,10 +1,10 @@
-#include "app/design_fonts.h"
+#include "forms/design_fonts.h"
 
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 namespace {
 
@@ -28,4 +28,4 @@ void applyDesignFont(QWidget& widget, int pixelHeight) {
     widget.setFont(font);
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,11 +1,11 @@
-#include "app/output_dialog.h"
+#include "forms/output_dialog.h"
 
 #include <QFont>
 #include <QListWidgetItem>
 
 #include <utility>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<playback::OutputChoice> OutputDialog::changedChoice() const {
     return outputs_[static_cast<std::size_t>(row)];
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief The save dialog of File / Export: asks where to write, offering the four types.
 /// The type is the chosen name's extension; a name typed without one gets the extension of
@@ -12,4 +12,4 @@ namespace tonewick::app {
 /// one. Returns the chosen path; empty when the user cancels.
 QString askExportTarget(QWidget* parent, const QString& loadedFile);
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief "Settings": the tone (pitch, instrument, volume, the built-in synthesizer's
 /// level) and the effective speed. OK and Apply hand the chosen settings on through
@@ -53,4 +53,4 @@ private:
     QFutureWatcher<std::vector<playback::SoundfontPreset>> presetWatcher_;
 };
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,10 +1,10 @@
-#include "app/error_display.h"
+#include "forms/error_display.h"
 
 #include <QMessageBox>
 
 #include <exception>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 QString errorDisplayText(const QString& text) {
     if (!text.isEmpty() && text.back() > QLatin1Char('.')) {
@@ -30,4 +30,4 @@ bool TonewickApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,8 +1,8 @@
-#include "app/speed_text.h"
+#include "forms/speed_text.h"
 
 #include <QObject>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 namespace {
 
@@ -22,4 +22,4 @@ QString speedText(int tickMs, const morse::GapSpacing& spacing) {
         .arg(tickMs);
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

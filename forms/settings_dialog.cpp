@@ -1,11 +1,11 @@
-#include "app/settings_dialog.h"
+#include "forms/settings_dialog.h"
 
 #include "morse/spacing.h"
 
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 namespace {
 
@@ -141,4 +141,4 @@ void SettingsDialog::connectButtons() {
             [this] { emit previewRequested(chosen()); });
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

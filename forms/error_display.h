@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief The application title: the caption of every message the program shows.
 inline constexpr char kApplicationTitle[] = "Tonewick 2";
@@ -30,4 +30,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,4 +1,4 @@
-#include "forms/random_sequence.h"
+#include "course/random_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief Gives @p widget the font its window description names, at @p pixelHeight pixels,
 /// with look-alike families to fall back on where the named family is not installed.
@@ -11,4 +11,4 @@ namespace tonewick::app {
 /// with pixel heights, which this restores.
 void applyDesignFont(QWidget& widget, int pixelHeight);
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 #include "test_main.h"
 
-#include "forms/window_settings.h"
+#include "app/window_settings.h"
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
 #include "settings/user_settings.h"
@@ -16,15 +16,14 @@
 #include <algorithm>
 #include <optional>
 
-using tonewick::forms::currentSettings;
-using tonewick::forms::restoreWindows;
-using tonewick::forms::Windows;
+using tonewick::app::currentSettings;
+using tonewick::app::restoreWindows;
 using tonewick::settings::UserSettings;
 
 namespace {
 
-Windows windowsOf(MainWindowFixture& fixture) {
-    return {*fixture.form1, *fixture.form2, *fixture.form3, *fixture.form4};
+const tonewick::app::ProgramWindows& windowsOf(MainWindowFixture& fixture) {
+    return *fixture.windows;
 }
 
 template <typename T> T* child(QWidget& parent, const char* name) {
@@ -44,7 +43,7 @@ private slots:
     void init() { folder.emplace(); }
     void cleanup() { folder.reset(); }
 
-    void aMissingFileGivesThePartsStartState() {
+    void aMissingFileGivesTheFirstStartState() {
         MainWindowFixture fixture;
         restoreWindows(readFile(), windowsOf(fixture));
         QCOMPARE(child<QSlider>(*fixture.form1, "TrackBar1")->value(), 48);
@@ -54,7 +53,7 @@ private slots:
         QVERIFY(child<QRadioButton>(*fixture.form4, "RadioButton1")->isChecked());
         QCOMPARE(child<QSpinBox>(*fixture.form4, "SpinEdit1")->value(), 5);
         QCOMPARE(child<QComboBox>(*fixture.form2, "FilterComboBox1")->currentIndex(), 0);
-        QVERIFY(fixture.form1->encoder().spacing().isNone());
+        QVERIFY(fixture.session->encoder().spacing().isNone());
         QTest::qWait(50);
         QCOMPARE(fixture.log->values(),
                  std::vector<std::uint32_t>{tonewick::playback::midi::kInstrument});
@@ -84,16 +83,16 @@ private slots:
         MainWindowFixture fixture;
         restoreWindows(readFile(), windowsOf(fixture));
         QCOMPARE(child<QSlider>(*fixture.form1, "TrackBar1")->value(), 30);
-        QCOMPARE(fixture.form1->encoder().spacing(), tonewick::morse::farnsworthSpacing(30, 8));
-        fixture.form1->encoder().encodeScript("PARIS ");
-        QCOMPARE(fixture.form1->encoder().toneScript().size() - 1, 250u); // 7.5 s at 30 ms
+        QCOMPARE(fixture.session->encoder().spacing(), tonewick::morse::farnsworthSpacing(30, 8));
+        fixture.setScript("PARIS ");
+        QCOMPARE(fixture.session->encoder().toneScript().size() - 1, 250u); // 7.5 s at 30 ms
         QCOMPARE(fixture.form2->directory(), folder->path());
         QCOMPARE(fixture.form2->filterIndex(), 1);
         QCOMPARE(fixture.form4->classIndex(), 2);
         QCOMPARE(fixture.form4->groupLength(), 3);
         QCOMPARE(fixture.form4->pos(), QPoint(300, 200));
 
-        fixture.form1->encoder().encodeScript("E");
+        fixture.setScript("E");
         child<QSlider>(*fixture.form1, "TrackBar1")->setValue(5);
         fixture.form1->Button4Click();
         QTRY_COMPARE(fixture.sent(tonewick::playback::noteOffMessage(sine)).size(), 1u);

@@ -1,4 +1,4 @@
-#include "forms/typed_keys.h"
+#include "course/typed_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 class QLabel;
 class QWidget;
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief Makes every caption of @p window show whole in the font at hand, keeping the
 /// designed places: each label, button, check box and radio button grows to the right to
@@ -15,4 +15,4 @@ void fitCaptions(QWidget& window);
 /// @brief Grows @p label to the right to its text; for texts set while the program runs.
 void growToText(QLabel& label);
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/error_display.h"
+#include "forms/error_display.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 /// @brief Runs @p body as one command of the program: a std::exception it throws ends the
 /// command and is shown by the standard error display (over @p parent); then it returns.
@@ -39,4 +39,4 @@ auto command(Receiver* receiver, void (Class::*handler)(Args...)) {
     };
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

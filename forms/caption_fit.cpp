@@ -1,4 +1,4 @@
-#include "app/caption_fit.h"
+#include "forms/caption_fit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
 namespace {
 
@@ -87,4 +87,4 @@ void fitCaptions(QWidget& window) {
     }
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class LessonsWindow;
+class ProgressWindow;
+class QWidget;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+
+namespace tonewick::playback {
+class PlaybackEngine;
+}
+namespace tonewick::progress {
+class ProgressService;
+}
+namespace tonewick::session {
+class PlaybackSession;
+}
+namespace tonewick::settings {
+class SettingsStore;
+}
+
+namespace tonewick::app {
+
+/// @brief A window and the name its place is kept under.
+using NamedWindow = std::pair<QString, QWidget*>;
+
+/// @brief Every window of the program, built and wired in one place: by start-up, by the
+/// tests and for keeping the windows' places, so that a window added here is saved,
+/// restored and checked everywhere. The windows talk to the playback session, the engine,
+/// the settings store and the record's service, never to one another; what one window
+/// asks of another (a file chosen, a window to show) is connected here.
+class ProgramWindows {
+public:
+    ProgramWindows(playback::PlaybackEngine& engine, session::PlaybackSession& session,
+                   progress::ProgressService& progress, settings::SettingsStore& settings);
+    /// @brief The main window goes, and with it every other window (its children).
+    ~ProgramWindows();
+
+    TForm1& form1() const { return *form1_; }
+    TForm2& form2() const { return *form2_; }
+    TForm3& form3() const { return *form3_; }
+    TForm4& form4() const { return *form4_; }
+    LessonsWindow& lessons() const { return *lessons_; }
+    ProgressWindow& progressWindow() const { return *progressWindow_; }
+
+    /// @brief Every window with the name its place is kept under.
+    std::vector<NamedWindow> named() const;
+
+private:
+    void connectWindows();
+
+    std::unique_ptr<TForm1> form1_;
+    // The other windows belong to the main window: closing it ends the program whatever
+    // else is open, and closing one of them only hides it.
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    LessonsWindow* lessons_ = nullptr;
+    ProgressWindow* progressWindow_ = nullptr;
+};
+
+} // namespace tonewick::app

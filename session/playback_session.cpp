@@ -1,0 +1,145 @@
+#include "session/playback_session.h"
+
+#include "playback/playback_engine.h"
+
+namespace tonewick::session {
+
+using playback::PlaybackEngine;
+
+PlaybackSession::PlaybackSession(PlaybackEngine& engine, QObject* parent)
+    : QObject(parent), engine_(engine) {
+    connect(&engine_, &PlaybackEngine::reached, this, &PlaybackSession::reached);
+    connect(&engine_, &PlaybackEngine::playingChanged, this, &PlaybackSession::playerPlaying);
+    connect(&engine_, &PlaybackEngine::finished, this, [this] { finishedSeen_ = true; });
+    useSpacing();
+}
+
+void PlaybackSession::setTickMs(int tickMs) {
+    if (tickMs == tickMs_) {
+        return;
+    }
+    tickMs_ = tickMs;
+    engine_.setInterval(tickMs);
+    useSpacing();
+}
+
+void PlaybackSession::setFarnsworthWpm(double wpm) {
+    if (wpm == farnsworthWpm_) {
+        return;
+    }
+    farnsworthWpm_ = wpm;
+    useSpacing();
+}
+
+// The spacing depends on the tick: the encoder gets it anew whenever either changes, and
+// the next script is made with it; a script already made keeps its gaps.
+void PlaybackSession::useSpacing() {
+    encoder_.setSpacing(morse::farnsworthSpacing(tickMs_, farnsworthWpm_));
+    emit speedChanged();
+}
+
+double PlaybackSession::characterWpm() const {
+    return morse::characterWpm(tickMs_);
+}
+
+double PlaybackSession::effectiveWpm() const {
+    return morse::wordsPerMinute(tickMs_, static_cast<double>(morse::standardWordTicks(spacing())));
+}
+
+RunId PlaybackSession::playText(std::string_view text) {
+    encoder_.encodeScript(text);
+    return play();
+}
+
+RunId PlaybackSession::playCharacter(unsigned char character) {
+    encoder_.clearScript();
+    encoder_.encodeChar(character);
+    encoder_.finishScript();
+    return play();
+}
+
+RunId PlaybackSession::playScript(morse::SharedScript script) {
+    return handOver(std::move(script), true);
+}
+
+RunId PlaybackSession::play() {
+    // The encoder never changes a script it has handed out, so the same pointer means the
+    // player has this script already.
+    auto script = encoder_.shareScript();
+    if (script == handed_ && currentRunning_ && playerPlaying_) {
+        engine_.play(tickMs_);
+        return current_;
+    }
+    return handOver(std::move(script), true);
+}
+
+void PlaybackSession::stop() {
+    engine_.stop();
+}
+
+RunId PlaybackSession::adoptScript(std::string script) {
+    encoder_.adoptScript(std::move(script));
+    return handOver(encoder_.shareScript(), false);
+}
+
+// The token goes before the run's requests: every report that comes after it belongs to
+// this run, every report before it to what played before.
+RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay) {
+    const RunId run = nextToken_++;
+    engine_.markReached(run);
+    if (script != handed_) {
+        engine_.loadScript(script);
+        handed_ = std::move(script);
+    }
+    if (andPlay) {
+        engine_.play(tickMs_);
+    }
+    return run;
+}
+
+void PlaybackSession::reached(quint64 token) {
+    if (token == endCheck_) {
+        if (endCheckRun_ == current_ && currentRunning_) {
+            endCurrentRun(finishedSeen_);
+        }
+        return;
+    }
+    runReached(token);
+}
+
+void PlaybackSession::runReached(RunId run) {
+    if (currentRunning_) {
+        endCurrentRun(finishedSeen_);
+    }
+    current_ = run;
+    finishedSeen_ = false;
+    // A player that was playing goes on with the new script.
+    if (playerPlaying_) {
+        currentRunning_ = true;
+        emit runStarted(run);
+    }
+}
+
+// A stop is reported before the end mark's own report, from the same step of the player:
+// one more round trip through its queue tells which of the two it was.
+void PlaybackSession::playerPlaying(bool playing) {
+    playerPlaying_ = playing;
+    if (playing) {
+        endCheck_ = 0; // stopped and started again before the stop was settled: it goes on
+        if (current_ != 0 && !currentRunning_) {
+            currentRunning_ = true;
+            emit runStarted(current_);
+        }
+        return;
+    }
+    endCheck_ = nextToken_++;
+    endCheckRun_ = current_;
+    engine_.markReached(endCheck_);
+}
+
+void PlaybackSession::endCurrentRun(bool finished) {
+    currentRunning_ = false;
+    emit runEnded(current_, finished);
+}
+
+} // namespace tonewick::session

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "morse/morse_encoder.h"
+#include "morse/spacing.h"
+
+#include <QObject>
+
+#include <string>
+#include <string_view>
+
+namespace tonewick::playback {
+class PlaybackEngine;
+}
+
+namespace tonewick::session {
+
+/// @brief Names one script handed to the player: what a window started, told apart from
+/// what any other window started before or after it.
+using RunId = quint64;
+
+/// @brief What every window that sounds something talks to. It owns the encoder, the tick
+/// length and the spacing, hands scripts to the playback engine and follows the engine's
+/// reports, so that each run it started is reported as begun and ended under its own id.
+/// It lives on the GUI thread and, like the engine, never waits on playback.
+class PlaybackSession : public QObject {
+    Q_OBJECT
+public:
+    explicit PlaybackSession(playback::PlaybackEngine& engine, QObject* parent = nullptr);
+
+    /// @brief The tick length in milliseconds (a dit is two ticks).
+    int tickMs() const { return tickMs_; }
+    /// @brief A new tick length: from the next tick on for what plays, and the spacing of the
+    /// next script.
+    void setTickMs(int tickMs);
+    /// @brief The Farnsworth effective speed asked for; 0 is off.
+    double farnsworthWpm() const { return farnsworthWpm_; }
+    /// @brief A new Farnsworth effective speed, for the next script.
+    void setFarnsworthWpm(double wpm);
+    /// @brief The extra silence the encoder puts into the gaps of the next script.
+    const morse::GapSpacing& spacing() const { return encoder_.spacing(); }
+    /// @brief The characters' own speed at the tick length, in words per minute.
+    double characterWpm() const;
+    /// @brief The speed of the standard word as the next script will be spaced.
+    double effectiveWpm() const;
+
+    /// @brief Encodes @p text into a new script and plays it from its start.
+    RunId playText(std::string_view text);
+    /// @brief A new script of one character, played from its start.
+    RunId playCharacter(unsigned char character);
+    /// @brief Plays a script of its own (a preview); the encoder's script stays, and the
+    /// next play() hands it over again, from its start.
+    RunId playScript(morse::SharedScript script);
+    /// @brief Play: the encoder's script, handed over if it changed since the last hand-over,
+    /// at the current tick. While the same script plays, only the tick is taken.
+    RunId play();
+    /// @brief Stop: pauses within one tick, silencing a sounding note; play() goes on from
+    /// there.
+    void stop();
+
+    /// @brief A script made elsewhere (a loaded file) becomes the encoder's and goes to the
+    /// player at once, from its first byte; a script that was playing goes on with it.
+    RunId adoptScript(std::string script);
+    /// @brief The encoder's script, as the player gets it: shared, never changed.
+    morse::SharedScript script() const { return encoder_.shareScript(); }
+    /// @brief The encoding state: the last character encoded, its code and the script.
+    const morse::MorseEncoder& encoder() const { return encoder_; }
+
+signals:
+    /// @brief The tick length or the spacing changed.
+    void speedChanged();
+    /// @brief The player began run @p run.
+    void runStarted(tonewick::session::RunId run);
+    /// @brief Run @p run ended: @p finished when its end mark was reached, false when it was
+    /// stopped or another script took its place.
+    void runEnded(tonewick::session::RunId run, bool finished);
+
+private:
+    RunId handOver(morse::SharedScript script, bool andPlay);
+    void useSpacing();
+    void reached(quint64 token);
+    void runReached(RunId run);
+    void playerPlaying(bool playing);
+    void endCurrentRun(bool finished);
+
+    playback::PlaybackEngine& engine_;
+    morse::MorseEncoder encoder_;
+    morse::SharedScript handed_;
+    int tickMs_ = 48;
+    double farnsworthWpm_ = 0.0;
+
+    quint64 nextToken_ = 1;
+    RunId current_ = 0; ///< the run the player has taken last, as far as reported
+    bool currentRunning_ = false;
+    bool finishedSeen_ = false; ///< the player reported the current script's end mark
+    bool playerPlaying_ = false;
+    quint64 endCheck_ = 0; ///< the token that settles how the current run stopped
+    RunId endCheckRun_ = 0;
+};
+
+} // namespace tonewick::session

@@ -1,0 +1,147 @@
+// The session on a real engine and thread, sounding into a recording: each run it starts is
+// reported begun and ended under its own id, however the reports and requests interleave.
+#include "session/playback_session.h"
+
+#include "morse/spacing.h"
+#include "playback/playback_engine.h"
+#include "playback/recording_output.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using tonewick::playback::MessageLog;
+using tonewick::playback::PlaybackEngine;
+using tonewick::playback::RecordingOutput;
+using tonewick::session::PlaybackSession;
+using tonewick::session::RunId;
+namespace midi = tonewick::playback::midi;
+
+constexpr int kWaitMs = 10000;
+constexpr int kFastTickMs = 5;
+
+struct RunEnd {
+    RunId run;
+    bool finished;
+    bool operator==(const RunEnd&) const = default;
+};
+
+class PlaybackSessionTest : public ::testing::Test {
+protected:
+    PlaybackSessionTest() {
+        QObject::connect(&session, &PlaybackSession::runStarted,
+                         [this](RunId run) { started.push_back(run); });
+        QObject::connect(&session, &PlaybackSession::runEnded, [this](RunId run, bool finished) {
+            ended.push_back({run, finished});
+        });
+    }
+
+    bool waitForEnds(std::size_t count) {
+        return QTest::qWaitFor([&] { return ended.size() >= count; }, kWaitMs);
+    }
+    bool waitForNotes(std::size_t count) {
+        return QTest::qWaitFor(
+            [&] {
+                std::size_t notes = 0;
+                for (const auto value : log->values()) {
+                    notes += value == midi::kNoteOn ? 1 : 0;
+                }
+                return notes >= count;
+            },
+            kWaitMs);
+    }
+
+    std::shared_ptr<MessageLog> log = std::make_shared<MessageLog>();
+    PlaybackEngine engine{std::make_unique<RecordingOutput>(log)};
+    PlaybackSession session{engine};
+    std::vector<RunId> started;
+    std::vector<RunEnd> ended;
+};
+
+TEST_F(PlaybackSessionTest, ARunThatReachesItsEndIsReportedFinished) {
+    session.setTickMs(kFastTickMs);
+    const RunId run = session.playText("ee");
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_EQ(started, std::vector<RunId>{run});
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
+}
+
+TEST_F(PlaybackSessionTest, StopEndsTheRunUnfinished) {
+    session.setTickMs(20);
+    const RunId run = session.playText("paris paris");
+    ASSERT_TRUE(waitForNotes(1));
+    session.stop();
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{run, false}}));
+}
+
+// Each window that sounds something replaces what plays: the run it replaced ends unfinished,
+// and only the new one is reported finished.
+TEST_F(PlaybackSessionTest, AReplacedRunEndsUnfinishedUnderItsOwnId) {
+    session.setTickMs(20);
+    const RunId first = session.playText("paris paris");
+    ASSERT_TRUE(waitForNotes(1));
+    session.setTickMs(kFastTickMs);
+    const RunId second = session.playCharacter('E');
+    ASSERT_TRUE(waitForEnds(2));
+    ASSERT_NE(first, second);
+    EXPECT_EQ(started, (std::vector<RunId>{first, second}));
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{first, false}, {second, true}}));
+}
+
+// Two requests in a row, before the player has reported anything: the first never began.
+TEST_F(PlaybackSessionTest, ARunReplacedBeforeItBeganIsNeverReported) {
+    session.setTickMs(kFastTickMs);
+    const RunId first = session.playText("paris");
+    const RunId second = session.playText("e");
+    ASSERT_TRUE(waitForEnds(1));
+    QTest::qWait(50);
+    EXPECT_TRUE(started.front() == first || started.front() == second);
+    EXPECT_EQ(ended.back(), (RunEnd{second, true}));
+    for (const RunEnd& end : ended) {
+        EXPECT_FALSE(end.run == first && end.finished) << "the first run never reached its end";
+    }
+}
+
+// Play pressed again while the same script plays only takes the tick: the run goes on.
+TEST_F(PlaybackSessionTest, PlayAgainOnThePlayingScriptKeepsTheRun) {
+    session.setTickMs(10);
+    const RunId run = session.playText("ee ee");
+    ASSERT_TRUE(waitForNotes(1));
+    EXPECT_EQ(session.play(), run);
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
+}
+
+TEST_F(PlaybackSessionTest, SpeedsFollowTheTickAndTheFarnsworthSpeed) {
+    QSignalSpy changed(&session, &PlaybackSession::speedChanged);
+    session.setTickMs(48);
+    EXPECT_DOUBLE_EQ(session.characterWpm(), tonewick::morse::characterWpm(48));
+    EXPECT_LT(session.effectiveWpm(), session.characterWpm()) << "the word gap is longer";
+    const double plain = session.effectiveWpm();
+    session.setFarnsworthWpm(8);
+    EXPECT_EQ(session.spacing(), tonewick::morse::farnsworthSpacing(48, 8));
+    EXPECT_NEAR(session.effectiveWpm(), 8.0, 0.1);
+    EXPECT_LT(session.effectiveWpm(), plain);
+    EXPECT_GE(changed.count(), 1);
+}
+
+// A loaded file goes to the player at once but does not play; Play plays it.
+TEST_F(PlaybackSessionTest, AnAdoptedScriptPlaysOnPlay) {
+    session.setTickMs(kFastTickMs);
+    session.adoptScript(tonewick::morse::encodeTextToScript("e"));
+    QTest::qWait(50);
+    EXPECT_TRUE(started.empty());
+    const RunId run = session.play();
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
+}
+
+} // namespace
