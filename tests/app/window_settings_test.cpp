@@ -101,6 +101,33 @@ private slots:
         QVERIFY(contains(values, tonewick::playback::noteOnMessage(sine)));
     }
 
+    // Every window the program builds keeps its place, the Lessons and Progress windows too.
+    void everyWindowKeepsItsPlace() {
+        {
+            MainWindowFixture fixture;
+            restoreWindows(readFile(), windowsOf(fixture));
+            int offset = 0;
+            for (const auto& [name, window] : fixture.windows->named()) {
+                window->move(100 + offset, 80 + offset);
+                offset += 10;
+            }
+            QSettings file(path(), QSettings::IniFormat);
+            tonewick::settings::writeUserSettings(file, currentSettings(windowsOf(fixture)));
+        }
+        MainWindowFixture fixture;
+        restoreWindows(readFile(), windowsOf(fixture));
+        QStringList names;
+        int offset = 0;
+        for (const auto& [name, window] : fixture.windows->named()) {
+            QCOMPARE(window->pos(), QPoint(100 + offset, 80 + offset));
+            offset += 10;
+            names += name;
+        }
+        QVERIFY2(names.contains(QStringLiteral("Lessons")) &&
+                     names.contains(QStringLiteral("Progress")),
+                 qPrintable(names.join(',')));
+    }
+
     void aPlaceOnNoScreenIsLeftAlone() {
         UserSettings saved;
         saved.windowPositions = {{QStringLiteral("Form1"), QPoint(-5000, -5000)},

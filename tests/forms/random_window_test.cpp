@@ -298,6 +298,38 @@ private slots:
         QCOMPARE(checked.count(), 2);
     }
 
+    // The record gets the speeds the main window's read-out shows: the characters' own, and
+    // the effective speed of the word as the group was spaced, Farnsworth spacing and all.
+    void verifyRecordsTheSpeedsTheReadOutShows_data() {
+        QTest::addColumn<int>("tickMs");
+        QTest::addColumn<double>("farnsworthWpm");
+        QTest::addColumn<QString>("readOut");
+        QTest::newRow("48 ms") << 48 << 0.0 << "12.5 WPM characters \u00b7 11.6 WPM effective";
+        QTest::newRow("48 ms, 8 WPM effective")
+            << 48 << 8.0 << "12.5 WPM characters \u00b7 8.01 WPM effective";
+    }
+    void verifyRecordsTheSpeedsTheReadOutShows() {
+        QFETCH(int, tickMs);
+        QFETCH(double, farnsworthWpm);
+        QFETCH(QString, readOut);
+        fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(tickMs);
+        auto chosen = fixture->form1->userSettings();
+        chosen.effectiveWpm = farnsworthWpm;
+        fixture->form1->applyUserSettings(chosen);
+        QSignalSpy checked(form4, &TForm4::copyChecked);
+        clickGenerate();
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(checked.count(), 1);
+        const auto check = checked.at(0).at(0).value<tonewick::progress::CheckRecord>();
+        const QString shown = QStringLiteral("%1 WPM characters \u00b7 %2 WPM effective")
+                                  .arg(QString::number(check.characterWpm, 'g', 3),
+                                       QString::number(check.effectiveWpm, 'g', 3));
+        QCOMPARE(shown, readOut);
+        QVERIFY(fixture->form1->findChild<QLabel*>(QStringLiteral("Label6"))
+                    ->text()
+                    .startsWith(readOut));
+    }
+
     // "Weak characters more often" is clear at first and then the draw is the plain one;
     // ticked, the draw follows the weights asked for the chosen class.
     void weightingBox() {
