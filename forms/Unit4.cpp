@@ -4,7 +4,7 @@
 #include "app/caption_fit.h"
 #include "app/command.h"
 #include "app/design_fonts.h"
-#include "progress/copy_alignment.h"
+#include "copy/copy_check.h"
 
 #include <QEvent>
 
@@ -155,8 +155,9 @@ void TForm4::recordCheck() {
     checkPending_ = false;
     const double wpm = 600.0 / form1_.tickMs(); // a word is 100 ticks
     emit copyChecked({QDateTime::currentDateTime(), tonewick::progress::kRandomDrill, 0, wpm, wpm,
-                      tonewick::progress::alignCopy(ui.Edit2->text().toLatin1().toStdString(),
-                                                    ui.Edit1->text().toLatin1().toStdString())});
+                      tonewick::copy::checkCopy(ui.Edit2->text().toLatin1().toStdString(),
+                                                ui.Edit1->text().toLatin1().toStdString())
+                          .marks});
 }
 
 void TForm4::showVerdict(const QString& verdict, const QColor& colour) {
