@@ -34,13 +34,13 @@ struct CopyCheck {
 
 /// @brief The one copy check of every drill and of the progress record: aligns @p copied
 /// with @p sent and marks every column. Letter case and blanks never count: both texts are
-/// compared in capitals with their blanks (any whitespace) left out. Ties are broken in this
-/// order:
-/// 1. the fewest edits (a character copied as another, missed or extra), so one missed or
-///    extra character does not shift what follows it, and a character copied as another is
-///    one wrong column rather than a miss and an extra;
-/// 2. of those, the fewest wrong columns plus runs of missed or of extra characters, so a
-///    group left out shows as one run of missed characters;
+/// compared in capitals with their blanks (any whitespace) left out. Of all alignments it
+/// takes:
+/// 1. those with the fewest edits (a character copied as another, missed or extra), so one
+///    missed or extra character does not shift what follows it, and a character copied as
+///    another is one wrong column rather than a miss and an extra;
+/// 2. of those, the ones with the fewest wrong columns plus runs of missed or of extra
+///    characters, so a group left out shows as one run of missed characters;
 /// 3. of those, the one that pairs the earlier characters: a learner who falls behind misses
 ///    the later ones.
 CopyCheck checkCopy(std::string_view sent, std::string_view copied);
