@@ -1,6 +1,6 @@
 // The course's work on the GUI thread: checking a copy against a run, and drawing a run, for
 // runs from one minute at a slow speed to five minutes at the fastest.
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 #include "course/group_generator.h"
 #include "course/koch_course.h"
 
@@ -13,6 +13,8 @@
 namespace {
 
 using namespace tonewick::course;
+using tonewick::copy::checkCopy;
+using tonewick::copy::CopyCheck;
 
 long peakResidentKiB() {
     rusage usage{};

@@ -45,11 +45,11 @@ CheckRecord drawCheck(std::mt19937& random, const QDateTime& time) {
         const char sent = kPool[index];
         const double errorRate = 0.33 * static_cast<double>(index) / kPool.size();
         if (unit(random) >= errorRate) {
-            check.chars.push_back({sent, sent, CheckMark::Right});
+            check.chars.push_back({sent, sent, tonewick::copy::Mark::Right});
         } else if (unit(random) < 0.2) {
-            check.chars.push_back({sent, 0, CheckMark::Missed});
+            check.chars.push_back({sent, 0, tonewick::copy::Mark::Missed});
         } else {
-            check.chars.push_back({sent, kPool[pick(random)], CheckMark::Wrong});
+            check.chars.push_back({sent, kPool[pick(random)], tonewick::copy::Mark::Wrong});
         }
     }
     return check;

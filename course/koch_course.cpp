@@ -1,5 +1,6 @@
 #include "course/koch_course.h"
 
+#include "copy/capital.h"
 #include "morse/morse_table.h"
 
 #include <cstring>
@@ -45,17 +46,10 @@ int lessonOf(std::string_view characters) {
     return static_cast<int>(characters.size()) - 1;
 }
 
-char toCapital(char character) {
-    const auto byte = static_cast<unsigned char>(character);
-    const bool small =
-        (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7);
-    return small ? static_cast<char>(byte - 0x20) : character;
-}
-
 std::string ownCharacters(std::string_view typed) {
     std::string characters;
     for (const char typedCharacter : typed) {
-        const char character = toCapital(typedCharacter);
+        const char character = copy::toCapital(typedCharacter);
         if (hasCode(static_cast<unsigned char>(character)) &&
             characters.find(character) == std::string::npos) {
             characters.push_back(character);

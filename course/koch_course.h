@@ -33,10 +33,6 @@ std::string newCharacters(int lesson);
 /// @brief The lesson whose characters are exactly @p characters, or 0 when no lesson has them.
 int lessonOf(std::string_view characters);
 
-/// @brief The capital of a letter (Windows-1252, accented letters too); any other character
-/// as it is.
-char toCapital(char character);
-
 /// @brief A character set the learner typed, as the course uses it: capitals, each character
 /// once in the order first typed, and only characters that have a Morse code (blanks and
 /// everything else dropped).

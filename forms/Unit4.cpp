@@ -1,9 +1,9 @@
 #include "forms/Unit4.h"
 
+#include "copy/copy_check.h"
 #include "forms/caption_fit.h"
 #include "forms/command.h"
 #include "forms/design_fonts.h"
-#include "progress/copy_alignment.h"
 #include "session/playback_session.h"
 
 #include <QEvent>
@@ -155,8 +155,9 @@ void TForm4::recordCheck() {
     // The speeds as the read-out shows them: the group was spaced as the next script is.
     emit copyChecked({QDateTime::currentDateTime(), tonewick::progress::kRandomDrill, 0,
                       session_.characterWpm(), session_.effectiveWpm(),
-                      tonewick::progress::alignCopy(ui.Edit2->text().toLatin1().toStdString(),
-                                                    ui.Edit1->text().toLatin1().toStdString())});
+                      tonewick::copy::checkCopy(ui.Edit2->text().toLatin1().toStdString(),
+                                                ui.Edit1->text().toLatin1().toStdString())
+                          .marks});
 }
 
 void TForm4::showVerdict(const QString& verdict, const QColor& colour) {

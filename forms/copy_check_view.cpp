@@ -9,9 +9,9 @@ namespace tonewick::forms {
 
 namespace {
 
-using course::CopyCheck;
-using course::Mark;
-using course::MarkedChar;
+using copy::CopyCheck;
+using copy::Mark;
+using copy::MarkedChar;
 
 const QString kGroupScheme = QStringLiteral("group:");
 constexpr int kGroupsPerRow = 4;
@@ -134,7 +134,7 @@ QString accuracyText(const CopyCheck& check) {
 }
 
 QString mistakesText(const CopyCheck& check, const std::string& sent) {
-    const auto groups = course::marksByGroup(check, sent);
+    const auto groups = copy::marksByGroup(check, sent);
     QStringList sentences;
     for (std::size_t group = 0; group < groups.size(); ++group) {
         QStringList mistakes;
@@ -157,7 +157,7 @@ QString copyCheckHtml(const CopyCheck& check, const std::string& sent) {
                     "Choose a group to hear it again.");
     return QStringLiteral("<p>%1</p><p>%2</p>%3")
         .arg(legend.toHtmlEscaped(), mistakesText(check, sent).toHtmlEscaped(),
-             groupsTable(course::marksByGroup(check, sent)));
+             groupsTable(copy::marksByGroup(check, sent)));
 }
 
 } // namespace tonewick::forms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 
 #include <QString>
 
@@ -14,16 +14,16 @@ QString groupLink(int groupIndex);
 int groupOfLink(const QString& link);
 
 /// @brief "23 of 25 right: 92 %" (extra characters count as columns too).
-QString accuracyText(const course::CopyCheck& check);
+QString accuracyText(const copy::CopyCheck& check);
 
 /// @brief Every mistake in words, group by group, for reading aloud: "Group 2: U missed."
 /// "No mistakes." when there are none.
-QString mistakesText(const course::CopyCheck& check, const std::string& sent);
+QString mistakesText(const copy::CopyCheck& check, const std::string& sent);
 
 /// @brief The result as rich text: a legend, the mistakes in words, and every group with what
 /// was sent above the copy and a mark under each character, in colours and in signs that do
 /// not need colour (x wrong, ^ missed, + extra; a wrong character is also bold and
 /// underlined). Each group links to groupLink().
-QString copyCheckHtml(const course::CopyCheck& check, const std::string& sent);
+QString copyCheckHtml(const copy::CopyCheck& check, const std::string& sent);
 
 } // namespace tonewick::forms

@@ -5,45 +5,17 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <cctype>
 
 namespace tonewick::forms {
 
-namespace {
-
-char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-progress::CheckMark toRecordMark(course::Mark mark) {
-    switch (mark) {
-    case course::Mark::Right:
-        return progress::CheckMark::Right;
-    case course::Mark::Wrong:
-        return progress::CheckMark::Wrong;
-    case course::Mark::Missed:
-        return progress::CheckMark::Missed;
-    case course::Mark::Extra:
-        break;
-    }
-    return progress::CheckMark::Extra;
-}
-
-} // namespace
-
-progress::CheckRecord lessonCheckRecord(const course::CopyCheck& check, int lesson,
+progress::CheckRecord lessonCheckRecord(const copy::CopyCheck& check, int lesson,
                                         double characterWpm, double effectiveWpm) {
-    progress::CheckRecord record{QDateTime::currentDateTime(),
-                                 progress::kLessonDrill,
-                                 lesson,
-                                 characterWpm,
-                                 effectiveWpm,
-                                 {}};
-    for (const course::MarkedChar& marked : check.marks) {
-        record.chars.push_back(
-            {lower(marked.sent), lower(marked.copied), toRecordMark(marked.mark)});
-    }
-    return record;
+    return {QDateTime::currentDateTime(),
+            progress::kLessonDrill,
+            lesson,
+            characterWpm,
+            effectiveWpm,
+            check.marks};
 }
 
 course::LessonProgress toCourseProgress(const progress::LessonProgress& progress) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 #include "course/group_generator.h"
 #include "course/lesson_progress.h"
 #include "progress/check_record.h"
@@ -14,9 +14,8 @@ class ProgressService;
 
 namespace tonewick::forms {
 
-/// @brief A lesson's check as the record keeps it: the time now, the lesson drill, the
-/// characters in lower case as the Random window's are.
-progress::CheckRecord lessonCheckRecord(const course::CopyCheck& check, int lesson,
+/// @brief A lesson's check as the record keeps it: the time now, the lesson drill, its marks.
+progress::CheckRecord lessonCheckRecord(const copy::CopyCheck& check, int lesson,
                                         double characterWpm, double effectiveWpm);
 
 /// @brief Lesson progress between the record's form and the course's.

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace tonewick::course;
+using tonewick::copy::CopyCheck;
 using tonewick::forms::copyCheckHtml;
 
 constexpr int kOwnCharactersRow = kLessonCount;
@@ -274,7 +275,7 @@ void LessonsWindow::checkCopy() {
         return;
     }
     const std::string sent = run_->heardText();
-    const CopyCheck check = tonewick::course::checkCopy(sent, latin1Text(ui.copyEdit->text()));
+    const CopyCheck check = tonewick::copy::checkCopy(sent, latin1Text(ui.copyEdit->text()));
     const bool counts = isLesson(run_->lesson()) && run_->isComplete() && check.sentCount > 0;
     const bool unlocked = counts && store_->recordScore(run_->lesson(), check.accuracyPercent());
     refreshLessonList();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 #include "course/group_generator.h"
 #include "course/lesson_progress.h"
 #include "course/lesson_run.h"
@@ -60,7 +60,7 @@ public:
 signals:
     /// @brief After every Check: the copy checked against what was sent, the lesson (0 for
     /// the learner's own characters) and the speeds of the run.
-    void copyChecked(const tonewick::course::CopyCheck& check, int lesson, double characterWpm,
+    void copyChecked(const tonewick::copy::CopyCheck& check, int lesson, double characterWpm,
                      double effectiveWpm);
 
 protected:
@@ -82,8 +82,8 @@ private:
     void play(const std::string& text, Playing what);
     void runEnded(tonewick::session::RunId run, bool finished);
     void playingEnded(bool finished);
-    void showCheck(const tonewick::course::CopyCheck& check, const std::string& sent);
-    QString verdict(const tonewick::course::CopyCheck& check, bool unlocked) const;
+    void showCheck(const tonewick::copy::CopyCheck& check, const std::string& sent);
+    QString verdict(const tonewick::copy::CopyCheck& check, bool unlocked) const;
 
     Ui::LessonsWindow ui;
     tonewick::session::PlaybackSession& session_;

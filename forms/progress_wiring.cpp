@@ -26,7 +26,7 @@ void tellNoRecord(QWidget* parent, const QString& message) {
 void connectLessons(LessonsWindow& lessons, progress::ProgressService& service,
                     const settings::SettingsStore& settings) {
     QObject::connect(&lessons, &LessonsWindow::copyChecked, &service,
-                     [&service](const course::CopyCheck& check, int lesson, double characterWpm,
+                     [&service](const copy::CopyCheck& check, int lesson, double characterWpm,
                                 double effectiveWpm) {
                          service.storeCheck(
                              lessonCheckRecord(check, lesson, characterWpm, effectiveWpm));

@@ -1,7 +1,8 @@
 #include "progress/character_weights.h"
 
+#include "progress/check_record.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace tonewick::progress {
 
@@ -12,9 +13,8 @@ double weightForErrorRate(double errorRate) {
 CharacterWeights weightsFor(const ErrorRates& rates, const std::string& characters) {
     CharacterWeights weights;
     for (const char c : characters) {
-        // The record keeps characters in lower case; a drill may show them in capitals.
-        const auto rate =
-            rates.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        // A drill may show its characters in capitals.
+        const auto rate = rates.find(recordedCharacter(c));
         weights[c] = rate == rates.end() ? 1.0 : weightForErrorRate(rate->second);
     }
     return weights;

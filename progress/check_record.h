@@ -1,5 +1,7 @@
 #pragma once
 
+#include "copy/copy_check.h"
+
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -9,31 +11,23 @@
 
 namespace tonewick::progress {
 
-/// @brief How one character of a check came out.
-enum class CheckMark { Right = 0, Wrong = 1, Missed = 2, Extra = 3 };
-
-/// @brief One character of a check: what was sent and what was copied. @c sent is 0 for an
-/// extra character, @c copied is 0 for a missed one.
-struct CheckedChar {
-    char sent = 0;
-    char copied = 0;
-    CheckMark mark = CheckMark::Right;
-
-    bool operator==(const CheckedChar&) const = default;
-};
+/// @brief A character as the record keeps it: letters in small letters (A to Z only), as
+/// every file written so far holds them; 0 (nothing sent or nothing copied) stays 0.
+char recordedCharacter(char character);
 
 /// @brief The drills whose checks are recorded, by the names the record keeps.
 inline const QString kLessonDrill = QStringLiteral("lesson");
 inline const QString kRandomDrill = QStringLiteral("random");
 
-/// @brief One check (a lesson's Check, the Random window's Verify) with every character.
+/// @brief One check (a lesson's Check, the Random window's Verify) with every character as
+/// the one copy check marked it (copy::checkCopy).
 struct CheckRecord {
     QDateTime time;
     QString drill;
     int lesson = 0; ///< 0 outside the lessons, or for the learner's own characters
     double characterWpm = 0.0;
     double effectiveWpm = 0.0;
-    std::vector<CheckedChar> chars;
+    std::vector<copy::MarkedChar> chars;
 };
 
 } // namespace tonewick::progress

@@ -256,19 +256,20 @@ bool ProgressRecord::insert(const CheckRecord& check) {
     int right = 0;
     int sent = 0;
     for (std::size_t i = 0; i < check.chars.size(); ++i) {
-        const CheckedChar& c = check.chars[i];
+        const copy::MarkedChar& c = check.chars[i];
+        const int sentByte = byteValue(recordedCharacter(c.sent));
+        const int copiedByte = byteValue(recordedCharacter(c.copied));
         for (const QVariant& value :
-             {QVariant(checkId), QVariant(static_cast<qint64>(i)), QVariant(byteValue(c.sent)),
-              QVariant(byteValue(c.copied)), QVariant(static_cast<int>(c.mark))}) {
+             {QVariant(checkId), QVariant(static_cast<qint64>(i)), QVariant(sentByte),
+              QVariant(copiedByte), QVariant(static_cast<int>(c.mark))}) {
             mark.addBindValue(value);
         }
         if (!mark.exec()) {
             return false;
         }
         for (const auto& [summary, period] : summaries) {
-            for (const QVariant& value :
-                 {QVariant(period), QVariant(check.drill), QVariant(byteValue(c.sent)),
-                  QVariant(byteValue(c.copied))}) {
+            for (const QVariant& value : {QVariant(period), QVariant(check.drill),
+                                          QVariant(sentByte), QVariant(copiedByte)}) {
                 summary->addBindValue(value);
             }
             if (!summary->exec()) {
@@ -276,7 +277,7 @@ bool ProgressRecord::insert(const CheckRecord& check) {
             }
         }
         sent += c.sent != 0 ? 1 : 0;
-        right += c.mark == CheckMark::Right ? 1 : 0;
+        right += c.mark == copy::Mark::Right ? 1 : 0;
     }
     QSqlQuery& totals = inserts_->totals;
     for (const QVariant& value :

@@ -10,9 +10,10 @@ namespace {
 
 std::string charactersOf(const CheckRecord& check) {
     std::string characters;
-    for (const CheckedChar& c : check.chars) {
-        if (c.sent != 0 && characters.find(c.sent) == std::string::npos) {
-            characters.push_back(c.sent);
+    for (const copy::MarkedChar& c : check.chars) {
+        const char sent = recordedCharacter(c.sent);
+        if (sent != 0 && characters.find(sent) == std::string::npos) {
+            characters.push_back(sent);
         }
     }
     return characters;

@@ -10,10 +10,9 @@
 
 namespace {
 
-using tonewick::course::CopyCheck;
-using tonewick::course::Mark;
+using tonewick::copy::CopyCheck;
+using tonewick::copy::Mark;
 using tonewick::forms::RecordProgressStore;
-using tonewick::progress::CheckMark;
 using tonewick::progress::ProgressService;
 
 constexpr int kWaitMs = 30000;
@@ -32,7 +31,8 @@ struct OpenRecord {
     }
 };
 
-TEST(LessonRecord, ALessonCheckIsKeptInLowerCaseWithItsMarks) {
+// The record takes the check's marks as they are; it keeps them in small letters itself.
+TEST(LessonRecord, ALessonCheckIsKeptWithItsDrillLessonSpeedsAndMarks) {
     const CopyCheck check{{{'K', 'K', Mark::Right},
                            {'M', 'N', Mark::Wrong},
                            {'U', 0, Mark::Missed},
@@ -44,11 +44,7 @@ TEST(LessonRecord, ALessonCheckIsKeptInLowerCaseWithItsMarks) {
     EXPECT_EQ(record.lesson, 2);
     EXPECT_EQ(record.characterWpm, 20.0);
     EXPECT_EQ(record.effectiveWpm, 10.0);
-    const std::vector<tonewick::progress::CheckedChar> expected{{'k', 'k', CheckMark::Right},
-                                                                {'m', 'n', CheckMark::Wrong},
-                                                                {'u', 0, CheckMark::Missed},
-                                                                {0, 'e', CheckMark::Extra}};
-    EXPECT_EQ(record.chars, expected);
+    EXPECT_EQ(record.chars, check.marks);
 }
 
 // The course's own weights (a lesson's new character twice) times the record's weights.

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 #include "test_main.h"
 
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 #include "course/koch_course.h"
 #include "course/lesson_progress.h"
 #include "forms/lessons_window.h"
@@ -28,8 +28,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using tonewick::copy::CopyCheck;
 using tonewick::course::CharacterWeights;
-using tonewick::course::CopyCheck;
 using tonewick::course::SettingsProgressStore;
 using tonewick::morse::encodeTextToScript;
 using tonewick::playback::PlaybackEngine;
@@ -210,7 +210,7 @@ private slots:
         const auto check = checked.at(0).at(0).value<CopyCheck>();
         QCOMPARE(check.sentCount, sentCount);
         QCOMPARE(check.right, sentCount - mistakes);
-        QCOMPARE(check.count(tonewick::course::Mark::Wrong), mistakes);
+        QCOMPARE(check.count(tonewick::copy::Mark::Wrong), mistakes);
         QCOMPARE(checked.at(0).at(1).toInt(), 1);
         QCOMPARE(checked.at(0).at(2).toDouble(), 60.0);
         // The effective speed as heard: "PARIS " is 108 ticks long without extra spacing.

@@ -3,8 +3,8 @@
 #include "temp_folder.h"
 #include "test_main.h"
 
+#include "copy/copy_check.h"
 #include "forms/progress_window.h"
-#include "progress/copy_alignment.h"
 #include "progress/progress_record.h"
 #include "progress/progress_service.h"
 #include "progress/record_export.h"
@@ -43,7 +43,7 @@ QDateTime juneNoon(int day) {
 
 tonewick::progress::CheckRecord check(int day, const QString& drill, const char* sent,
                                       const char* copied) {
-    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::progress::alignCopy(sent, copied)};
+    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::copy::checkCopy(sent, copied).marks};
 }
 
 QStringList listLines(const QListWidget* list) {
@@ -147,8 +147,9 @@ private slots:
         QCOMPARE(lines.size(), 13); // the header, 11 characters, the empty end
         QCOMPARE(lines[0], tonewick::progress::kCsvHeader);
         QVERIFY(lines[1].endsWith(QStringLiteral(",random,0,0,h,5,wrong,20,20")));
-        QVERIFY(lines[10].endsWith(QStringLiteral(",random,0,0,e,,missed,20,20")));
-        QVERIFY(lines[11].endsWith(QStringLiteral(",random,0,1,e,e,right,20,20")));
+        // "ee" copied as "e": the copy check pairs the first and marks the later one missed.
+        QVERIFY(lines[10].endsWith(QStringLiteral(",random,0,0,e,e,right,20,20")));
+        QVERIFY(lines[11].endsWith(QStringLiteral(",random,0,1,e,,missed,20,20")));
         QVERIFY(window->findChild<QLabel*>(QStringLiteral("statusLabel"))
                     ->text()
                     .startsWith(QStringLiteral("Exported to")));

@@ -267,27 +267,28 @@ private slots:
         QCOMPARE(fixture->notesOn(), 0u);
     }
 
-    // The first Verify of each group goes into the record, character by character; letter
-    // case doesn't count there, as Morse has none. Verify before any group records nothing.
+    // The first Verify of each group goes into the record, character by character, checked
+    // as the Lessons window checks a copy: letter case and blanks don't count there. Verify
+    // before any group records nothing.
     void verifyRecordsTheFirstCheckOfEachGroup() {
-        using tonewick::progress::CheckMark;
+        using tonewick::copy::Mark;
         QSignalSpy checked(form4, &TForm4::copyChecked);
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
         QCOMPARE(checked.count(), 0);
         now = utc(0, 0, 0, 0); // seed 0 draws "aawfh"
         clickGenerate();
-        QTest::keyClicks(answer, QStringLiteral("AAwf"));
+        QTest::keyClicks(answer, QStringLiteral("AA wf"));
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
         QCOMPARE(verdict->text(), QStringLiteral("Wrong"));
         QCOMPARE(checked.count(), 1);
         const auto check = checked.at(0).at(0).value<tonewick::progress::CheckRecord>();
         QCOMPARE(check.drill, QStringLiteral("random"));
         QCOMPARE(check.characterWpm, 120.0); // tick 5 ms: a word of 100 ticks in half a second
-        const std::vector<tonewick::progress::CheckedChar> expected{{'a', 'a', CheckMark::Right},
-                                                                    {'a', 'a', CheckMark::Right},
-                                                                    {'w', 'w', CheckMark::Right},
-                                                                    {'f', 'f', CheckMark::Right},
-                                                                    {'h', 0, CheckMark::Missed}};
+        const std::vector<tonewick::copy::MarkedChar> expected{{'A', 'A', Mark::Right},
+                                                               {'A', 'A', Mark::Right},
+                                                               {'W', 'W', Mark::Right},
+                                                               {'F', 'F', Mark::Right},
+                                                               {'H', 0, Mark::Missed}};
         QVERIFY(check.chars == expected);
         QVERIFY(qAbs(check.time.secsTo(QDateTime::currentDateTime())) < 60);
         QTest::keyClicks(answer, QStringLiteral("h"));

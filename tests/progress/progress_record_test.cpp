@@ -168,6 +168,38 @@ TEST(RecordErrorRates, LookAtEachCharactersLatestChecksOnly) {
     EXPECT_EQ(record.recentErrorRates("h").size(), 1u);
 }
 
+// The copy check marks in capitals; the record keeps small letters and the mark values its
+// files have always held (0 right, 1 wrong, 2 missed, 3 extra), so older files read the same.
+TEST(RecordStorage, ACheckIsKeptInSmallLettersWithTheFilesMarkValues) {
+    RecordFile file;
+    ProgressRecord record;
+    ASSERT_EQ(record.open(file.path), RecordStatus::Open);
+    ASSERT_TRUE(record.store(makeCheck(juneNoon(1), kRandomDrill, "hE5s", "H55sX")));
+    QSqlQuery marks(record.database());
+    ASSERT_TRUE(
+        marks.exec(QStringLiteral("SELECT sent, copied, mark FROM marks ORDER BY position")));
+    const std::vector<std::tuple<int, int, int>> expected{
+        {'h', 'h', 0}, {'e', '5', 1}, {'5', '5', 0}, {'s', 's', 0}, {0, 'x', 3}};
+    for (const auto& row : expected) {
+        ASSERT_TRUE(marks.next());
+        EXPECT_EQ(
+            std::make_tuple(marks.value(0).toInt(), marks.value(1).toInt(), marks.value(2).toInt()),
+            row);
+    }
+    EXPECT_FALSE(marks.next());
+    ASSERT_TRUE(record.store(makeCheck(juneNoon(2), kRandomDrill, "ab", "")));
+    ASSERT_TRUE(marks.exec(
+        QStringLiteral("SELECT sent, copied, mark FROM marks JOIN checks ON checks.id = check_id "
+                       "WHERE day = (SELECT MAX(day) FROM checks) ORDER BY position")));
+    for (const char sent : {'a', 'b'}) {
+        ASSERT_TRUE(marks.next());
+        EXPECT_EQ(
+            std::make_tuple(marks.value(0).toInt(), marks.value(1).toInt(), marks.value(2).toInt()),
+            std::make_tuple(int{sent}, 0, 2));
+    }
+    EXPECT_EQ(bars(record.figures(wholeYear())).front(), (Bar{'a', 0, 1}));
+}
+
 TEST(RecordCsv, OneQuotedLinePerCharacterInTheRangeAndDrill) {
     RecordFile file;
     ProgressRecord record;

@@ -1,6 +1,6 @@
 #include "record_fixture.h"
 
-#include "progress/copy_alignment.h"
+#include "copy/copy_check.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -14,7 +14,7 @@ namespace tonewick::test {
 
 progress::CheckRecord makeCheck(const QDateTime& time, const QString& drill, std::string_view sent,
                                 std::string_view copied, int lesson) {
-    return {time, drill, lesson, 20.0, 15.0, progress::alignCopy(sent, copied)};
+    return {time, drill, lesson, 20.0, 15.0, copy::checkCopy(sent, copied).marks};
 }
 
 QByteArray fileBytes(const QString& path) {

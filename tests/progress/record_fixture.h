@@ -13,7 +13,7 @@
 
 namespace tonewick::test {
 
-/// A check of @p sent copied as @p copied, aligned as the drills align it.
+/// A check of @p sent copied as @p copied, checked as the drills check it.
 progress::CheckRecord makeCheck(const QDateTime& time, const QString& drill, std::string_view sent,
                                 std::string_view copied, int lesson = 0);
 

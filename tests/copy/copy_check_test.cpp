@@ -1,4 +1,4 @@
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace tonewick::course;
+using namespace tonewick::copy;
 
 // A column as text: "K" right, "K>M" sent K copied M, "K-" missed, "+M" extra.
 std::string columnText(const MarkedChar& marked) {
@@ -74,7 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "K M U K M M- M- U- K- K- U U K M K", 10, 15, 200.0 / 3},
         CheckCase{"falling_behind_misses_the_later_one", "KK", "K", "K K-", 1, 2, 50.0},
         CheckCase{"nothing_sent", "", "K", "+K", 0, 0, 0.0},
-        CheckCase{"nothing_at_all", "", "", "", 0, 0, 0.0}),
+        CheckCase{"nothing_at_all", "", "", "", 0, 0, 0.0},
+        // Two neighbours swapped: two wrong columns, not a miss and an extra of as many edits.
+        CheckCase{"swapped_neighbours", "AB", "BA", "A>B B>A", 0, 2, 0.0},
+        // The Random window's groups: small letters, digits and signs.
+        CheckCase{"small_letters_throughout", "abc", "abc", "A B C", 3, 3, 100.0},
+        CheckCase{"letter_copied_as_the_digit_after_it", "h5s", "55s", "H>5 5 S", 2, 3, 200.0 / 3},
+        CheckCase{"one_left_out_shifts_nothing", "paris", "pris", "P A- R I S", 4, 5, 80.0},
+        CheckCase{"one_put_in_shifts_nothing", "ab", "axb", "A +X B", 2, 2, 200.0 / 3},
+        CheckCase{"small_letters_copied_in_capitals", "qrz", "QRZ", "Q R Z", 3, 3, 100.0},
+        CheckCase{"small_letters_not_copied", "ab", "", "A- B-", 0, 2, 0.0},
+        CheckCase{"small_letter_copied_where_nothing_was_sent", "", "e", "+E", 0, 0, 0.0},
+        CheckCase{"signs", ",?", ".?", ",>. ?", 1, 2, 50.0},
+        // Windows-1252 accented letters have capitals too.
+        CheckCase{"accented_letters_in_either_case", "\xC9T\xC9", "\xE9t\xE9", "\xC9 T \xC9", 3, 3,
+                  100.0},
+        CheckCase{"blank_typed_inside_a_group", "aawfh", "aa wf", "A A W F H-", 4, 5, 80.0}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CopyCheck, PassMarkLiesBetweenOneAndTwoMistakesInTwentyFive) {

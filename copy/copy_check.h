@@ -4,11 +4,12 @@
 #include <string_view>
 #include <vector>
 
-namespace tonewick::course {
+namespace tonewick::copy {
 
 /// @brief What became of one character: copied right, copied as another (wrong), not copied
-/// (missed), or copied where nothing was sent (extra).
-enum class Mark { Right, Wrong, Missed, Extra };
+/// (missed), or copied where nothing was sent (extra). The progress record keeps these values
+/// in its files, so they never change.
+enum class Mark { Right = 0, Wrong = 1, Missed = 2, Extra = 3 };
 
 /// @brief One column of the aligned texts.
 struct MarkedChar {
@@ -31,10 +32,17 @@ struct CopyCheck {
     int count(Mark mark) const;
 };
 
-/// @brief Aligns @p copied with @p sent by the least number of edits over characters (one
-/// missed or extra character does not shift what follows it; a substitution is preferred to
-/// a miss and an extra) and marks every column. Letter case and blanks never count: both
-/// texts are compared in capitals with their blanks (any whitespace) left out.
+/// @brief The one copy check of every drill and of the progress record: aligns @p copied
+/// with @p sent and marks every column. Letter case and blanks never count: both texts are
+/// compared in capitals with their blanks (any whitespace) left out. Of all alignments it
+/// takes:
+/// 1. those with the fewest edits (a character copied as another, missed or extra), so one
+///    missed or extra character does not shift what follows it, and a character copied as
+///    another is one wrong column rather than a miss and an extra;
+/// 2. of those, the ones with the fewest wrong columns plus runs of missed or of extra
+///    characters, so a group left out shows as one run of missed characters;
+/// 3. of those, the one that pairs the earlier characters: a learner who falls behind misses
+///    the later ones.
 CopyCheck checkCopy(std::string_view sent, std::string_view copied);
 
 /// @brief The marks split into the groups of @p sent (its blank-separated words), in order:
@@ -42,4 +50,4 @@ CopyCheck checkCopy(std::string_view sent, std::string_view copied);
 /// characters after a group's last one belong to that group, before the first group to it.
 std::vector<std::vector<MarkedChar>> marksByGroup(const CopyCheck& check, std::string_view sent);
 
-} // namespace tonewick::course
+} // namespace tonewick::copy

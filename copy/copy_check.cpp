@@ -1,13 +1,13 @@
-#include "course/copy_check.h"
+#include "copy/copy_check.h"
 
-#include "course/koch_course.h"
+#include "copy/capital.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 
-namespace tonewick::course {
+namespace tonewick::copy {
 
 namespace {
 
@@ -191,4 +191,4 @@ std::vector<std::vector<MarkedChar>> marksByGroup(const CopyCheck& check, std::s
     return groups;
 }
 
-} // namespace tonewick::course
+} // namespace tonewick::copy
