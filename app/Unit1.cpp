@@ -11,6 +11,7 @@
 #include "app/settings_dialog.h"
 #include "app/speed_text.h"
 #include "playback/output_catalog.h"
+#include "settings/limits.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,8 +37,12 @@ void showWindow(QWidget* window) {
 } // namespace
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), fileLoader_(this), exportRunner_(this) {
+    : QMainWindow(parent), engine_(engine), fileLoadProgress_(fileLoader_, this),
+      exportRunner_(this) {
     ui.setupUi(this);
+    ui.TrackBar1->setRange(tonewick::settings::limits::tickMs.low,
+                           tonewick::settings::limits::tickMs.high);
+    ui.TrackBar1->setValue(tonewick::settings::limits::tickMs.initial);
     // Window descriptions keep no place for a top-level window; the main window opens at its
     // designed place.
     move(251, 104);
@@ -86,7 +91,7 @@ void TForm1::connectEngine() {
 }
 
 void TForm1::connectFileLoader() {
-    using tonewick::app::FileLoader;
+    using tonewick::loading::FileLoader;
     connect(&fileLoader_, &FileLoader::loaded, this, &TForm1::fileLoaded);
     connect(&fileLoader_, &FileLoader::failed, this,
             [this](const QString& message) { tonewick::app::showError(message, this); });

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/export_runner.h"
-#include "app/file_loader.h"
+#include "app/file_load_progress.h"
+#include "loading/file_loader.h"
 #include "morse/morse_encoder.h"
 #include "playback/playback_engine.h"
 #include "settings/user_settings.h"
@@ -117,7 +118,8 @@ private:
     tonewick::playback::PlaybackEngine& engine_;
     tonewick::morse::MorseEncoder encoder_;
     tonewick::morse::SharedScript handedScript_;
-    tonewick::app::FileLoader fileLoader_;
+    tonewick::loading::FileLoader fileLoader_;
+    tonewick::app::FileLoadProgress fileLoadProgress_;
     tonewick::app::ExportRunner exportRunner_;
     tonewick::settings::UserSettings settings_;
     QWidget* form2_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/command.h"
 #include "app/design_fonts.h"
 #include "progress/copy_alignment.h"
+#include "settings/limits.h"
 
 #include <QEvent>
 
@@ -35,6 +36,9 @@ bool isMouseDown(const QEvent* event) {
 TForm4::TForm4(TForm1& form1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), form1_(form1) {
     ui.setupUi(this);
+    ui.SpinEdit1->setRange(tonewick::settings::limits::randomLength.low,
+                           tonewick::settings::limits::randomLength.high);
+    ui.SpinEdit1->setValue(tonewick::settings::limits::randomLength.initial);
     // Window descriptions keep no place for a top-level window.
     move(200, 105);
     tonewick::app::applyDesignFont(*this, 11);
