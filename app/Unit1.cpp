@@ -11,6 +11,7 @@
 #include "forms/settings_dialog.h"
 #include "forms/speed_text.h"
 #include "playback/output_catalog.h"
+#include "settings/limits.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -37,9 +38,13 @@ void showWindow(QWidget* window) {
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine,
                tonewick::session::PlaybackSession& session, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), session_(session), fileLoader_(this),
+    : QMainWindow(parent), engine_(engine), session_(session),
+      fileLoadProgress_(fileLoader_, this),
       exportRunner_(this) {
     ui.setupUi(this);
+    ui.TrackBar1->setRange(tonewick::settings::limits::tickMs.low,
+                           tonewick::settings::limits::tickMs.high);
+    ui.TrackBar1->setValue(tonewick::settings::limits::tickMs.initial);
     // Window descriptions keep no place for a top-level window; the main window opens at its
     // designed place.
     move(251, 104);
@@ -90,7 +95,7 @@ void TForm1::connectEngine() {
 }
 
 void TForm1::connectFileLoader() {
-    using tonewick::app::FileLoader;
+    using tonewick::loading::FileLoader;
     connect(&fileLoader_, &FileLoader::loaded, this, &TForm1::fileLoaded);
     connect(&fileLoader_, &FileLoader::failed, this,
             [this](const QString& message) { tonewick::forms::showError(message, this); });

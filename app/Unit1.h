@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/export_runner.h"
-#include "app/file_loader.h"
+#include "app/file_load_progress.h"
+#include "loading/file_loader.h"
 #include "playback/playback_engine.h"
 #include "session/playback_session.h"
 #include "settings/user_settings.h"
@@ -107,7 +108,8 @@ private:
     Ui::TForm1 ui;
     tonewick::playback::PlaybackEngine& engine_;
     tonewick::session::PlaybackSession& session_;
-    tonewick::app::FileLoader fileLoader_;
+    tonewick::loading::FileLoader fileLoader_;
+    tonewick::app::FileLoadProgress fileLoadProgress_;
     tonewick::app::ExportRunner exportRunner_;
     tonewick::settings::UserSettings settings_;
     QWidget* form2_ = nullptr;

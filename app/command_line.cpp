@@ -2,7 +2,9 @@
 
 #include "app/command_line_export.h"
 #include "app_version.h"
+#include "morse/spacing.h"
 #include "playback/output_catalog.h"
+#include "settings/limits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +28,29 @@ constexpr std::array kQtFlagOptions{"reverse", "widgetcount", "nograb", "dograb"
 
 constexpr std::array kExportOnlyOptions{"tick", "wpm", "effective", "pitch", "instrument"};
 
+namespace limits = settings::limits;
+
+// The user counts programs from 1.
+constexpr int kFirstInstrument = limits::program.low + 1;
+constexpr int kLastInstrument = limits::program.high + 1;
+
+// The character speeds of the slider's longest and shortest ticks.
+double slowestWpm() {
+    return morse::characterWpm(limits::tickMs.high);
+}
+double fastestWpm() {
+    return morse::characterWpm(limits::tickMs.low);
+}
+
+QString number(double value) {
+    return QString::number(value, 'g', 4);
+}
+
+QString effectiveRangeText() {
+    return QStringLiteral("0 (off) or a number from %1 to %2")
+        .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high));
+}
+
 class UsageError {
 public:
     explicit UsageError(QString text) : text(std::move(text)) {}
@@ -44,20 +69,29 @@ void addOptions(QCommandLineParser& parser) {
          QStringLiteral("Write FILE as Morse code to OUT and exit. The type follows OUT's "
                         "extension: .wav, .flac, .ogg (audio) or .mid (MIDI)."),
          QStringLiteral("OUT")},
-        {QStringLiteral("tick"), QStringLiteral("Tick length in ms, 5 to 50 (a dit is two ticks)."),
+        {QStringLiteral("tick"),
+         QStringLiteral("Tick length in ms, %1 to %2 (a dit is two ticks).")
+             .arg(limits::tickMs.low)
+             .arg(limits::tickMs.high),
          QStringLiteral("MS")},
         {QStringLiteral("wpm"),
-         QStringLiteral("Character speed in words per minute, 12 to 120 (instead of --tick)."),
+         QStringLiteral("Character speed in words per minute, %1 to %2 (instead of --tick).")
+             .arg(number(slowestWpm()), number(fastestWpm())),
          QStringLiteral("N")},
         {QStringLiteral("effective"),
-         QStringLiteral("Effective speed in words per minute with longer gaps, 5 to 120; 0 is "
-                        "off."),
+         QStringLiteral("Effective speed in words per minute with longer gaps, %1 to %2; 0 is "
+                        "off.")
+             .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high)),
          QStringLiteral("WPM")},
         {QStringLiteral("pitch"),
-         QStringLiteral("MIDI note of the tone, 36 to 96 (60 is middle C)."),
+         QStringLiteral("MIDI note of the tone, %1 to %2 (60 is middle C).")
+             .arg(limits::note.low)
+             .arg(limits::note.high),
          QStringLiteral("NOTE")},
         {QStringLiteral("instrument"),
-         QStringLiteral("General MIDI program, 1 to 128 (81 is Lead 1, square)."),
+         QStringLiteral("General MIDI program, %1 to %2 (81 is Lead 1, square).")
+             .arg(kFirstInstrument)
+             .arg(kLastInstrument),
          QStringLiteral("PROGRAM")},
         {QStringLiteral("list-outputs"), QStringLiteral("List the sound outputs and exit.")},
     });
@@ -96,9 +130,9 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
     return value;
 }
 
-// Words per minute of "PARIS", 100 ticks long: 600 / tick ms.
+// The character speed is inversely proportional to the tick: the nearest tick of a speed.
 int tickForWpm(double wpm) {
-    return static_cast<int>(std::lround(600.0 / wpm));
+    return static_cast<int>(std::lround(morse::characterWpm(1.0) / wpm));
 }
 
 ExportRequest readExportRequest(const QCommandLineParser& parser) {
@@ -117,26 +151,27 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
         throw UsageError(QStringLiteral("--tick and --wpm cannot be given together"));
     }
     if (tick) {
-        request.tickMs = wholeOption(parser, "tick", 5, 50);
+        request.tickMs = wholeOption(parser, "tick", limits::tickMs.low, limits::tickMs.high);
     }
     if (parser.isSet(QStringLiteral("wpm"))) {
         request.tickMs =
-            tickForWpm(numberOption(parser, "wpm", 12, 120, "a number from 12 to 120"));
+            tickForWpm(numberOption(parser, "wpm", slowestWpm(), fastestWpm(),
+                                    QStringLiteral("a number from %1 to %2")
+                                        .arg(number(slowestWpm()), number(fastestWpm()))));
     }
     if (parser.isSet(QStringLiteral("effective"))) {
-        const double wpm =
-            numberOption(parser, "effective", 0, 120, "0 (off) or a number from 5 to 120");
-        if (wpm > 0 && wpm < 5) {
-            throw UsageError(
-                QStringLiteral("--effective must be 0 (off) or a number from 5 to 120"));
+        const double wpm = numberOption(parser, "effective", limits::kEffectiveWpmOff,
+                                        limits::effectiveWpm.high, effectiveRangeText());
+        if (!limits::isEffectiveWpm(wpm)) {
+            throw UsageError(QStringLiteral("--effective must be %1").arg(effectiveRangeText()));
         }
         request.effectiveWpm = wpm;
     }
     if (parser.isSet(QStringLiteral("pitch"))) {
-        request.note = wholeOption(parser, "pitch", 36, 96);
+        request.note = wholeOption(parser, "pitch", limits::note.low, limits::note.high);
     }
     if (parser.isSet(QStringLiteral("instrument"))) {
-        request.program = wholeOption(parser, "instrument", 1, 128) - 1;
+        request.program = wholeOption(parser, "instrument", kFirstInstrument, kLastInstrument) - 1;
     }
     return request;
 }

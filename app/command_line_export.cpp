@@ -1,10 +1,9 @@
 #include "app/command_line_export.h"
 
-#include "app/text_decoding.h"
-#include "app/text_file.h"
 #include "export/export_format.h"
 #include "export/script_export.h"
-#include "morse/morse_encoder.h"
+#include "loading/file_script.h"
+#include "loading/io_error.h"
 #include "settings/user_settings.h"
 
 #include <QFile>
@@ -38,20 +37,20 @@ exporter::ExportSettings exportSettings(const ExportRequest& request,
     return settings;
 }
 
-std::string readScript(const ExportRequest& request, int tickMs, double effectiveWpm) {
-    const auto noCancel = [](std::uint64_t, std::uint64_t) { return true; };
-    std::optional<std::string> text;
+// The one loading path the window takes too: the same line breaks, the same memory check.
+std::string readScript(const ExportRequest& request, const morse::GapSpacing& spacing,
+                       const loading::FreeMemory& freeMemory) {
+    const auto noCancel = [](double) { return true; };
     try {
-        text = readFileText(QFile::encodeName(request.input).toStdString(), noCancel);
-    } catch (const std::exception& error) {
+        return loading::loadFileScript(QFile::encodeName(request.input).toStdString(), noCancel,
+                                       spacing, freeMemory)
+            .value();
+    } catch (const loading::InOutError& error) {
         throw Failure(QStringLiteral("Cannot read %1: %2")
                           .arg(request.input, QString::fromLocal8Bit(error.what())));
+    } catch (const loading::ScriptTooLarge& error) {
+        throw Failure(QString::fromLocal8Bit(error.what()));
     }
-    decodeFileText(*text);
-    morse::MorseEncoder encoder;
-    encoder.setSpacing(morse::farnsworthSpacing(tickMs, effectiveWpm));
-    encoder.encodeScript(*text);
-    return encoder.takeScript();
 }
 
 // A terminal watching gets a percentage that overwrites itself; a script's log gets nothing.
@@ -83,15 +82,17 @@ private:
     int percent_ = -1;
 };
 
-void exportFile(const ExportRequest& request) {
+void exportFile(const ExportRequest& request, const loading::FreeMemory& freeMemory) {
     if (!exporter::exportFormatOf(request.output)) {
         throw Failure(exporter::unknownFormatText(request.output));
     }
     const settings::UserSettings user =
         settings::readUserSettings(*settings::openUserSettingsFile());
     const exporter::ExportSettings settings = exportSettings(request, user);
-    const std::string script =
-        readScript(request, settings.tickMs, request.effectiveWpm.value_or(user.effectiveWpm));
+    const std::string script = readScript(
+        request,
+        morse::farnsworthSpacing(settings.tickMs, request.effectiveWpm.value_or(user.effectiveWpm)),
+        freeMemory);
     ProgressLine progress(request.output);
     try {
         exporter::exportScript(request.output, script, settings, std::ref(progress));
@@ -103,9 +104,9 @@ void exportFile(const ExportRequest& request) {
 
 } // namespace
 
-int runExport(const ExportRequest& request) {
+int runExport(const ExportRequest& request, const loading::FreeMemory& freeMemory) {
     try {
-        exportFile(request);
+        exportFile(request, freeMemory);
         return 0;
     } catch (const Failure& failure) {
         std::fputs(QStringLiteral("tonewick: %1\n").arg(failure.text).toLocal8Bit().constData(),

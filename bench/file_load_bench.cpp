@@ -3,8 +3,8 @@
 // memory and its peak is its own.
 //
 //   file_load_bench [repeats]      (10 MiB and 100 MiB, plain ASCII and UTF-8 with accents)
-#include "app/file_script.h"
 #include "bench/process_usage.h"
+#include "loading/file_script.h"
 
 #include <chrono>
 #include <cstdio>
@@ -64,7 +64,7 @@ double milliseconds(const timeval& time) {
     const double residentBefore = peakResidentMiB();
     const rusage before = usageNow();
     const auto start = std::chrono::steady_clock::now();
-    const auto script = tonewick::app::loadFileScript(name, [](double) { return true; });
+    const auto script = tonewick::loading::loadFileScript(name, [](double) { return true; });
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
     const rusage after = usageNow();

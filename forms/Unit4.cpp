@@ -5,6 +5,7 @@
 #include "forms/command.h"
 #include "forms/design_fonts.h"
 #include "session/playback_session.h"
+#include "settings/limits.h"
 
 #include <QEvent>
 
@@ -35,6 +36,9 @@ bool isMouseDown(const QEvent* event) {
 TForm4::TForm4(tonewick::session::PlaybackSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), session_(session) {
     ui.setupUi(this);
+    ui.SpinEdit1->setRange(tonewick::settings::limits::randomLength.low,
+                           tonewick::settings::limits::randomLength.high);
+    ui.SpinEdit1->setValue(tonewick::settings::limits::randomLength.initial);
     // Window descriptions keep no place for a top-level window.
     move(200, 105);
     tonewick::forms::applyDesignFont(*this, 11);

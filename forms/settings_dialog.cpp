@@ -17,7 +17,12 @@ int instrumentKey(int bank, int program) {
 
 // The effective-speed box shows "Off" at its minimum, just below the slowest speed kept.
 bool isOff(double effectiveWpm) {
-    return effectiveWpm < settings::kEffectiveWpmRange.low;
+    return effectiveWpm < settings::limits::effectiveWpm.low;
+}
+
+template <typename Box, typename T> void setLimits(Box& box, const settings::Limits<T>& limits) {
+    box.setRange(limits.low, limits.high);
+    box.setValue(limits.initial);
 }
 
 } // namespace
@@ -26,8 +31,7 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
                                bool builtInSynthesizer, QWidget* parent)
     : QDialog(parent), current_(current), tickMs_(tickMs) {
     ui.setupUi(this);
-    ui.effectiveBox->setMinimum(settings::kEffectiveWpmRange.low - 1.0);
-    ui.effectiveBox->setMaximum(settings::kEffectiveWpmRange.high);
+    setLimits();
     fillInstruments();
     showSettings(current);
     showCharacterSpeed();
@@ -38,6 +42,14 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::setLimits() {
+    app::setLimits(*ui.noteBox, settings::limits::note);
+    app::setLimits(*ui.velocityBox, settings::limits::velocity);
+    app::setLimits(*ui.levelBox, settings::limits::synthLevelDb);
+    ui.effectiveBox->setRange(settings::limits::effectiveWpm.low - 1.0,
+                              settings::limits::effectiveWpm.high);
+}
 
 void SettingsDialog::fillInstruments() {
     for (int program = 0; program < kProgramsPerBank; ++program) {
@@ -59,7 +71,7 @@ void SettingsDialog::addSoundfontPresets(const std::vector<playback::SoundfontPr
     bool separated = false;
     for (const auto& preset : presets) {
         // Bank 0 is the General MIDI set listed already; 128 holds drum kits.
-        const bool ownPreset = preset.bank > 0 && settings::kBankRange.contains(preset.bank);
+        const bool ownPreset = preset.bank > 0 && settings::limits::bank.contains(preset.bank);
         if (!ownPreset) {
             continue;
         }

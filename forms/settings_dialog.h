@@ -39,6 +39,7 @@ signals:
     void previewRequested(const tonewick::settings::UserSettings& settings);
 
 private:
+    void setLimits();
     void fillInstruments();
     void showSettings(const settings::UserSettings& settings);
     void selectInstrument(const playback::SoundSettings& sound);

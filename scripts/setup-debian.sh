@@ -1,19 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tonewick needs to build, run and test. Idempotent: when
+# Installs the Debian packages Tonewick needs: by default what building and running it take;
+# with --test also what its tests, benchmarks and fuzz target take. Idempotent: when
 # everything is there it only checks, which takes a moment.
 set -euo pipefail
 
-packages=(
+usage() {
+    echo "usage: $0 [--test]" >&2
+    exit 2
+}
+
+# Building and running the program.
+build_and_run_packages=(
     build-essential cmake ninja-build pkg-config ccache
+    # Qt: widgets (its CMake files want the OpenGL headers), the Progress window's charts
+    # (whose CMake files want OpenGL widgets) and the SQLite driver the record is read through
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
+    # the record's damage check talks to SQLite itself
     libsqlite3-dev
-    librtmidi-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev
-    jackd2 libjack-jackd2-dev
+    # MIDI ports, our own JACK client, the built-in synthesizer and its General MIDI
+    # soundfont, audio export, the synthesizer's own PulseAudio stream
+    librtmidi-dev libjack-jackd2-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev
+    libpulse-dev
+    # the free look-alikes of the windows' designed fonts
+    fonts-dejavu-core fonts-comic-neue
+)
+
+# Testing: the test frameworks, the servers the tests start privately, the fuzzer's compiler.
+test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    fonts-dejavu-core fonts-comic-neue xvfb xauth
-    libpulse-dev pulseaudio pulseaudio-utils desktop-file-utils sqlite3
+    jackd2 pulseaudio pulseaudio-utils
+    desktop-file-utils
+    # to look into a progress record a test left behind
+    sqlite3
 )
+
+packages=("${build_and_run_packages[@]}")
+case "${1:-}" in
+"") ;;
+--test) packages+=("${test_packages[@]}") ;;
+*) usage ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

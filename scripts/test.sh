@@ -4,7 +4,7 @@
 # again as released and runs every test once more. Warnings are errors in every build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup-debian.sh"
+"$root/scripts/setup-debian.sh" --test
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

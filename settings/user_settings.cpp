@@ -9,6 +9,13 @@ namespace tonewick::settings {
 
 namespace {
 
+// The player's own start sound is the first start's: one set of values.
+constexpr playback::SoundSettings kPlayerSound;
+static_assert(kPlayerSound.note == limits::note.initial);
+static_assert(kPlayerSound.velocity == limits::velocity.initial);
+static_assert(kPlayerSound.program == limits::program.initial);
+static_assert(kPlayerSound.bank == limits::bank.initial);
+
 namespace key {
 const QString tickMs = QStringLiteral("speed/tickMs");
 const QString effectiveWpm = QStringLiteral("speed/effectiveWpm");
@@ -33,7 +40,7 @@ public:
 
     bool sawBadValue() const { return sawBadValue_; }
 
-    int integer(const QString& name, int fallback, Range<int> range) {
+    int integer(const QString& name, int fallback, Limits<int> range) {
         bool ok = false;
         const int value = file_.value(name).toInt(&ok);
         return accept(name, ok && range.contains(value)) ? value : fallback;
@@ -42,8 +49,7 @@ public:
     double effectiveWpm(const QString& name, double fallback) {
         bool ok = false;
         const double value = file_.value(name).toDouble(&ok);
-        const bool good =
-            ok && std::isfinite(value) && (value == 0.0 || kEffectiveWpmRange.contains(value));
+        const bool good = ok && std::isfinite(value) && limits::isEffectiveWpm(value);
         return accept(name, good) ? value : fallback;
     }
 
@@ -54,10 +60,10 @@ public:
 
     playback::SoundSettings sound() {
         const playback::SoundSettings defaults;
-        return {.note = integer(key::note, defaults.note, kNoteRange),
-                .velocity = integer(key::velocity, defaults.velocity, kVelocityRange),
-                .program = integer(key::program, defaults.program, kProgramRange),
-                .bank = integer(key::bank, defaults.bank, kBankRange)};
+        return {.note = integer(key::note, defaults.note, limits::note),
+                .velocity = integer(key::velocity, defaults.velocity, limits::velocity),
+                .program = integer(key::program, defaults.program, limits::program),
+                .bank = integer(key::bank, defaults.bank, limits::bank)};
     }
 
     QMap<QString, QPoint> windowPositions() {
@@ -99,19 +105,19 @@ private:
 UserSettings readWith(Reader& reader) {
     const UserSettings defaults;
     UserSettings settings;
-    settings.tickMs = reader.integer(key::tickMs, defaults.tickMs, kTickMsRange);
+    settings.tickMs = reader.integer(key::tickMs, defaults.tickMs, limits::tickMs);
     settings.effectiveWpm = reader.effectiveWpm(key::effectiveWpm, defaults.effectiveWpm);
     settings.sound = reader.sound();
     settings.outputName = reader.text(key::outputName);
     settings.synthLevelDb =
-        reader.integer(key::synthLevelDb, defaults.synthLevelDb, kSynthLevelDbRange);
+        reader.integer(key::synthLevelDb, defaults.synthLevelDb, limits::synthLevelDb);
     settings.loadFileFolder = reader.text(key::loadFileFolder);
     settings.loadFileFilter =
-        reader.integer(key::loadFileFilter, defaults.loadFileFilter, kLoadFileFilterRange);
+        reader.integer(key::loadFileFilter, defaults.loadFileFilter, limits::loadFileFilter);
     settings.randomClass =
-        reader.integer(key::randomClass, defaults.randomClass, kRandomClassRange);
+        reader.integer(key::randomClass, defaults.randomClass, limits::randomClass);
     settings.randomLength =
-        reader.integer(key::randomLength, defaults.randomLength, kRandomLengthRange);
+        reader.integer(key::randomLength, defaults.randomLength, limits::randomLength);
     settings.windowPositions = reader.windowPositions();
     return settings;
 }

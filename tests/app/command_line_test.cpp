@@ -4,7 +4,10 @@
 #include "temp_folder.h"
 
 #include "app/command_line.h"
+#include "app/command_line_export.h"
 #include "export/audio_file.h"
+#include "export/script_export.h"
+#include "loading/file_script.h"
 #include "morse/morse_encoder.h"
 #include "playback/script_timeline.h"
 
@@ -134,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EffectiveTooSlow",
                   {"--export", kOut, "--effective", "2", kIn},
                   2,
-                  "--effective must be 0 (off) or a number from 5 to 120"},
+                  "--effective must be 0 (off) or a number from 3 to 60"},
         ErrorCase{"PitchTooHigh",
                   {"--export", kOut, "--pitch", "97", kIn},
                   2,
@@ -229,6 +232,102 @@ INSTANTIATE_TEST_SUITE_P(
         MidiRun{"WpmToTheNearestTick", {"--wpm", "13"}, 0, 46, 60, 80},
         MidiRun{"PitchAndInstrument", {"--pitch", "69", "--instrument", "1"}, 0, 48, 69, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same lines with each kind of line break, exported from the command line, give the
+// file the window's path (a load, then an export of the loaded script) gives.
+struct LineBreakCase {
+    const char* name;
+    const char* lineBreak;
+};
+
+class ProgramLineBreaks : public ProgramTest,
+                          public ::testing::WithParamInterface<LineBreakCase> {};
+
+std::string withLineBreaks(const char* lineBreak) {
+    std::string text;
+    for (const char* line : {"CQ CQ", "DE EA4XYZ", "", "K"}) {
+        text += std::string(line) + lineBreak;
+    }
+    return text;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_P(ProgramLineBreaks, ExportAsTheWindowLoadsThem) {
+    const std::string name = folder.write("lines.txt", withLineBreaks(GetParam().lineBreak));
+    const ProgramRun result = run({"--export", "lines.mid", "--tick", "20", "lines.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    const std::string windows = folder.write("windows.txt", withLineBreaks("\r\n"));
+    const auto script = tonewick::loading::loadFileScript(windows, [](double) { return true; });
+    tonewick::exporter::ExportSettings settings;
+    settings.tickMs = 20;
+    const auto window = (folder.path() / "window.mid").string();
+    tonewick::exporter::exportScript(QString::fromStdString(window), script.value(), settings,
+                                     [](double) { return true; });
+
+    const std::string exported = fileBytes(folder.path() / "lines.mid");
+    ASSERT_FALSE(exported.empty());
+    EXPECT_TRUE(exported == fileBytes(window))
+        << "the command line's file differs from the window's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, ProgramLineBreaks,
+                         ::testing::Values(LineBreakCase{"LF", "\n"}, LineBreakCase{"CR", "\r"},
+                                           LineBreakCase{"CRLF", "\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text whose script takes more than the address space the program may use is refused
+// before its memory is asked for, with the figures, as the window refuses it.
+TEST_F(ProgramTest, RefusesAScriptTooLargeForMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space up front";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space up front";
+#endif
+#endif
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 30;
+    // Whatever the program has mapped, half of what is left is less than half the limit.
+    const std::size_t digitScript = tonewick::morse::toneLength('0');
+    folder.write("huge.txt", std::string(kLimit / 2 / digitScript + 1, '0'));
+    const ProgramRun result = run({"--export", "huge.mid", "huge.txt"}, [] {
+        const rlimit limit{kLimit, kLimit};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith(
+        QStringLiteral("tonewick: This file is too large to play: its Morse needs ")))
+        << result.err.toStdString();
+    EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "huge.mid"));
+}
+
+// The same check in-process, with the free memory told: refused just past half of it, with
+// nothing written, and written at half.
+TEST_F(ProgramTest, TheExportTakesAtMostHalfTheFreeMemory) {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder.path() / "config").string()));
+    const std::uint64_t scriptBytes = tonewick::morse::encodeTextToScript(kText).size();
+    const auto freeBytes = [](std::uint64_t bytes) {
+        return [bytes] { return std::optional<std::uint64_t>(bytes); };
+    };
+    tonewick::app::ExportRequest request;
+    request.input = QString::fromStdString(input);
+    request.output = QString::fromStdString((folder.path() / "cq.mid").string());
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(tonewick::app::runExport(request, freeBytes(2 * scriptBytes - 1)), 1);
+    const std::string refusal = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refusal.rfind("tonewick: This file is too large to play: its Morse needs ", 0), 0U)
+        << refusal;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "cq.mid"));
+
+    EXPECT_EQ(tonewick::app::runExport(request, freeBytes(2 * scriptBytes)), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "cq.mid"));
+}
 
 // A long text: many seconds of audio at the fastest speed.
 std::string longText() {

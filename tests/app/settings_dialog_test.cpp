@@ -5,12 +5,14 @@
 #include "forms/settings_dialog.h"
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
+#include "settings/limits.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include <QSpinBox>
 
 #include <optional>
+#include <utility>
 
 using tonewick::forms::SettingsDialog;
 using tonewick::playback::SoundSettings;
@@ -107,6 +110,29 @@ private slots:
                  QStringLiteral("81 Lead 1 (square)"));
         QCOMPARE(child<QAbstractSpinBox>(dialog, "effectiveBox")->text(), QStringLiteral("Off"));
         QCOMPARE(dialog.chosen(), UserSettings{});
+    }
+
+    // The boxes take what the settings file keeps and the command line accepts; the
+    // effective speed's box has "Off" one below its slowest speed.
+    void boxesTakeTheLimitsRanges() {
+        namespace limits = tonewick::settings::limits;
+        SettingsDialog dialog(UserSettings{}, 48, false);
+        const auto range = [&dialog](const char* name) {
+            const auto* box = child<QSpinBox>(dialog, name);
+            return std::pair(box->minimum(), box->maximum());
+        };
+        QCOMPARE(range("noteBox"), std::pair(limits::note.low, limits::note.high));
+        QCOMPARE(range("velocityBox"), std::pair(limits::velocity.low, limits::velocity.high));
+        QCOMPARE(range("levelBox"), std::pair(limits::synthLevelDb.low, limits::synthLevelDb.high));
+        const auto* effective = child<QDoubleSpinBox>(dialog, "effectiveBox");
+        QCOMPARE(effective->minimum(), limits::effectiveWpm.low - 1);
+        QCOMPARE(effective->maximum(), limits::effectiveWpm.high);
+
+        MainWindowFixture fixture;
+        const QSlider* speed = fixture.form1->TrackBar1();
+        QCOMPARE(std::pair(speed->minimum(), speed->maximum()),
+                 std::pair(limits::tickMs.low, limits::tickMs.high));
+        QCOMPARE(speed->value(), limits::tickMs.initial);
     }
 
     void everyControlHasAnAccessibleName() {

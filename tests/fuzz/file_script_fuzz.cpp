@@ -1,7 +1,7 @@
 // Any bytes in a file give a script of tone and silent ticks and one end mark, never a crash.
 // The bytes go through the real reader: they are written to an in-memory file, which is
 // opened by name like any file the user picks.
-#include "app/file_script.h"
+#include "loading/file_script.h"
 #include "morse/morse_encoder.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MemoryFile file;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto script =
-        tonewick::app::loadFileScript(file.holding(bytes), [](double) { return true; });
+        tonewick::loading::loadFileScript(file.holding(bytes), [](double) { return true; });
     check(script.has_value(), "a load that was never cancelled gave no script");
     check(!script->empty() && script->back() == 'f', "the script does not end with the end mark");
     check(script->find_first_not_of("t ") == script->size() - 1,

@@ -1,9 +1,7 @@
-#include "app/file_loader.h"
+#include "loading/file_loader.h"
 #include "morse/morse_encoder.h"
 #include "temp_folder.h"
 
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,8 +9,8 @@
 #include <new>
 #include <thread>
 
-using tonewick::app::FileLoader;
-using tonewick::app::LoadProgress;
+using tonewick::loading::FileLoader;
+using tonewick::loading::LoadProgress;
 using tonewick::test::TempFolder;
 
 namespace {
@@ -29,10 +27,6 @@ std::optional<std::string> runOutOfMemory(const std::string&, const LoadProgress
     throw std::bad_alloc();
 }
 
-QPushButton* cancelButton(QProgressDialog* dialog) {
-    return dialog->findChild<QPushButton*>();
-}
-
 } // namespace
 
 class FileLoaderTest : public QObject {
@@ -44,8 +38,7 @@ private slots:
     void reportsRunningOutOfMemory();
     void refusesAScriptTooLargeForMemory();
     void refusesASecondLoadWhileOneRuns();
-    void showsProgressForALongLoadAndCancelsFromIt();
-    void escapeCancels();
+    void reportsProgressAndNameAtStart();
     void endsARunningLoadWhenDestroyed();
 
 private:
@@ -53,14 +46,13 @@ private:
 };
 
 void FileLoaderTest::loadsAFileAsAScript() {
-    FileLoader loader(nullptr);
+    FileLoader loader;
     QSignalSpy loaded(&loader, &FileLoader::loaded);
     QVERIFY(loader.start(QString::fromStdString(folder.write("sos.txt", "SOS"))));
     QVERIFY(loader.isLoading());
     QVERIFY(loaded.wait());
     QVERIFY(!loader.isLoading());
     QCOMPARE(loader.takeScript(), tonewick::morse::encodeTextToScript("SOS"));
-    QCOMPARE(loader.progressDialog(), nullptr);
 }
 
 void FileLoaderTest::reportsErrorsByTheirText_data() {
@@ -77,7 +69,7 @@ void FileLoaderTest::reportsErrorsByTheirText_data() {
 void FileLoaderTest::reportsErrorsByTheirText() {
     QFETCH(QString, name);
     QFETCH(QString, message);
-    FileLoader loader(nullptr);
+    FileLoader loader;
     QSignalSpy failed(&loader, &FileLoader::failed);
     QSignalSpy loaded(&loader, &FileLoader::loaded);
     loader.start(name);
@@ -87,7 +79,7 @@ void FileLoaderTest::reportsErrorsByTheirText() {
 }
 
 void FileLoaderTest::reportsRunningOutOfMemory() {
-    FileLoader loader(nullptr, runOutOfMemory);
+    FileLoader loader(runOutOfMemory);
     QSignalSpy failed(&loader, &FileLoader::failed);
     loader.start("huge.txt");
     QVERIFY(failed.wait());
@@ -97,10 +89,10 @@ void FileLoaderTest::reportsRunningOutOfMemory() {
 // The refusal comes before any memory is taken, and the user reads it in numbers.
 void FileLoaderTest::refusesAScriptTooLargeForMemory() {
     const auto oneMiBFree = [](const std::string& name, const LoadProgress& keepGoing) {
-        return tonewick::app::loadFileScript(name, keepGoing,
-                                             [] { return std::optional<std::uint64_t>(1 << 20); });
+        return tonewick::loading::loadFileScript(
+            name, keepGoing, [] { return std::optional<std::uint64_t>(1 << 20); });
     };
-    FileLoader loader(nullptr, oneMiBFree);
+    FileLoader loader(oneMiBFree);
     QSignalSpy failed(&loader, &FileLoader::failed);
     QSignalSpy loaded(&loader, &FileLoader::loaded);
     loader.start(QString::fromStdString(folder.write("large.txt", std::string(1 << 20, 'E'))));
@@ -111,7 +103,7 @@ void FileLoaderTest::refusesAScriptTooLargeForMemory() {
 }
 
 void FileLoaderTest::refusesASecondLoadWhileOneRuns() {
-    FileLoader loader(nullptr, loadUntilCancelled);
+    FileLoader loader(loadUntilCancelled);
     QSignalSpy cancelled(&loader, &FileLoader::cancelled);
     QSignalSpy loaded(&loader, &FileLoader::loaded);
     QVERIFY(loader.start("first.txt"));
@@ -122,39 +114,24 @@ void FileLoaderTest::refusesASecondLoadWhileOneRuns() {
     QVERIFY(!loader.isLoading());
 }
 
-void FileLoaderTest::showsProgressForALongLoadAndCancelsFromIt() {
-    QWidget window;
-    window.show();
-    FileLoader loader(&window, loadUntilCancelled);
+void FileLoaderTest::reportsProgressAndNameAtStart() {
+    FileLoader loader(loadUntilCancelled);
+    QSignalSpy started(&loader, &FileLoader::started);
+    QSignalSpy progress(&loader, &FileLoader::progressChanged);
     QSignalSpy cancelled(&loader, &FileLoader::cancelled);
     loader.start("large.txt");
-    QProgressDialog* dialog = loader.progressDialog();
-    QVERIFY(!dialog->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
-    QTRY_COMPARE(dialog->value(), 300);
-    QVERIFY(window.isEnabled());
-    QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
-    QVERIFY(cancelled.wait());
-    QCOMPARE(loader.progressDialog(), nullptr);
-}
-
-void FileLoaderTest::escapeCancels() {
-    QWidget window;
-    window.show();
-    FileLoader loader(&window, loadUntilCancelled);
-    QSignalSpy cancelled(&loader, &FileLoader::cancelled);
-    loader.start("large.txt");
-    QProgressDialog* dialog = loader.progressDialog();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toString(), "large.txt");
+    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 300);
+    loader.cancel();
     QVERIFY(cancelled.wait());
 }
 
 void FileLoaderTest::endsARunningLoadWhenDestroyed() {
-    auto loader = std::make_unique<FileLoader>(nullptr, loadUntilCancelled);
+    auto loader = std::make_unique<FileLoader>(loadUntilCancelled);
     loader->start("large.txt");
     loader.reset();
 }
 
-QTEST_MAIN(FileLoaderTest)
+QTEST_GUILESS_MAIN(FileLoaderTest)
 #include "file_loader_test.moc"

@@ -1,4 +1,4 @@
-#include "app/text_decoding.h"
+#include "loading/text_decoding.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace tonewick::app {
+namespace tonewick::loading {
 
 namespace {
 
@@ -143,4 +143,4 @@ void decodeFileText(std::string& text) {
     }
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

@@ -1,8 +1,8 @@
-#include "app/file_script.h"
+#include "loading/file_script.h"
 
-#include "app/line_breaks.h"
-#include "app/text_decoding.h"
-#include "app/text_file.h"
+#include "loading/line_breaks.h"
+#include "loading/text_decoding.h"
+#include "loading/text_file.h"
 #include "morse/morse_encoder.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace tonewick::app {
+namespace tonewick::loading {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::optional<std::string> loadFileScript(const std::string& name, const LoadPro
     return scriptFromFileText(std::move(*text), keepGoing, spacing, freeMemory);
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

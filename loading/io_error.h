@@ -4,7 +4,7 @@
 #include <string>
 
 /// @brief Input/output errors of file loading: numbers and the texts the user sees.
-namespace tonewick::app {
+namespace tonewick::loading {
 
 /// @brief The error numbers that have a text of their own.
 namespace io_error {
@@ -39,4 +39,4 @@ private:
     int number_;
 };
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

@@ -5,7 +5,7 @@
 
 /// @brief Turning the bytes of a text file into the single-byte Windows-1252 text the
 /// encoder reads.
-namespace tonewick::app {
+namespace tonewick::loading {
 
 /// @brief What a character without a Windows-1252 byte becomes. The byte is undefined in
 /// Windows-1252, so it stands for no character, has no Morse code and sounds as silence.
@@ -25,4 +25,4 @@ bool isUtf8(std::string_view text);
 /// be Windows-1252 already and stays as it is.
 void decodeFileText(std::string& text);
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

@@ -1,4 +1,4 @@
-#include "app/text_decoding.h"
+#include "loading/text_decoding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 namespace {
 
-using tonewick::app::decodeFileText;
-using tonewick::app::isUtf8;
-using tonewick::app::kUnmappableByte;
-using tonewick::app::windows1252ByteOf;
+using tonewick::loading::decodeFileText;
+using tonewick::loading::isUtf8;
+using tonewick::loading::kUnmappableByte;
+using tonewick::loading::windows1252ByteOf;
 
 struct DecodeCase {
     const char* name;

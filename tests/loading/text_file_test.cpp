@@ -1,5 +1,5 @@
-#include "app/io_error.h"
-#include "app/text_file.h"
+#include "loading/io_error.h"
+#include "loading/text_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,10 @@
 
 namespace {
 
-using tonewick::app::InOutError;
-using tonewick::app::kReadChunkBytes;
-using tonewick::app::readFileText;
-using tonewick::app::TextFile;
+using tonewick::loading::InOutError;
+using tonewick::loading::kReadChunkBytes;
+using tonewick::loading::readFileText;
+using tonewick::loading::TextFile;
 using tonewick::test::TempFolder;
 
 const auto kAlwaysGoOn = [](std::uint64_t, std::uint64_t) { return true; };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/memory_budget.h"
+#include "loading/memory_budget.h"
 #include "morse/spacing.h"
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string>
 
 /// @brief A text file turned into a finished tone script: read, decoded, encoded.
-namespace tonewick::app {
+namespace tonewick::loading {
 
 /// @brief Told how far a load has come, from 0 to 1; returns false to cancel it.
 using LoadProgress = std::function<bool(double fraction)>;
@@ -38,4 +38,4 @@ inline std::optional<std::string> loadFileScript(const std::string& name,
     return loadFileScript(name, keepGoing, {}, freeMemory);
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

@@ -1,6 +1,6 @@
-#include "app/file_script.h"
-#include "app/io_error.h"
-#include "app/text_file.h"
+#include "loading/file_script.h"
+#include "loading/io_error.h"
+#include "loading/text_file.h"
 #include "morse/morse_encoder.h"
 #include "temp_folder.h"
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-using tonewick::app::InOutError;
-using tonewick::app::kEncodeChunkBytes;
-using tonewick::app::loadFileScript;
+using tonewick::loading::InOutError;
+using tonewick::loading::kEncodeChunkBytes;
+using tonewick::loading::loadFileScript;
 using tonewick::morse::encodeTextToScript;
 using tonewick::test::TempFolder;
 

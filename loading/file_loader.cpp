@@ -1,8 +1,6 @@
-#include "app/file_loader.h"
+#include "loading/file_loader.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QProgressDialog>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -10,19 +8,17 @@
 #include <new>
 #include <utility>
 
-namespace tonewick::app {
+namespace tonewick::loading {
 
 namespace {
 
-constexpr int kProgressSteps = 1000;
-
 // Runs on the worker thread. Every failure becomes the text to show, since an exception
-// cannot cross back to the window.
+// cannot cross back to the thread that asked.
 void loadOnWorker(QPromise<LoadOutcome>& promise, const FileLoader::LoadFunction& load,
                   const std::string& name) {
-    promise.setProgressRange(0, kProgressSteps);
+    promise.setProgressRange(0, FileLoader::kProgressSteps);
     const LoadProgress keepGoing = [&promise](double fraction) {
-        promise.setProgressValue(static_cast<int>(fraction * kProgressSteps));
+        promise.setProgressValue(static_cast<int>(fraction * FileLoader::kProgressSteps));
         return !promise.isCanceled();
     };
     LoadOutcome outcome;
@@ -40,9 +36,11 @@ void loadOnWorker(QPromise<LoadOutcome>& promise, const FileLoader::LoadFunction
 
 } // namespace
 
-FileLoader::FileLoader(QWidget* window, LoadFunction load)
-    : window_(window), load_(std::move(load)) {
+FileLoader::FileLoader(LoadFunction load, QObject* parent)
+    : QObject(parent), load_(std::move(load)) {
     connect(&watcher_, &QFutureWatcher<LoadOutcome>::finished, this, &FileLoader::finish);
+    connect(&watcher_, &QFutureWatcher<LoadOutcome>::progressValueChanged, this,
+            &FileLoader::progressChanged);
 }
 
 FileLoader::~FileLoader() {
@@ -59,7 +57,7 @@ bool FileLoader::start(const QString& name, const morse::GapSpacing& spacing) {
         return false;
     }
     loading_ = true;
-    showProgress(name);
+    emit started(name);
     LoadFunction load = load_;
     if (!load) {
         load = [spacing](const std::string& file, const LoadProgress& keepGoing) {
@@ -82,23 +80,7 @@ std::string FileLoader::takeScript() {
     return std::exchange(script_, std::string());
 }
 
-void FileLoader::showProgress(const QString& name) {
-    dialog_ = std::make_unique<QProgressDialog>(tr("Loading %1").arg(QFileInfo(name).fileName()),
-                                                tr("Cancel"), 0, kProgressSteps, window_);
-    dialog_->setWindowTitle(tr("Load File"));
-    dialog_->setMinimumDuration(kProgressDelayMs);
-    // Stop must stay within reach while a file loads: the dialog blocks no window.
-    dialog_->setWindowModality(Qt::NonModal);
-    dialog_->setAutoClose(false);
-    dialog_->setAutoReset(false);
-    connect(&watcher_, &QFutureWatcher<LoadOutcome>::progressValueChanged, dialog_.get(),
-            &QProgressDialog::setValue);
-    connect(dialog_.get(), &QProgressDialog::canceled, this, &FileLoader::cancel);
-    dialog_->setValue(0);
-}
-
 void FileLoader::finish() {
-    dialog_.reset();
     QFuture<LoadOutcome> future = watcher_.future();
     const bool cancelled = future.isCanceled() || future.resultCount() == 0;
     LoadOutcome outcome = cancelled ? LoadOutcome{} : future.takeResult();
@@ -114,4 +96,4 @@ void FileLoader::finish() {
     }
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

@@ -10,7 +10,7 @@
 /// @brief Whether a script of a given size can be held without the system running short.
 /// With overcommit, asking for more than there is succeeds and the system kills the process
 /// later, as its pages are touched; so the size is compared beforehand.
-namespace tonewick::app {
+namespace tonewick::loading {
 
 /// @brief The bytes this process can still take, as far as it can tell; nothing when it
 /// cannot tell.
@@ -36,4 +36,4 @@ void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory);
 /// @brief @p value with a comma between every three digits: 19460 gives "19,460".
 std::string withThousandsSeparators(std::uint64_t value);
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

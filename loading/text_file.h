@@ -8,7 +8,7 @@
 
 /// @brief Reading a text file the user picked: checks on opening, chunked reading, the
 /// 0x1A end of a text file.
-namespace tonewick::app {
+namespace tonewick::loading {
 
 /// @brief A file opened for reading, closed when this object ends. Only regular files are
 /// opened: anything else could block a read for ever (a FIFO, a terminal) or never end
@@ -48,4 +48,4 @@ using ReadProgress = std::function<bool(std::uint64_t bytesRead, std::uint64_t f
 /// Returns nothing when @p keepGoing cancels. Throws InOutError as TextFile does.
 std::optional<std::string> readFileText(const std::string& name, const ReadProgress& keepGoing);
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

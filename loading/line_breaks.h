@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// @brief Line breaks read one way, whichever system wrote the file.
-namespace tonewick::app {
+namespace tonewick::loading {
 
 /// @brief Hands text on with every line break (CR LF, a lone LF, a lone CR) as CR LF, so
 /// that every line break sounds the same silence and the last word of a line never runs
@@ -40,4 +40,4 @@ private:
     bool afterCarriageReturn_ = false;
 };
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

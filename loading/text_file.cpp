@@ -1,6 +1,6 @@
-#include "app/text_file.h"
+#include "loading/text_file.h"
 
-#include "app/io_error.h"
+#include "loading/io_error.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tonewick::app {
+namespace tonewick::loading {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::optional<std::string> readFileText(const std::string& name, const ReadProgr
     }
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

@@ -1,4 +1,4 @@
-#include "app/memory_budget.h"
+#include "loading/memory_budget.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace tonewick::app {
+namespace tonewick::loading {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::string withThousandsSeparators(std::uint64_t value) {
     return digits;
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

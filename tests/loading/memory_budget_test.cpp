@@ -1,5 +1,5 @@
-#include "app/file_script.h"
-#include "app/memory_budget.h"
+#include "loading/file_script.h"
+#include "loading/memory_budget.h"
 #include "morse/morse_encoder.h"
 #include "temp_folder.h"
 
@@ -15,12 +15,12 @@
 
 namespace {
 
-using tonewick::app::FreeMemory;
-using tonewick::app::loadFileScript;
-using tonewick::app::memAvailableOf;
-using tonewick::app::ScriptTooLarge;
-using tonewick::app::systemFreeMemory;
-using tonewick::app::withThousandsSeparators;
+using tonewick::loading::FreeMemory;
+using tonewick::loading::loadFileScript;
+using tonewick::loading::memAvailableOf;
+using tonewick::loading::ScriptTooLarge;
+using tonewick::loading::systemFreeMemory;
+using tonewick::loading::withThousandsSeparators;
 using tonewick::morse::encodeTextToScript;
 using tonewick::test::TempFolder;
 

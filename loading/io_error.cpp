@@ -1,8 +1,8 @@
-#include "app/io_error.h"
+#include "loading/io_error.h"
 
 #include <cerrno>
 
-namespace tonewick::app {
+namespace tonewick::loading {
 
 namespace {
 
@@ -66,4 +66,4 @@ InOutError InOutError::fromErrno(int errnoValue) {
     return InOutError(errnoValue, otherErrorText(errnoValue));
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::loading

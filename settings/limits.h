@@ -1,0 +1,49 @@
+#pragma once
+
+/// @brief The bounds and first-start values of what the user chooses. The settings file's
+/// reader, the speed slider, the Settings dialog and the command line all take them from
+/// here, so that a value one of them accepts is never refused by another.
+namespace tonewick::settings {
+
+template <typename T> struct Limits {
+    T low;
+    T high;
+    T initial; ///< the value of a first start, with no settings file
+    constexpr bool contains(T value) const { return value >= low && value <= high; }
+};
+
+namespace limits {
+
+/// The speed slider's tick length in milliseconds; a dit is two ticks.
+inline constexpr Limits<int> tickMs{5, 50, 48};
+
+/// The effective speed that means no Farnsworth spacing; it is the first-start value.
+inline constexpr double kEffectiveWpmOff = 0.0;
+/// Effective speeds below 3 WPM would make scripts of dozens of ticks per character.
+inline constexpr Limits<double> effectiveWpm{3.0, 60.0, kEffectiveWpmOff};
+/// An effective speed in its range, or off.
+constexpr bool isEffectiveWpm(double value) {
+    return value == kEffectiveWpmOff || effectiveWpm.contains(value);
+}
+
+/// The tone's MIDI note number (60 is middle C).
+inline constexpr Limits<int> note{36, 96, 60};
+/// The Note On velocity.
+inline constexpr Limits<int> velocity{1, 127, 64};
+/// The General MIDI program, counted from 0 as MIDI sends it (80 is Lead 1, square); the
+/// user counts from 1.
+inline constexpr Limits<int> program{0, 127, 80};
+/// The sound bank; Bank Select is sent only for a bank other than 0.
+inline constexpr Limits<int> bank{0, 127, 0};
+/// The built-in synthesizer's level against its own default, in dB.
+inline constexpr Limits<int> synthLevelDb{-40, 6, 0};
+
+/// The Load File window's filter, by its place in the list.
+inline constexpr Limits<int> loadFileFilter{0, 1, 0};
+/// The Random window's class: Letters, Numbers, Simbols, All.
+inline constexpr Limits<int> randomClass{0, 3, 0};
+/// The Random window's group length.
+inline constexpr Limits<int> randomLength{1, 7, 5};
+
+} // namespace limits
+} // namespace tonewick::settings
