@@ -20,7 +20,7 @@ bool isOff(double effectiveWpm) {
     return effectiveWpm < settings::limits::effectiveWpm.low;
 }
 
-template <typename Box, typename T> void setLimits(Box& box, const settings::Limits<T>& limits) {
+template <typename Box, typename T> void setBoxLimits(Box& box, const settings::Limits<T>& limits) {
     box.setRange(limits.low, limits.high);
     box.setValue(limits.initial);
 }
@@ -44,9 +44,9 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
 SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::setLimits() {
-    app::setLimits(*ui.noteBox, settings::limits::note);
-    app::setLimits(*ui.velocityBox, settings::limits::velocity);
-    app::setLimits(*ui.levelBox, settings::limits::synthLevelDb);
+    setBoxLimits(*ui.noteBox, settings::limits::note);
+    setBoxLimits(*ui.velocityBox, settings::limits::velocity);
+    setBoxLimits(*ui.levelBox, settings::limits::synthLevelDb);
     ui.effectiveBox->setRange(settings::limits::effectiveWpm.low - 1.0,
                               settings::limits::effectiveWpm.high);
 }
