@@ -127,7 +127,7 @@ void TForm1::fileLoaded() {
     // The player gets the new script now, from its first byte: a script that was playing
     // goes on with the new one, and the next Play starts it from its beginning.
     handedScript_ = encoder_.shareScript();
-    engine_.loadScript(handedScript_);
+    engine_.loadScript(handedScript_, tonewick::morse::wordGapTicks(encoder_.spacing()));
     ui.Button4->setEnabled(true);
 }
 
@@ -136,7 +136,7 @@ void TForm1::Button4Click() {
     // the script changed since the player last got it.
     auto script = encoder_.shareScript();
     if (script != handedScript_) {
-        engine_.loadScript(script);
+        engine_.loadScript(script, tonewick::morse::wordGapTicks(encoder_.spacing()));
         handedScript_ = std::move(script);
     }
     engine_.play(ui.TrackBar1->value());
@@ -260,7 +260,7 @@ void TForm1::previewSound(const tonewick::settings::UserSettings& chosen) {
     atThisSpeed.tickMs = ui.TrackBar1->value();
     auto preview = std::make_shared<const std::string>(
         tonewick::morse::encodeTextToScript("PARIS", tonewick::settings::gapSpacing(atThisSpeed)));
-    engine_.loadScript(preview);
+    engine_.loadScript(preview, tonewick::morse::wordGapTicks(encoder_.spacing()));
     handedScript_ = std::move(preview);
     engine_.play(ui.TrackBar1->value());
 }
