@@ -140,10 +140,10 @@ void TonePlayer::stop() {
     ticksHeldAfterCut_ = 0;
 }
 
-// The cut comes between two ticks, so the next tick is less than one tick away: holding
-// the lead-in back by one tick fewer than the gap still leaves the whole gap before the
-// first byte. A script replaced before its lead-in had sounded nothing: the silence owed
-// since the last cut stays as it was.
+// The cut comes between two ticks, so the next tick is after it, however soon: that tick
+// and the ones held after it, then the silent lead-in, put the first byte a whole gap
+// after the cut. A script replaced before its lead-in had sounded nothing: the silence
+// owed since the last cut stays as it was.
 void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTicks) {
     if (playing_ && state_.playPos > 0) {
         ticksHeldAfterCut_ = replaceGapTicks > 0 ? replaceGapTicks - 1 : 0;
