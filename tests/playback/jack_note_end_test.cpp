@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, JackNoteEnd, ::testing::Values(256, 4096),
 
 class JackScriptReplacement : public ::testing::Test, public JackServerFixture {
 protected:
-    static constexpr int kAttempts = 5;
+    static constexpr int kAttempts = 8;
 
     JackScriptReplacement() : JackServerFixture(256) {}
     void SetUp() override { startRecorder(); }
@@ -157,7 +157,7 @@ TEST_F(JackScriptReplacement, TheCutNoteEndsAndSilenceOfAWordGapComesBeforeTheNe
         ASSERT_EQ(received, (std::vector<Bytes>{kNoteOn, kNoteOff, kNoteOn, kNoteOff}))
             << "the server said:\n"
             << server.log();
-        if (lostCyclesNear(cutAt - std::chrono::seconds(1), events.back().receivedAt)) {
+        if (lostCyclesNear(cutAt - std::chrono::milliseconds(600), events.back().receivedAt)) {
             continue;
         }
         const jack_nframes_t silentFrames = events[2].frame - events[1].frame;
