@@ -125,7 +125,8 @@ void JackMidiOutput::Session::deliverQueued() {
                    deadline)) {
         return;
     }
-    // The cycle that wrote it may still be running: two more ends of ours cover it.
+    // The readers of the port take it in the cycle that wrote it, which may still be running;
+    // once the callback has ended twice more, that cycle is over.
     const std::uint64_t ends = cyclesDone.load(std::memory_order_acquire) + 2;
     waitUntil([&] { return cyclesDone.load(std::memory_order_acquire) >= ends; }, deadline);
 }
