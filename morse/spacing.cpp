@@ -1,6 +1,9 @@
 #include "morse/spacing.h"
 
 #include "morse/morse_encoder.h"
+#include "morse/tone_units.h"
+
+#include <string>
 
 namespace tonewick::morse {
 
@@ -33,6 +36,14 @@ std::size_t standardWordTicks(const GapSpacing& spacing) {
     encoder.setSpacing(spacing);
     encoder.appendText("PARIS ");
     return encoder.toneScript().size();
+}
+
+// Measured on the encoder's own output, as the standard word is, so there is one rule of
+// word spacing: the silence between the two dits of "E E".
+std::size_t wordGapTicks(const GapSpacing& spacing) {
+    const std::string script = encodeTextToScript("E E", spacing);
+    const std::size_t silenceStart = script.find(kSilentTick);
+    return script.find(kToneTick, silenceStart) - silenceStart;
 }
 
 double wordsPerMinute(double tickMs, double wordTicks) {

@@ -21,6 +21,11 @@ GapSpacing farnsworthSpacing(double tickMs, double effectiveWpm);
 /// @brief Ticks of the standard word "PARIS " as the encoder makes it with @p spacing.
 std::size_t standardWordTicks(const GapSpacing& spacing = {});
 
+/// @brief Silent ticks between the last element of one word and the first of the next, as
+/// the encoder makes them with @p spacing: the longest silence a script holds between two
+/// tones, so a silence this long never joins two characters in the listener's ear.
+std::size_t wordGapTicks(const GapSpacing& spacing = {});
+
 /// @brief Words per minute of a word @p wordTicks long at @p tickMs per tick.
 double wordsPerMinute(double tickMs, double wordTicks);
 

@@ -7,6 +7,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -29,11 +30,18 @@ struct JackMidiOutput::Session {
     std::atomic<bool> cyclesLost{false};
     std::atomic<bool> closing{false}; ///< whoever sets it first closes the client
     std::thread closer;               ///< closes the client of a server that went away
+    bool active = false;              ///< the server runs the process callback
+    std::chrono::nanoseconds period{};
+    std::uint64_t queued = 0;                 ///< messages pushed, on the sending thread
+    std::atomic<std::uint64_t> written{0};    ///< messages written, by the process thread
+    std::atomic<std::uint64_t> cyclesDone{0}; ///< process callbacks completed
 
     static int process(jack_nframes_t frames, void* self);
     static void shutdown(jack_status_t, const char*, void* self);
     static int xrun(void* self);
     void writeCycle(jack_nframes_t frames);
+    void deliverQueued();
+    bool waitUntil(const auto& done, std::chrono::steady_clock::time_point deadline) const;
     void closeClient();
 };
 
@@ -91,10 +99,48 @@ void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
         }
         queue.pop();
     }
+    std::uint64_t count = 0;
     while (const auto due = scheduler->nextDue()) {
         const ShortMessageBytes bytes = unpackShortMessage(due->message);
         jack_midi_event_write(buffer, due->offset, bytes.bytes.data(), bytes.size);
+        ++count;
     }
+    written.fetch_add(count, std::memory_order_release);
+    cyclesDone.fetch_add(1, std::memory_order_release);
+}
+
+// Each message is written a period after its send, so a client closed right after the last
+// Note Off would take it along and leave the note sounding on the port. Closing waits for
+// the cycle that writes it, and one more so that the clients reading the port in that
+// cycle have run, but never longer than a few periods: a stalled server is not waited for.
+void JackMidiOutput::Session::deliverQueued() {
+    if (!active || queued == 0) {
+        return;
+    }
+    constexpr std::chrono::milliseconds kLeastWait{100};
+    constexpr int kPeriodsWaited = 4;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::max<std::chrono::nanoseconds>(kLeastWait, kPeriodsWaited * period);
+    if (!waitUntil([this] { return written.load(std::memory_order_acquire) >= queued; },
+                   deadline)) {
+        return;
+    }
+    // The readers of the port take it in the cycle that wrote it, which may still be running;
+    // once the callback has ended twice more, that cycle is over.
+    const std::uint64_t ends = cyclesDone.load(std::memory_order_acquire) + 2;
+    waitUntil([&] { return cyclesDone.load(std::memory_order_acquire) >= ends; }, deadline);
+}
+
+bool JackMidiOutput::Session::waitUntil(const auto& done,
+                                        std::chrono::steady_clock::time_point deadline) const {
+    while (!done()) {
+        if (serverGone.load(std::memory_order_acquire) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 JackMidiOutput::JackMidiOutput(OutputChoice port) : port_(std::move(port)) {}
@@ -141,6 +187,9 @@ bool JackMidiOutput::startSession(Session& session) {
     if (jack_activate(session.client) != 0) {
         return fail("The JACK server did not start the MIDI client for " + port_.portName);
     }
+    session.active = true;
+    session.period = std::chrono::nanoseconds(static_cast<std::int64_t>(
+        1e9 * jack_get_buffer_size(session.client) / jack_get_sample_rate(session.client)));
     if (jack_connect(session.client, jack_port_name(session.port), port_.portName.c_str()) != 0) {
         return fail("The MIDI port " + port_.portName + " is no longer available");
     }
@@ -167,11 +216,13 @@ std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t s
         fail("The JACK server is not taking MIDI messages for " + port_.portName);
         return kQueueFull;
     }
+    ++session_->queued;
     return 0;
 }
 
 void JackMidiOutput::close() {
     if (session_) {
+        session_->deliverQueued();
         session_->closeClient();
         session_.reset();
     }

@@ -21,7 +21,8 @@ namespace tonewick::playback {
 /// open(), send() and close() belong to one thread (the player's); the server's process
 /// thread reads the messages from a lock-free queue and neither locks nor allocates. When
 /// the server goes away, send() fails with a text saying so; the output can be opened
-/// again once a server runs.
+/// again once a server runs. close() waits (a few periods at most) until every message sent
+/// has been written to the port, so the last Note Off is never closed away.
 class JackMidiOutput final : public MidiOutput {
 public:
     explicit JackMidiOutput(OutputChoice port);

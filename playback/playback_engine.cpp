@@ -84,10 +84,13 @@ void PlaybackEngine::setInterval(int intervalMs) {
         player_, [player, intervalMs] { player->setInterval(intervalMs); }, Qt::QueuedConnection);
 }
 
-void PlaybackEngine::loadScript(tonewick::morse::SharedScript script) {
+void PlaybackEngine::loadScript(tonewick::morse::SharedScript script, std::size_t replaceGapTicks) {
     TonePlayer* const player = player_;
     QMetaObject::invokeMethod(
-        player_, [player, script = std::move(script)] { player->loadScript(script); },
+        player_,
+        [player, script = std::move(script), replaceGapTicks] {
+            player->loadScript(script, replaceGapTicks);
+        },
         Qt::QueuedConnection);
 }
 

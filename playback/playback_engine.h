@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class QThread;
@@ -52,7 +53,10 @@ public:
     /// @brief The speed slider moved: the tick length from the next tick on.
     void setInterval(int intervalMs);
     /// @brief A new script: played from its first byte; a sounding note is silenced first.
-    void loadScript(tonewick::morse::SharedScript script);
+    /// One that replaces a playing script starts no sooner than @p replaceGapTicks ticks
+    /// after the cut (give morse::wordGapTicks of the encoder's spacing); one loaded while
+    /// nothing plays starts as Play always starts it. See TonePlayer::loadScript.
+    void loadScript(tonewick::morse::SharedScript script, std::size_t replaceGapTicks = 0);
     /// @brief Switches the output from the next note on (a sounding note is silenced first).
     void selectOutput(const OutputChoice& choice);
     /// @brief Note and velocity from the next note on; a new instrument is selected at once.

@@ -29,7 +29,9 @@ struct TickMessages {
 /// @brief Steps through a script by the player's tick rule, without a timer: the first tick
 /// is a silent lead-in, byte k takes effect on tick k + 1, Note On on a "t" while silent,
 /// Note Off on a blank while sounding, and Note Off at the end mark if a note sounds. A
-/// script without an end mark ends after its last byte, as the player does.
+/// script without an end mark ends after its last byte, as the player does. This is a script
+/// played from its start: the silence the player keeps before a script that cut a playing
+/// one (TonePlayer::loadScript) is not part of it, since an export never cuts one.
 class ScriptStepper {
 public:
     /// @brief @p script must outlive the stepper.

@@ -137,9 +137,17 @@ void TonePlayer::stop() {
     ZTimer1.SetEnabled(false);
     silence();
     setPlaying(false);
+    ticksHeldAfterCut_ = 0;
 }
 
-void TonePlayer::loadScript(morse::SharedScript script) {
+// The cut comes between two ticks, so the next tick is after it, however soon: that tick
+// and the ones held after it, then the silent lead-in, put the first byte a whole gap
+// after the cut. A script replaced before its lead-in had sounded nothing: the silence
+// owed since the last cut stays as it was.
+void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTicks) {
+    if (playing_ && state_.playPos > 0) {
+        ticksHeldAfterCut_ = replaceGapTicks > 0 ? replaceGapTicks - 1 : 0;
+    }
     silence();
     state_.playPos = 0;
     state_.toneScript = std::move(script);
@@ -150,12 +158,21 @@ void TonePlayer::ZTimer1Timer(QObject*) {
     if (!playing_) {
         return; // a request from before a Stop: its tick plays nothing
     }
+    holdOrPlayByte();
+    if (playing_ && ZTimer1.queuedRuns() == 0) {
+        ZTimer1.SetEnabled(true);
+    }
+}
+
+void TonePlayer::holdOrPlayByte() {
+    if (ticksHeldAfterCut_ > 0) {
+        --ticksHeldAfterCut_;
+        return;
+    }
     playByte();
     ++state_.playPos;
     if (atEndMark()) {
         finish();
-    } else if (ZTimer1.queuedRuns() == 0) {
-        ZTimer1.SetEnabled(true);
     }
 }
 

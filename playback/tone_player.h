@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -54,8 +55,12 @@ public:
     /// refuses it; the length in use then stays.
     bool setInterval(int intervalMs);
     /// @brief Takes a new script, to be played from its first byte; a sounding note is
-    /// silenced first. A playing player goes on playing the new script.
-    void loadScript(morse::SharedScript script);
+    /// silenced first. A playing player goes on playing the new script: when it cuts a
+    /// script that had begun, the new script's first byte comes no sooner than
+    /// @p replaceGapTicks ticks after the cut (callers give the word gap, so the cut
+    /// character and the new first one never sound as one). A script loaded while nothing
+    /// plays starts after the usual lead-in tick.
+    void loadScript(morse::SharedScript script, std::size_t replaceGapTicks = 0);
     /// @brief Silences a sounding note, closes the output and opens the chosen one.
     void selectOutput(const OutputChoice& choice);
     /// @brief Stops, silences a sounding note and closes the output (program end).
@@ -91,6 +96,7 @@ private:
     void silence();
     void endRun();
     void playByte();
+    void holdOrPlayByte();
     bool atEndMark() const;
     void finish();
     void setPlaying(bool playing);
@@ -104,6 +110,7 @@ private:
     std::string preferredOutput_;
     bool outputInUse_ = false; ///< opened (or tried) and not closed since
     bool playing_ = false;
+    std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
     bool failureReported_ = false;
 };
 

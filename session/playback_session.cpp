@@ -88,7 +88,9 @@ RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay) {
     const RunId run = nextToken_++;
     engine_.markReached(run);
     if (script != handed_) {
-        engine_.loadScript(script);
+        // A script that cuts a playing one waits a word's silence, so that the cut character
+        // and the new first one never sound as one.
+        engine_.loadScript(script, morse::wordGapTicks(spacing()));
         handed_ = std::move(script);
     }
     if (andPlay) {

@@ -88,6 +88,15 @@ TEST_P(FarnsworthSpeed, TheExtraTimeIsSplitThreeToSevenBetweenLetterAndWordGaps)
     }
 }
 
+TEST_P(FarnsworthSpeed, TheWordGapIsTheSilenceBetweenTwoWordsToWithinTheCarriedTick) {
+    const auto wordGap = static_cast<int>(tonewick::morse::wordGapTicks(spacing()));
+    const std::vector<int> gaps = gapLengths(encodeTextToScript(repeated("PARIS ", 4), spacing()));
+    for (std::size_t gap = 4; gap < gaps.size(); gap += 5) {
+        EXPECT_LE(std::abs(gaps[gap] - wordGap), 1) << "gap " << gap;
+    }
+    EXPECT_GT(wordGap, gaps.front()) << "longer than a letter gap";
+}
+
 TEST_P(FarnsworthSpeed, AThousandWordsDoNotDrift) {
     const std::string script = encodeTextToScript(repeated("PARIS ", 1000), spacing());
     EXPECT_NEAR(scriptTicks(script) * tickMs(), 1000 * kMsPerMinute / wpm(), tickMs());
@@ -173,6 +182,13 @@ TEST(Farnsworth, TheStandardWordIs108PlainTicks) {
     // The encoder's own word gap is 22 ticks where the standard has 14: "PARIS " is not 100.
     EXPECT_EQ(tonewick::morse::standardWordTicks(), 108U);
     EXPECT_EQ(tonewick::morse::standardWordTicks(farnsworthSpacing(30, 8)), 250U);
+}
+
+TEST(Farnsworth, ThePlainWordGapIsElevenDitsBetweenEveryTwoWords) {
+    EXPECT_EQ(tonewick::morse::wordGapTicks(), 22U);
+    for (const int gap : gapLengths(encodeTextToScript("CQ DE EA4XYZ K"))) {
+        EXPECT_TRUE(gap == 6 || gap == 22) << gap;
+    }
 }
 
 } // namespace

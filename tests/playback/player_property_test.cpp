@@ -5,6 +5,7 @@
 
 #include "morse/morse_encoder.h"
 
+#include <array>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -74,9 +75,13 @@ protected:
         case Action::Speed:
             player->setInterval(interval(random));
             break;
-        case Action::NewScript:
-            player->loadScript(scripts[which(random)]);
+        case Action::NewScript: {
+            // No gap, a short one, the word gap: the silence after a cut keeps every rule.
+            std::uniform_int_distribution<std::size_t> gap(0, 2);
+            player->loadScript(scripts[which(random)],
+                               std::array<std::size_t, 3>{0, 3, 22}[gap(random)]);
             break;
+        }
         case Action::Tick:
             tickIdleAware();
             break;

@@ -23,14 +23,15 @@ void ignoreJackMessage(const char*) {}
 // A busy machine can hold a client up for a while. In its default mode the server then
 // goes on without that client, and the MIDI of that cycle is lost; in synchronous mode it
 // waits for the graph (up to the timeout), so a late cycle is late but complete.
-[[noreturn]] void runServer(const std::string& name, const std::string& logPath) {
+[[noreturn]] void runServer(const std::string& name, const std::string& logPath, int periodFrames) {
     // The server must not outlive a test that crashes.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
+    const std::string period = std::to_string(periodFrames);
     execlp("jackd", "jackd", "-n", name.c_str(), "--no-realtime", "--sync", "--timeout", "10000",
-           "-d", "dummy", "-r", "48000", "-p", "256", static_cast<char*>(nullptr));
+           "-d", "dummy", "-r", "48000", "-p", period.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -47,7 +48,7 @@ bool exited(pid_t pid, std::chrono::milliseconds limit) {
 
 } // namespace
 
-JackServer::JackServer()
+JackServer::JackServer(int periodFrames)
     : name_("tonewick-test-" + std::to_string(getpid())),
       logPath_((std::filesystem::temp_directory_path() / (name_ + ".log")).string()) {
     // Every JACK client of this process, the player's included, talks to this server.
@@ -58,7 +59,7 @@ JackServer::JackServer()
     jack_set_info_function(ignoreJackMessage);
     pid_ = fork();
     if (pid_ == 0) {
-        runServer(name_, logPath_);
+        runServer(name_, logPath_, periodFrames);
     }
     if (pid_ < 0) {
         failure_ = "cannot start a process for jackd";

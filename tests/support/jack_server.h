@@ -12,7 +12,9 @@ namespace tonewick::testing {
 /// the test ends; it also dies with the test process.
 class JackServer {
 public:
-    JackServer();
+    /// @brief @p periodFrames: frames per cycle at 48 kHz; a long period makes whatever
+    /// depends on a later cycle fail every time instead of now and then.
+    explicit JackServer(int periodFrames = 256);
     ~JackServer();
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;

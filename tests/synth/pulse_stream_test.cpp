@@ -56,6 +56,29 @@ TEST(PulseStream, ANoteSoundsThroughTheServerForAsLongAsItIsHeld) {
     EXPECT_NEAR(heldMs, 400.0, 60.0);
 }
 
+// Closed while a note sounds, as at the program's end or when another output is chosen: the
+// synthesizer and its stream go, so the tone ends there and nothing sounds after.
+TEST(PulseStream, ClosingMidNoteEndsTheTone) {
+    PulseServer server;
+    ASSERT_TRUE(server.start()) << server.failure().toStdString();
+    SynthOutput synth(throughPulseAudio());
+    ASSERT_TRUE(synth.open()) << synth.errorText();
+    EXPECT_EQ(synth.send(midi::kInstrument), 0U);
+    QThread::msleep(300);
+    EXPECT_EQ(synth.send(midi::kNoteOn), 0U);
+    QThread::msleep(400);
+    synth.close();
+    QThread::msleep(400);
+    const std::vector<float> samples = server.stopRecording();
+
+    ASSERT_GT(peak(samples), 0.1F) << "nothing was heard";
+    const auto runs =
+        findToneRuns(samples, 0.1F * peak(samples), static_cast<std::size_t>(0.0025 * kRate));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_NEAR(ms(runs.back().end - runs.front().begin), 400.0, 60.0);
+    EXPECT_GT(ms(samples.size() - runs.back().end), 250.0) << "the tone went on after close";
+}
+
 TEST(PulseStream, NoServerMeansOneMessageAndNoSound) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/tonewick/native");
     SynthOutput synth(throughPulseAudio());
