@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "note_decoder.h"
 #include "test_main.h"
 
 #include "copy/copy_check.h"
@@ -37,51 +38,6 @@ using tonewick::playback::midi::kNoteOff;
 using tonewick::playback::midi::kNoteOn;
 
 constexpr int kTickMs = 10;
-
-// Reads the notes a recording output was sent back as text: a tone of fewer than four ticks is
-// a dit, a silence of fewer than four ticks parts two elements, of fewer than fourteen two
-// characters, and a longer one two words (the encoder's gaps are 2, 6 and 22 ticks).
-class NoteDecoder {
-public:
-    NoteDecoder() {
-        for (const char character : tonewick::course::kKochOrder) {
-            characters_[tonewick::morse::codeFor(static_cast<unsigned char>(character))] =
-                character;
-        }
-    }
-
-    std::string decode(const std::vector<tonewick::playback::RecordedMessage>& messages) {
-        std::string text;
-        std::string code;
-        std::optional<std::chrono::steady_clock::time_point> lastEdge;
-        for (const auto& message : messages) {
-            if (message.message != kNoteOn && message.message != kNoteOff) {
-                continue;
-            }
-            const double ticks =
-                lastEdge ? std::chrono::duration<double, std::milli>(message.sentAt - *lastEdge)
-                                   .count() /
-                               kTickMs
-                         : 0.0;
-            if (message.message == kNoteOff) {
-                code += ticks < 4 ? '.' : '-';
-            } else if (lastEdge && ticks >= 4) {
-                text += character(code) + std::string(ticks >= 14 ? " " : "");
-                code.clear();
-            }
-            lastEdge = message.sentAt;
-        }
-        return code.empty() ? text : text + character(code);
-    }
-
-private:
-    std::string character(const std::string& code) const {
-        const auto found = characters_.find(code);
-        return found != characters_.end() ? std::string(1, found->second) : "#";
-    }
-
-    std::map<std::string, char> characters_;
-};
 
 // The run's text with @p mistakes characters changed (K for M and M for K), from the start.
 QString copyWithMistakes(const std::string& sent, int mistakes) {
@@ -181,7 +137,9 @@ private slots:
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-        QCOMPARE(NoteDecoder().decode(fixture->log->messages()), sent);
+        QCOMPARE(
+            NoteDecoder(kTickMs, tonewick::course::kKochOrder).decode(fixture->log->messages()),
+            sent);
         QTRY_VERIFY(child<QPushButton>("checkButton")->isEnabled());
         QVERIFY(window->run()->isComplete());
     }
@@ -279,7 +237,8 @@ private slots:
         QVERIFY(run.heardGroups() < run.groups().size());
 
         QTest::qWait(200);
-        const std::string heard = NoteDecoder().decode(fixture->log->messages());
+        const std::string heard =
+            NoteDecoder(kTickMs, tonewick::course::kKochOrder).decode(fixture->log->messages());
         const std::string sent = run.heardText();
         // The last character may have been cut short by the stop.
         QVERIFY(!heard.empty());

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "note_decoder.h"
 #include "test_main.h"
 #include "widget_text.h"
 
@@ -398,6 +399,29 @@ private slots:
         if (inAnswerBox && mouseButton == Qt::LeftButton) {
             QCOMPARE(QApplication::focusWidget(), answer);
         }
+    }
+
+    // Clicking into the answer box starts Listen; Listen pressed while that still sounds cuts
+    // it and sends the group again after a word's silence, so that the cut character and the
+    // group's first never sound as one.
+    void listenWhileListeningSendsTheGroupApart() {
+        constexpr int kTickMs = 10;
+        fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(kTickMs);
+        now = utc(0, 0, 0, 0); // seed 0 draws "aawfh"
+        clickGenerate();
+        const std::string group = sequence->text().toUpper().toStdString();
+        QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 4, 5000);
+        QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+
+        const std::string heard =
+            NoteDecoder(kTickMs, "ABCDEFGHIJKLMNOPQRSTUVWXYZ").decode(fixture->log->messages());
+        const auto lastWord = heard.rfind(' ');
+        QVERIFY2(lastWord != std::string::npos, heard.c_str());
+        QCOMPARE(heard.substr(lastWord + 1), group);
+        QCOMPARE(fixture->notesOn(), fixture->notesOff());
     }
 
     void showWhileHeld_data() {
