@@ -2,12 +2,11 @@
 
 #include "forms/error_display.h"
 #include "app_version.h"
+#include "playback/rtmidi_output.h"
+#include "playback/synth_output.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
-
-#include <RtMidi.h>
-#include <fluidsynth.h>
 
 namespace tonewick::app {
 
@@ -20,8 +19,8 @@ QString tr(const char* text) {
 } // namespace
 
 LibraryVersions libraryVersions() {
-    return {QString::fromLatin1(qVersion()), QString::fromStdString(RtMidi::getVersion()),
-            QString::fromLatin1(fluid_version_str())};
+    return {QString::fromLatin1(qVersion()), QString::fromStdString(playback::rtmidiVersion()),
+            QString::fromStdString(playback::fluidsynthVersion())};
 }
 
 QString aboutText(const QString& outputInUse) {

@@ -13,6 +13,7 @@
 
 #include "morse/morse_encoder.h"
 #include "playback/audio_threads.h"
+#include "playback/jack_probe.h"
 #include "playback/synth_output.h"
 #include "playback/tone_player.h"
 #include "timer/refresh_signal.h"
@@ -75,6 +76,7 @@ struct TimedPlayer {
     TimedPlayer(const Options& options, const std::string& driver) {
         playback::SynthSettings settings;
         settings.audioDrivers = {driver};
+        settings.jackServerRunning = &playback::jackServerRunning;
         settings.placeAtSamples = options.placeAtSamples;
         if (options.periodSize > 0) {
             settings.periodSize = options.periodSize;

@@ -1,6 +1,6 @@
 #include "playback/audio_threads.h"
 
-#include <sched.h>
+#include "timer/thread_timing.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,16 +19,6 @@ std::string threadName(const std::filesystem::path& task) {
     return name;
 }
 
-bool raise(pid_t thread, int priority) {
-    const int policy = sched_getscheduler(thread);
-    if (policy == SCHED_FIFO || policy == SCHED_RR) {
-        return false;
-    }
-    sched_param param{};
-    param.sched_priority = priority;
-    return sched_setscheduler(thread, SCHED_FIFO, &param) == 0;
-}
-
 } // namespace
 
 int usualPeriodSize(const std::string& driver) {
@@ -40,7 +30,8 @@ int raiseSoundServerThreads(int priority) {
     int raised = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         if (threadName(task.path()) == kSoundServerThread &&
-            raise(static_cast<pid_t>(std::stol(task.path().filename().string())), priority)) {
+            timer::raiseToRealTime(static_cast<pid_t>(std::stol(task.path().filename().string())),
+                                   priority)) {
             ++raised;
         }
     }

@@ -1,6 +1,7 @@
 #include "playback/output_catalog.h"
 
 #include "playback/jack_midi_output.h"
+#include "playback/jack_probe.h"
 #include "playback/rtmidi_output.h"
 #include "playback/silent_output.h"
 #include "playback/synth_output.h"
@@ -70,8 +71,11 @@ std::unique_ptr<MidiOutput> makeOutput(const OutputChoice& choice) {
             return std::make_unique<JackMidiOutput>(choice);
         }
         return std::make_unique<RtMidiOutput>(choice);
-    case OutputChoice::Kind::BuiltInSynth:
-        return std::make_unique<SynthOutput>();
+    case OutputChoice::Kind::BuiltInSynth: {
+        SynthSettings settings;
+        settings.jackServerRunning = &jackServerRunning;
+        return std::make_unique<SynthOutput>(std::move(settings));
+    }
     }
     return std::make_unique<SilentOutput>();
 }

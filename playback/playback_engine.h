@@ -18,13 +18,6 @@ namespace tonewick::playback {
 class MidiOutput;
 class TonePlayer;
 
-/// @brief What the player starts with: the user's sound, level and output.
-struct PlaybackPreferences {
-    SoundSettings sound;
-    double levelDb = 0.0;   ///< the built-in synthesizer's level against its default
-    std::string outputName; ///< the output to open by its name; empty: the device rule
-};
-
 /// @brief The GUI thread's handle on playback. It owns the playback thread and the player
 /// that lives on it; every call here returns at once and reaches the player as a queued
 /// message, and the player's reports come back as queued signals. Nothing here blocks.

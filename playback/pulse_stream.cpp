@@ -1,10 +1,9 @@
 #include "playback/pulse_stream.h"
 
+#include "timer/thread_timing.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
-
-#include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,15 +16,6 @@ constexpr int kChannels = 2;
 
 std::uint32_t bytesOf(int frames) {
     return static_cast<std::uint32_t>(frames) * kChannels * sizeof(float);
-}
-
-void raiseThisThread(int priority) {
-    if (priority <= 0) {
-        return;
-    }
-    sched_param param{};
-    param.sched_priority = priority;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param); // refused: stays as it is
 }
 
 } // namespace
@@ -69,7 +59,9 @@ PulseStream::~PulseStream() {
 // Runs on the render thread: its buffers are made before the loop, nothing inside it
 // allocates or waits on anything but the server's room for the next block.
 void PulseStream::run() {
-    raiseThisThread(settings_.realtimePriority);
+    if (settings_.realtimePriority > 0) {
+        timer::raiseToRealTime(0, settings_.realtimePriority); // refused: stays as it is
+    }
     const auto frames = static_cast<std::size_t>(settings_.blockFrames);
     std::vector<float> left(frames);
     std::vector<float> right(frames);

@@ -45,6 +45,10 @@ std::vector<std::string> portNamesOf(RtMidi::Api api) {
 
 } // namespace
 
+std::string rtmidiVersion() {
+    return RtMidi::getVersion();
+}
+
 std::vector<ApiPorts> systemMidiPorts() {
     std::vector<ApiPorts> apis;
     std::error_code ignored;

@@ -15,6 +15,9 @@ namespace tonewick::playback {
 /// ALSA (when the sequencer device exists), then JACK (when a server is running).
 std::vector<ApiPorts> systemMidiPorts();
 
+/// @brief The version of the RtMidi library in use, as it reports itself.
+std::string rtmidiVersion();
+
 /// @brief A MIDI port of one API, opened by its name through RtMidi. RtMidi's errors are
 /// caught and turned into results and errorText(); nothing is printed or thrown.
 class RtMidiOutput final : public MidiOutput {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tonewick::playback {
@@ -14,6 +15,13 @@ struct SoundSettings {
     int bank = 0;      ///< sound bank; Bank Select is sent only for a bank other than 0
 
     bool operator==(const SoundSettings&) const = default;
+};
+
+/// @brief What the player starts with: the user's sound, level and output.
+struct PlaybackPreferences {
+    SoundSettings sound;
+    double levelDb = 0.0;   ///< the built-in synthesizer's level against its default
+    std::string outputName; ///< the output to open by its name; empty: the device rule
 };
 
 /// @brief The messages that select the instrument on channel 1: Bank Select (controller 0)

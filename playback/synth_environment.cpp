@@ -1,7 +1,5 @@
 #include "playback/synth_environment.h"
 
-#include "playback/jack_probe.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -76,13 +74,10 @@ std::vector<std::string> platformAudioDrivers(fluid_settings_t* settings) {
 #endif
 }
 
-bool audioDriverMayWork(const std::string& driver) {
-#ifdef TONEWICK_HAVE_JACK
+bool audioDriverMayWork(const std::string& driver, const std::function<bool()>& jackServerRunning) {
     if (driver == "jack") {
-        return jackServerRunning();
+        return jackServerRunning && jackServerRunning();
     }
-#endif
-    (void)driver;
     return true;
 }
 

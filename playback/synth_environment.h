@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ std::string firstExistingFile(const std::vector<std::string>& paths);
 /// build has. An empty name stands for FluidSynth's own default driver.
 std::vector<std::string> platformAudioDrivers(fluid_settings_t* settings);
 
-/// @brief Whether an audio driver is worth trying at all. A JACK client would otherwise
+/// @brief Whether an audio driver is worth trying at all: JACK only when
+/// @p jackServerRunning is given and says a server runs. A JACK client would otherwise
 /// start a JACK server of its own, which takes seconds and fails on a machine without a
 /// sound card.
-bool audioDriverMayWork(const std::string& driver);
+bool audioDriverMayWork(const std::string& driver, const std::function<bool()>& jackServerRunning);
 
 /// @brief The names joined by ", ", "default" standing for an empty name.
 std::string joinDriverNames(const std::vector<std::string>& drivers);

@@ -82,6 +82,10 @@ struct SynthOutput::Engine {
     std::string soundfontPath;
 };
 
+std::string fluidsynthVersion() {
+    return fluid_version_str();
+}
+
 SynthOutput::SynthOutput(SynthSettings settings) : settings_(std::move(settings)) {}
 
 SynthOutput::~SynthOutput() = default;
@@ -147,7 +151,7 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
                                                  ? platformAudioDrivers(engine.settings.get())
                                                  : settings_.audioDrivers;
     for (const std::string& driver : drivers) {
-        if (!audioDriverMayWork(driver)) {
+        if (!audioDriverMayWork(driver, settings_.jackServerRunning)) {
             continue;
         }
         if (driver == "pulseaudio" && startPulseStream(engine)) {

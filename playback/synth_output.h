@@ -2,6 +2,7 @@
 
 #include "playback/midi_output.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,9 @@ class FluidErrorCapture;
 /// lead comes out near -38 dBFS.
 inline constexpr double kDefaultSynthGain = 7.8;
 
+/// @brief The version of the FluidSynth library in use, as it reports itself.
+std::string fluidsynthVersion();
+
 /// @brief How a SynthOutput makes its sound. The defaults are what the program uses.
 struct SynthSettings {
     /// @brief Soundfont files to try, in order; empty: FluidSynth's default soundfont, then
@@ -26,6 +30,11 @@ struct SynthSettings {
     std::vector<std::string> soundfonts;
     /// @brief Audio drivers to try, in order; empty: the platform's usual order.
     std::vector<std::string> audioDrivers;
+    /// @brief Asked before the JACK audio driver is tried: whether a JACK server runs. A
+    /// JACK client would otherwise start a server of its own, which takes seconds and fails
+    /// on a machine without a sound card. Empty: the JACK driver is never tried. The output
+    /// catalog, which knows JACK, fills it in.
+    std::function<bool()> jackServerRunning;
     /// @brief False: no audio driver at all; the samples are pulled with render() instead.
     bool withAudio = true;
     double sampleRate = 48000.0;

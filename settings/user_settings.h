@@ -1,7 +1,6 @@
 #pragma once
 
 #include "morse/spacing.h"
-#include "playback/playback_engine.h"
 #include "playback/sound_settings.h"
 #include "settings/limits.h"
 

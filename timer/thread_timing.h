@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <pthread.h>
+#include <sys/types.h>
 
 // The few calls into the operating system that the timer needs, kept together so that a
 // port touches one file.
@@ -21,6 +23,19 @@ void useFineTimerSlack();
 
 /// @brief A hint to the processor inside a polling loop.
 void pauseBriefly();
+
+/// @brief A thread's scheduling policy and its priority under that policy.
+struct Scheduling {
+    int policy = 0;
+    int priority = 0;
+};
+
+/// @brief The one way Tonewick puts a thread under real-time scheduling: @p thread (0: the
+/// calling thread; else the kernel's id of another thread of this process) under
+/// SCHED_FIFO at @p priority. A thread that is real-time already is left as its owner set
+/// it, and where the system refuses nothing changes. The scheduling the thread had before,
+/// when it was raised; none otherwise.
+std::optional<Scheduling> raiseToRealTime(pid_t thread, int priority);
 
 /// @brief Real-time scheduling for the thread that calls raise() (only that thread), and
 /// back to its previous policy on restore(). Where the system refuses, nothing changes and
@@ -41,8 +56,7 @@ public:
 
 private:
     pthread_t thread_{};
-    int previousPolicy_ = 0;
-    int previousPriority_ = 0;
+    Scheduling previous_;
     bool raised_ = false;
 };
 

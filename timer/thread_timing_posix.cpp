@@ -18,6 +18,38 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 // usually run at 70 and above, ahead of us.
 constexpr int kRealTimePriority = 30;
 
+bool isRealTime(int policy) {
+    policy &= ~SCHED_RESET_ON_FORK;
+    return policy == SCHED_FIFO || policy == SCHED_RR;
+}
+
+// The calling thread goes through the threads library, which keeps its own copy of the
+// thread's scheduling (pthread_getschedparam reads that copy); another thread can only be
+// reached through the kernel, by its id.
+std::optional<Scheduling> schedulingOf(pid_t thread) {
+    Scheduling scheduling;
+    sched_param param{};
+    if (thread == 0) {
+        if (pthread_getschedparam(pthread_self(), &scheduling.policy, &param) != 0) {
+            return std::nullopt;
+        }
+    } else {
+        scheduling.policy = sched_getscheduler(thread);
+        if (scheduling.policy < 0 || sched_getparam(thread, &param) != 0) {
+            return std::nullopt;
+        }
+    }
+    scheduling.priority = param.sched_priority;
+    return scheduling;
+}
+
+bool setFifo(pid_t thread, int priority) {
+    sched_param param{};
+    param.sched_priority = priority;
+    return thread == 0 ? pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0
+                       : sched_setscheduler(thread, SCHED_FIFO, &param) == 0;
+}
+
 } // namespace
 
 std::int64_t monotonicNanoseconds() {
@@ -48,29 +80,30 @@ void pauseBriefly() {
 #endif
 }
 
+std::optional<Scheduling> raiseToRealTime(pid_t thread, int priority) {
+    const std::optional<Scheduling> previous = schedulingOf(thread);
+    if (!previous || isRealTime(previous->policy) || !setFifo(thread, priority)) {
+        return std::nullopt;
+    }
+    return previous;
+}
+
 void RealTimePriority::raise() {
     if (raised_) {
         return;
     }
     thread_ = pthread_self();
-    sched_param previous{};
-    if (pthread_getschedparam(thread_, &previousPolicy_, &previous) != 0) {
-        return;
+    if (const std::optional<Scheduling> previous = raiseToRealTime(0, kRealTimePriority)) {
+        previous_ = *previous;
+        raised_ = true;
     }
-    previousPriority_ = previous.sched_priority;
-    if (previousPolicy_ == SCHED_FIFO || previousPolicy_ == SCHED_RR) {
-        return;
-    }
-    sched_param raised{};
-    raised.sched_priority = kRealTimePriority;
-    raised_ = pthread_setschedparam(thread_, SCHED_FIFO, &raised) == 0;
 }
 
 void RealTimePriority::restore() {
     if (raised_) {
         sched_param previous{};
-        previous.sched_priority = previousPriority_;
-        pthread_setschedparam(thread_, previousPolicy_, &previous);
+        previous.sched_priority = previous_.priority;
+        pthread_setschedparam(thread_, previous_.policy, &previous);
         raised_ = false;
     }
 }

@@ -1,16 +1,20 @@
 // Which output the program opens by default: the last real MIDI port, else the built-in
-// synthesizer. A through-port makes no sound, so it never counts as a device.
+// synthesizer. A through-port makes no sound, so it never counts as a device. Which audio
+// drivers the synthesizer tries: JACK only when a server is known to run.
 #include "playback/output_catalog.h"
+#include "playback/synth_environment.h"
 #include "playback/synth_output.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using tonewick::playback::ApiPorts;
+using tonewick::playback::audioDriverMayWork;
 using tonewick::playback::defaultOutput;
 using tonewick::playback::makeOutput;
 using tonewick::playback::outputsFromPorts;
@@ -51,6 +55,42 @@ INSTANTIATE_TEST_SUITE_P(
               {"USB Synth:out 20:0", "Midi Through:Midi Through Port-0 14:0", "Keys:out 24:0"}},
              {"JACK", {"Sampler:midi_in"}}},
             "Sampler:midi_in (JACK)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class JackProbe { None, NoServer, ServerRuns };
+
+struct DriverCase {
+    const char* name;
+    std::string driver;
+    JackProbe probe;
+    bool tried;
+    int probesAsked;
+};
+
+class AudioDriverRule : public ::testing::TestWithParam<DriverCase> {};
+
+// Without a probe a JACK client would start a server of its own; other drivers never wait
+// on one.
+TEST_P(AudioDriverRule, TriesJackOnlyWhenAServerIsKnownToRun) {
+    int asked = 0;
+    std::function<bool()> probe;
+    if (GetParam().probe != JackProbe::None) {
+        probe = [&asked, runs = GetParam().probe == JackProbe::ServerRuns] {
+            ++asked;
+            return runs;
+        };
+    }
+    EXPECT_EQ(audioDriverMayWork(GetParam().driver, probe), GetParam().tried);
+    EXPECT_EQ(asked, GetParam().probesAsked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AudioDriverRule,
+    ::testing::Values(DriverCase{"JackWithoutProbe", "jack", JackProbe::None, false, 0},
+                      DriverCase{"JackNoServer", "jack", JackProbe::NoServer, false, 1},
+                      DriverCase{"JackServerRuns", "jack", JackProbe::ServerRuns, true, 1},
+                      DriverCase{"PulseWithoutProbe", "pulseaudio", JackProbe::None, true, 0},
+                      DriverCase{"AlsaNoJackServer", "alsa", JackProbe::NoServer, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,25 @@
+# Every Debian package the build uses, found once for the whole tree. The pkg-config
+# targets are global, so that any folder may link them.
+set(tonewick_qt_components Core Gui Widgets Concurrent Sql Charts)
+if(BUILD_TESTING)
+    list(APPEND tonewick_qt_components Test)
+endif()
+find_package(Qt6 REQUIRED COMPONENTS ${tonewick_qt_components})
+# The progress record's damage check reads the file on a connection of its own that can be
+# stopped at once.
+find_package(SQLite3 REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET GLOBAL rtmidi)
+pkg_check_modules(JACK REQUIRED IMPORTED_TARGET GLOBAL jack)
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET GLOBAL fluidsynth)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
+# The built-in synthesizer's own stream to a PulseAudio server, where there is one.
+pkg_check_modules(PULSE_SIMPLE IMPORTED_TARGET GLOBAL libpulse-simple)
+
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+endif()
+if(TONEWICK_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()
