@@ -13,6 +13,7 @@ packages=(
     clang libclang-rt-dev
     fonts-dejavu-core fonts-comic-neue xvfb xauth
     libpulse-dev pulseaudio pulseaudio-utils desktop-file-utils sqlite3
+    dpkg-dev lintian appstream librsvg2-bin man-db   # packaging checks
 )
 
 missing=()
