@@ -10,8 +10,10 @@ dir=${1:-"$root/build-package"}
 # The flags every Debian package is built with: fortified functions, stack protector,
 # read-only relocations bound at start.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxx_flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-link_flags=$(dpkg-buildflags --get LDFLAGS)
+# Read in the source folder, so that file paths kept in the program are relative to it.
+build_flags() { (cd "$root" && dpkg-buildflags --get "$1"); }
+cxx_flags="$(build_flags CPPFLAGS) $(build_flags CXXFLAGS)"
+link_flags=$(build_flags LDFLAGS)
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DTONEWICK_BENCHMARKS=OFF -DTONEWICK_FUZZ=OFF -DCMAKE_INSTALL_PREFIX=/usr \
