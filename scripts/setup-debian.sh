@@ -23,6 +23,8 @@ build_and_run_packages=(
     libpulse-dev
     # the free look-alikes of the windows' designed fonts
     fonts-dejavu-core fonts-comic-neue
+    # the icon's PNG sizes, rendered from its drawing at build time
+    librsvg2-bin
 )
 
 # Testing: the test frameworks, the servers the tests start privately, the fuzzer's compiler.
@@ -33,6 +35,8 @@ test_packages=(
     desktop-file-utils
     # to look into a progress record a test left behind
     sqlite3
+    # the package's checks: its validators and its manual page
+    lintian appstream man-db
 )
 
 packages=("${build_and_run_packages[@]}")
