@@ -101,8 +101,9 @@ TEST_F(PlaybackSessionTest, ARunReplacedBeforeItBeganIsNeverReported) {
     session.setTickMs(kFastTickMs);
     const RunId first = session.playText("paris");
     const RunId second = session.playText("e");
-    ASSERT_TRUE(waitForEnds(1));
-    QTest::qWait(50);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !ended.empty() && ended.back().run == second; }, kWaitMs));
+    ASSERT_FALSE(started.empty());
     EXPECT_TRUE(started.front() == first || started.front() == second);
     EXPECT_EQ(ended.back(), (RunEnd{second, true}));
     for (const RunEnd& end : ended) {
