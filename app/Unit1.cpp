@@ -38,8 +38,7 @@ void showWindow(QWidget* window) {
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine,
                tonewick::session::PlaybackSession& session, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), session_(session),
-      fileLoadProgress_(fileLoader_, this),
+    : QMainWindow(parent), engine_(engine), session_(session), fileLoadProgress_(fileLoader_, this),
       exportRunner_(this) {
     ui.setupUi(this);
     ui.TrackBar1->setRange(tonewick::settings::limits::tickMs.low,
@@ -108,10 +107,6 @@ void TForm1::connectExportRunner() {
             [this](const QString& message) { tonewick::forms::showError(message, this); });
     connect(&exportRunner_, &ExportRunner::runningChanged, ui.Export1,
             [this](bool running) { ui.Export1->setEnabled(!running); });
-}
-
-int TForm1::tickMs() const {
-    return ui.TrackBar1->value();
 }
 
 void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {

@@ -45,11 +45,8 @@ public:
     /// @p target at the slider's speed, on a worker thread; the type follows the extension.
     void exportTo(const QString& target);
     tonewick::app::ExportRunner& exportRunner() { return exportRunner_; }
-    /// @brief The speed slider's tick length in milliseconds.
-    int tickMs() const;
 
     QLineEdit* Edit1() const { return ui.Edit1; }
-    QPushButton* Button3() const { return ui.Button3; }
     QPushButton* Button4() const { return ui.Button4; }
     QSlider* TrackBar1() const { return ui.TrackBar1; }
     /// @brief The Load File, Keyboard and Random windows the menu commands show.

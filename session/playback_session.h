@@ -2,6 +2,7 @@
 
 #include "morse/morse_encoder.h"
 #include "morse/spacing.h"
+#include "settings/limits.h"
 
 #include <QObject>
 
@@ -32,8 +33,6 @@ public:
     /// @brief A new tick length: from the next tick on for what plays, and the spacing of the
     /// next script.
     void setTickMs(int tickMs);
-    /// @brief The Farnsworth effective speed asked for; 0 is off.
-    double farnsworthWpm() const { return farnsworthWpm_; }
     /// @brief A new Farnsworth effective speed, for the next script.
     void setFarnsworthWpm(double wpm);
     /// @brief The extra silence the encoder puts into the gaps of the next script.
@@ -85,8 +84,8 @@ private:
     playback::PlaybackEngine& engine_;
     morse::MorseEncoder encoder_;
     morse::SharedScript handed_;
-    int tickMs_ = 48;
-    double farnsworthWpm_ = 0.0;
+    int tickMs_ = settings::limits::tickMs.initial;
+    double farnsworthWpm_ = settings::limits::effectiveWpm.initial;
 
     quint64 nextToken_ = 1;
     RunId current_ = 0; ///< the run the player has taken last, as far as reported
