@@ -108,7 +108,7 @@ private slots:
             auto& files = static_cast<QFileDialog&>(dialog);
             startFolder = files.directory().absolutePath();
             suggested = files.selectedFiles();
-            files.selectFile(path("chosen.mid"));
+            typeFileName(files, path("chosen.mid"));
             dialog.accept(); // QFileDialog::accept, through its public base
         });
         QSignalSpy written(&fixture->form1->exportRunner(), &ExportRunner::written);
@@ -173,7 +173,8 @@ private slots:
         QVERIFY(sendDrop(data));
         QCOMPARE(fixture->form1->Edit1()->text(), first);
         QTRY_VERIFY_WITH_TIMEOUT(fixture->form1->Button4()->isEnabled(), 10000);
-        QCOMPARE(fixture->session->encoder().toneScript(), tonewick::morse::encodeTextToScript("EE"));
+        QCOMPARE(fixture->session->encoder().toneScript(),
+                 tonewick::morse::encodeTextToScript("EE"));
     }
 
     void aDropWithoutAFileIsRefused() {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -61,3 +63,15 @@ private:
     QTimer timer_;
     std::vector<Seen> seen_;
 };
+
+// Types @p name into a file dialog's name box, as the user does. QFileDialog::selectFile
+// leaves the box alone once it has the focus, which it may or may not have by the time a
+// watcher sees the dialog.
+inline void typeFileName(QFileDialog& dialog, const QString& name) {
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (box != nullptr) {
+        box->setText(name);
+    } else {
+        dialog.selectFile(name);
+    }
+}

@@ -133,7 +133,7 @@ private slots:
         const QString csv = QString::fromStdString((folder->path() / "mine.csv").string());
         ModalWatcher watcher([&csv](QDialog& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
-            files.selectFile(csv);
+            typeFileName(files, csv);
             dialog.accept(); // QFileDialog's own accept, reached through QDialog's
         });
         QSignalSpy finished(service.get(), &ProgressService::exportFinished);
