@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TONEWICK_BUILD_DIR:-$root/build}
 cmake --build "$build" --target synth_dropouts >/dev/null
 
-source "$root/bench/private_pulse.sh"
+source "$root/tests/support/private_pulse.sh"
 busy_pids=()
 stop_busy() {
     for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done

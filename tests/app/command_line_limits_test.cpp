@@ -1,6 +1,6 @@
 // Every speed and sound option of the command line at each of its limits and one past it:
 // what the command line takes, the settings file keeps, and the reverse.
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "app/command_line.h"
 #include "morse/spacing.h"

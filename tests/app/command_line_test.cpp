@@ -1,7 +1,7 @@
 // The real program run as a user runs it from a terminal, a script or over SSH: no display,
 // its own settings folder, exit codes and messages read back.
 #include "file_readers.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "app/command_line.h"
 #include "app/command_line_export.h"

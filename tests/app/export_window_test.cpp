@@ -1,7 +1,7 @@
 #include "file_readers.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "test_main.h"
 
 #include "playback/script_timeline.h"

@@ -1,6 +1,6 @@
 #include "export_test_support.h"
 #include "file_readers.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "tone_analysis.h"
 
 #include "export/audio_file.h"

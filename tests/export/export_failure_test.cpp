@@ -1,5 +1,5 @@
 #include "export_test_support.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "export/script_export.h"
 #include "morse/morse_encoder.h"

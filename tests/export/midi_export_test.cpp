@@ -1,6 +1,6 @@
 #include "export_test_support.h"
 #include "file_readers.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "export/midi_file.h"
 #include "export/script_export.h"

@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "course/koch_course.h"
 #include "forms/lesson_record.h"

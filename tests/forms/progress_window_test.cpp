@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "test_main.h"
 
 #include "copy/copy_check.h"

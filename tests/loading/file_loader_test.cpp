@@ -1,6 +1,6 @@
 #include "loading/file_loader.h"
 #include "morse/morse_encoder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "loading/io_error.h"
 #include "loading/text_file.h"
 #include "morse/morse_encoder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "morse/spacing.h"
 

@@ -1,7 +1,7 @@
 #include "loading/file_script.h"
 #include "loading/memory_budget.h"
 #include "morse/morse_encoder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "loading/io_error.h"
 #include "loading/text_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "progress/check_record.h"
 #include "progress/progress_record.h"

@@ -1,4 +1,4 @@
-# Sourced by the PulseAudio benchmarks: a private PulseAudio server with one null sink
+# Sourced by the PulseAudio benchmarks, the shell form of tests/support/pulse_server.h: a private PulseAudio server with one null sink
 # ("tonewick") that this shell's clients reach through PULSE_SERVER, and parec recording
 # the sink's monitor into $pulse_dir/recording.f32 (mono float, 48 kHz). The server logs at
 # debug level into $pulse_dir/server.log, where it counts the streams it found empty.
@@ -24,7 +24,14 @@ pulse_recorder_pid=""
 
 pulse_start() {
     rm -f "$pulse_dir/native" "$pulse_dir/server.log" "$pulse_dir/recording.f32"
-    pulseaudio "${pulse_mode[@]}" -n --daemonize=no --exit-idle-time=-1 --log-level=debug \
+    # A user's server gets runtime and state folders of its own, so that a desktop's
+    # server of the same user is neither in the way nor touched (its socket, its pid file,
+    # its cookie stay where they are); a system-wide one keeps the system's.
+    local folders=()
+    if [ "$(id -u)" -ne 0 ]; then
+        folders=(PULSE_RUNTIME_PATH="$pulse_dir" PULSE_STATE_PATH="$pulse_dir")
+    fi
+    env "${folders[@]}" pulseaudio "${pulse_mode[@]}" -n --daemonize=no --exit-idle-time=-1 --log-level=debug \
         --log-target=file:"$pulse_dir/server.log" \
         -L "module-null-sink sink_name=tonewick rate=48000" \
         -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse_dir/native" \
@@ -45,7 +52,7 @@ pulse_start() {
     pulse_recorder_pid=$!
     # Once a quarter of a second has arrived, the recording runs steadily.
     for _ in $(seq 100); do
-        [ "$(stat -c %s "$pulse_dir/recording.f32")" -gt 48000 ] && break
+        [ "$(stat -c %s "$pulse_dir/recording.f32" 2>/dev/null || echo 0)" -gt 48000 ] && break
         sleep 0.05
     done
 }
