@@ -43,7 +43,7 @@ QDateTime juneNoon(int day) {
 
 tonewick::progress::CheckRecord check(int day, const QString& drill, const char* sent,
                                       const char* copied) {
-    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::copy::checkCopy(sent, copied).marks};
+    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::copy::checkCopy(sent, copied).marks, {}};
 }
 
 QStringList listLines(const QListWidget* list) {
