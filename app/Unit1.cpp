@@ -79,6 +79,7 @@ void TForm1::connectCommands() {
     connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
     connect(ui.Lessons1, &QAction::triggered, this, command(this, &TForm1::Lessons1Click));
     connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
+    connect(ui.Sending1, &QAction::triggered, this, command(this, &TForm1::Sending1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
     connect(ui.Settings1, &QAction::triggered, this, command(this, &TForm1::Settings1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
@@ -207,6 +208,9 @@ void TForm1::Lessons1Click() {
 }
 void TForm1::Progress1Click() {
     showWindow(progressWindow_);
+}
+void TForm1::Sending1Click() {
+    showWindow(sendingWindow_);
 }
 
 void TForm1::MIDIDevice1Click() {

@@ -55,6 +55,7 @@ public:
     void setLessonsWindow(QWidget* lessons) { lessons_ = lessons; }
     /// @brief The Progress window "&Progress" shows.
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
+    void setSendingWindow(QWidget* window) { sendingWindow_ = window; }
 
     /// @brief The user's settings as this window has them now, the slider's tick included.
     tonewick::settings::UserSettings userSettings() const;
@@ -87,6 +88,7 @@ private:
     void Random1Click();
     void Lessons1Click();
     void Progress1Click();
+    void Sending1Click();
     void MIDIDevice1Click();
     void Settings1Click();
     void previewSound(const tonewick::settings::UserSettings& chosen);
@@ -114,4 +116,5 @@ private:
     QWidget* form4_ = nullptr;
     QWidget* lessons_ = nullptr;
     QWidget* progressWindow_ = nullptr;
+    QWidget* sendingWindow_ = nullptr;
 };

@@ -8,6 +8,7 @@
 
 class LessonsWindow;
 class ProgressWindow;
+class SendingWindow;
 class QWidget;
 class TForm1;
 class TForm2;
@@ -50,6 +51,7 @@ public:
     TForm4& form4() const { return *form4_; }
     LessonsWindow& lessons() const { return *lessons_; }
     ProgressWindow& progressWindow() const { return *progressWindow_; }
+    SendingWindow& sending() const { return *sending_; }
 
     /// @brief Every window with the name its place is kept under.
     std::vector<NamedWindow> named() const;
@@ -65,6 +67,7 @@ private:
     TForm4* form4_ = nullptr;
     LessonsWindow* lessons_ = nullptr;
     ProgressWindow* progressWindow_ = nullptr;
+    SendingWindow* sending_ = nullptr;
 };
 
 } // namespace tonewick::app

@@ -39,7 +39,8 @@ double msSince(Clock::time_point start) {
 CheckRecord drawCheck(std::mt19937& random, const QDateTime& time) {
     std::uniform_int_distribution<std::size_t> pick(0, kPool.size() - 1);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    CheckRecord check{time, unit(random) < 0.5 ? kLessonDrill : kRandomDrill, 7, 20.0, 12.0, {}};
+    CheckRecord check{time, unit(random) < 0.5 ? kLessonDrill : kRandomDrill, 7, 20.0, 12.0, {},
+                      {}};
     for (int i = 0; i < 5; ++i) {
         const std::size_t index = pick(random);
         const char sent = kPool[index];

@@ -157,11 +157,15 @@ void TForm4::recordCheck() {
     }
     checkPending_ = false;
     // The speeds as the read-out shows them: the group was spaced as the next script is.
-    emit copyChecked({QDateTime::currentDateTime(), tonewick::progress::kRandomDrill, 0,
-                      session_.characterWpm(), session_.effectiveWpm(),
+    emit copyChecked({QDateTime::currentDateTime(),
+                      tonewick::progress::kRandomDrill,
+                      0,
+                      session_.characterWpm(),
+                      session_.effectiveWpm(),
                       tonewick::copy::checkCopy(ui.Edit2->text().toLatin1().toStdString(),
                                                 ui.Edit1->text().toLatin1().toStdString())
-                          .marks});
+                          .marks,
+                      {}});
 }
 
 void TForm4::showVerdict(const QString& verdict, const QColor& colour) {

@@ -15,7 +15,8 @@ progress::CheckRecord lessonCheckRecord(const copy::CopyCheck& check, int lesson
             lesson,
             characterWpm,
             effectiveWpm,
-            check.marks};
+            check.marks,
+            {}};
 }
 
 course::LessonProgress toCourseProgress(const progress::LessonProgress& progress) {

@@ -22,6 +22,8 @@ QString drillOf(int index) {
         return tonewick::progress::kLessonDrill;
     case 2:
         return tonewick::progress::kRandomDrill;
+    case 3:
+        return tonewick::progress::kSendingDrill;
     default:
         return {};
     }

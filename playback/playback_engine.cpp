@@ -50,6 +50,8 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output,
         },
         Qt::QueuedConnection);
 
+    connect(player_, &TonePlayer::keyed, this, &PlaybackEngine::keyed, Qt::QueuedConnection);
+
     thread_->start();
     QMetaObject::invokeMethod(player_, &TonePlayer::openOutput, Qt::QueuedConnection);
 }
@@ -122,6 +124,26 @@ void PlaybackEngine::markReached(quint64 token) {
                 this, [this, token] { emit reached(token); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void PlaybackEngine::startKeying(const KeyerSettings& settings) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, settings] { player->startKeying(settings); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::keyInput(sending::KeyInput input, bool pressed, qint64 timeNs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_,
+        [player, input, pressed, timeNs] {
+            player->keyInput(input, pressed, sending::Time(timeNs));
+        },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::endKeying() {
+    QMetaObject::invokeMethod(player_, &TonePlayer::endKeying, Qt::QueuedConnection);
 }
 
 QString PlaybackEngine::outputName() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morse/morse_encoder.h"
+#include "playback/live_keyer.h"
 #include "playback/output_catalog.h"
 #include "playback/sound_settings.h"
 #include "timer/refresh_signal.h"
@@ -57,6 +58,14 @@ public:
     /// @brief The built-in synthesizer's level, in dB against its default.
     void setOutputLevel(double levelDb);
 
+    /// @brief Sending practice begins with @p settings: a playing script stops.
+    void startKeying(const KeyerSettings& settings);
+    /// @brief A key event, timed by the caller when it arrived (sending::steadyNow(), or a
+    /// JACK frame's time). Safe from any thread: MIDI inputs call it from their own.
+    void keyInput(tonewick::sending::KeyInput input, bool pressed, qint64 timeNs);
+    /// @brief Sending practice ends: every key released, a keyed tone ended on the output.
+    void endKeying();
+
     /// @brief The output in use, as last reported by the player.
     QString outputName() const;
 
@@ -74,6 +83,8 @@ signals:
     void errorOccurred(const QString& message);
     /// @brief The output now in use.
     void outputChanged(const QString& name);
+    /// @brief The keyed tone went down or up at @p timeNs on the steady clock.
+    void keyed(bool down, qint64 timeNs);
     /// @brief The player has handled every request made before markReached(@p token).
     void reached(quint64 token);
 

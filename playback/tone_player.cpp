@@ -5,13 +5,14 @@
 namespace tonewick::playback {
 
 TonePlayer::TonePlayer(std::unique_ptr<MidiOutput> output, QObject* parent)
-    : QObject(parent), ZTimer1(this) {
+    : QObject(parent), ZTimer1(this), liveKeyer_([this](bool down) { keyTone(down); }, this) {
     state_.midiOut = std::move(output);
     ZTimer1.SetEnabled(false);
     ZTimer1.SetInterval(10);
     ZTimer1.SetTimeoutSeconds(10);
     ZTimer1.SetOnTimer([this](QObject* sender) { ZTimer1Timer(sender); });
     connect(&ZTimer1, &timer::TZTimer::runFailed, this, &TonePlayer::errorOccurred);
+    connect(&liveKeyer_, &LiveKeyer::keyed, this, &TonePlayer::keyed);
 }
 
 TonePlayer::~TonePlayer() {
@@ -76,6 +77,7 @@ void TonePlayer::selectInstrument() {
 }
 
 void TonePlayer::selectOutput(const OutputChoice& choice) {
+    liveKeyer_.end();
     silence();
     closeOutput();
     useOutput(makeOutput(choice));
@@ -102,6 +104,7 @@ void TonePlayer::closeOutput() {
 }
 
 void TonePlayer::shutdown() {
+    liveKeyer_.end();
     stop();
     closeOutput();
     state_.midiOut.reset();
@@ -112,6 +115,7 @@ void TonePlayer::play(int intervalMs) {
     if (!setInterval(intervalMs) || playing_) {
         return;
     }
+    liveKeyer_.end();
     setPlaying(true);
     // A request queued before a Stop is still on its way: it carries the ticks on, and a
     // second chain of requests would play at twice the speed.
@@ -151,6 +155,27 @@ void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTi
     silence();
     state_.playPos = 0;
     state_.toneScript = std::move(script);
+}
+
+void TonePlayer::startKeying(const KeyerSettings& settings) {
+    stop();
+    liveKeyer_.start(settings);
+}
+
+void TonePlayer::keyInput(sending::KeyInput input, bool pressed, sending::Time time) {
+    if (playing_) {
+        stop();
+    }
+    liveKeyer_.input(input, pressed, time);
+}
+
+void TonePlayer::endKeying() {
+    liveKeyer_.end();
+}
+
+// The keyed tone is the player's one note: the same sound, the same Note Off as a script's.
+void TonePlayer::keyTone(bool down) {
+    down ? soundNote() : silence();
 }
 
 void TonePlayer::ZTimer1Timer(QObject*) {
@@ -193,11 +218,8 @@ void TonePlayer::playByte() {
         return;
     }
     const char byte = (*script)[static_cast<std::size_t>(pos) - 1];
-    if (byte == morse::kToneTick && state_.toneOn == 0) {
-        // The Note Off is the sounding note's own, whatever note comes next.
-        noteOff_ = noteOffMessage(sound_);
-        send(noteOnMessage(sound_));
-        state_.toneOn = 1;
+    if (byte == morse::kToneTick) {
+        soundNote();
     } else if (byte == morse::kSilentTick && state_.toneOn == 1) {
         silence();
     }
@@ -216,6 +238,15 @@ void TonePlayer::finish() {
     state_.playPos = 0;
     setPlaying(false);
     emit finished();
+}
+
+void TonePlayer::soundNote() {
+    if (state_.toneOn == 0) {
+        // The Note Off is the sounding note's own, whatever note comes next.
+        noteOff_ = noteOffMessage(sound_);
+        send(noteOnMessage(sound_));
+        state_.toneOn = 1;
+    }
 }
 
 void TonePlayer::silence() {

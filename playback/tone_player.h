@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morse/morse_encoder.h"
+#include "playback/live_keyer.h"
 #include "playback/midi_output.h"
 #include "playback/output_catalog.h"
 #include "playback/sound_settings.h"
@@ -63,6 +64,13 @@ public:
     void loadScript(morse::SharedScript script, std::size_t replaceGapTicks = 0);
     /// @brief Silences a sounding note, closes the output and opens the chosen one.
     void selectOutput(const OutputChoice& choice);
+    /// @brief Sending practice begins: a script that plays stops, and key events from now on
+    /// key the tone through the keyer (see LiveKeyer).
+    void startKeying(const KeyerSettings& settings);
+    /// @brief A key event, timed when it arrived; a script that plays stops first.
+    void keyInput(sending::KeyInput input, bool pressed, sending::Time time);
+    /// @brief Sending practice ends: every key is released and a keyed tone ends now.
+    void endKeying();
     /// @brief Stops, silences a sounding note and closes the output (program end).
     void shutdown();
 
@@ -86,13 +94,17 @@ signals:
     void playingChanged(bool playing);
     void errorOccurred(const QString& message);
     void outputChanged(const QString& name);
+    /// @brief The keyed tone went down or up at @p timeNs on the steady clock.
+    void keyed(bool down, qint64 timeNs);
 
 private:
+    void keyTone(bool down);
     void useOutput(std::unique_ptr<MidiOutput> output);
     void openPreferredOutput();
     void selectInstrument();
     void closeOutput();
     void send(std::uint32_t message);
+    void soundNote();
     void silence();
     void endRun();
     void playByte();
@@ -112,6 +124,7 @@ private:
     bool playing_ = false;
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
     bool failureReported_ = false;
+    LiveKeyer liveKeyer_;
 };
 
 } // namespace tonewick::playback

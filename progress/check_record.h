@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,24 @@ char recordedCharacter(char character);
 /// @brief The drills whose checks are recorded, by the names the record keeps.
 inline const QString kLessonDrill = QStringLiteral("lesson");
 inline const QString kRandomDrill = QStringLiteral("random");
+inline const QString kSendingDrill = QStringLiteral("sending");
+
+/// @brief How a sending check was keyed: speed, dah : dit ratio, weight, the spaces in dits,
+/// the coefficient of variation of each kind of mark and space, and the fist's score.
+struct FistMeasures {
+    double wpm = 0.0;
+    double dahRatio = 0.0;
+    double weight = 0.0;
+    double elementGap = 0.0;
+    double characterGap = 0.0;
+    double wordGap = 0.0;
+    double ditVariation = 0.0;
+    double dahVariation = 0.0;
+    double elementGapVariation = 0.0;
+    double characterGapVariation = 0.0;
+    double wordGapVariation = 0.0;
+    int score = 0;
+};
 
 /// @brief One check (a lesson's Check, the Random window's Verify) with every character as
 /// the one copy check marked it (copy::checkCopy).
@@ -28,6 +47,7 @@ struct CheckRecord {
     double characterWpm = 0.0;
     double effectiveWpm = 0.0;
     std::vector<copy::MarkedChar> chars;
+    std::optional<FistMeasures> fist; ///< sending checks only
 };
 
 } // namespace tonewick::progress

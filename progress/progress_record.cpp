@@ -43,10 +43,15 @@ bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
 // most of the work of storing a short check.
 struct ProgressRecord::InsertStatements {
     explicit InsertStatements(const QSqlDatabase& db)
-        : check(db), mark(db), count(db), monthly(db), yearly(db), totals(db) {
+        : check(db), fist(db), mark(db), count(db), monthly(db), yearly(db), totals(db) {
         check.prepare(QStringLiteral(R"(
             INSERT INTO checks(time_ms, day, drill, lesson, character_wpm, effective_wpm)
             VALUES(?, ?, ?, ?, ?, ?))"));
+        fist.prepare(QStringLiteral(R"(
+            INSERT INTO fist_measures(check_id, wpm, dah_ratio, weight, element_gap,
+                character_gap, word_gap, dit_cv, dah_cv, element_gap_cv, character_gap_cv,
+                word_gap_cv, score)
+            VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"));
         mark.prepare(QStringLiteral("INSERT INTO marks(check_id, position, sent, copied, mark) "
                                     "VALUES(?, ?, ?, ?, ?)"));
         count.prepare(QStringLiteral(R"(
@@ -64,6 +69,7 @@ struct ProgressRecord::InsertStatements {
                                                   sent_count = sent_count + excluded.sent_count)"));
     }
     QSqlQuery check;
+    QSqlQuery fist;
     QSqlQuery mark;
     QSqlQuery count;
     QSqlQuery monthly;
@@ -235,6 +241,19 @@ bool ProgressRecord::storeAll(const std::vector<CheckRecord>& checks) {
     });
 }
 
+bool ProgressRecord::insertFist(qint64 checkId, const FistMeasures& fist) {
+    QSqlQuery& query = inserts_->fist;
+    for (const QVariant& value :
+         {QVariant(checkId), QVariant(fist.wpm), QVariant(fist.dahRatio), QVariant(fist.weight),
+          QVariant(fist.elementGap), QVariant(fist.characterGap), QVariant(fist.wordGap),
+          QVariant(fist.ditVariation), QVariant(fist.dahVariation),
+          QVariant(fist.elementGapVariation), QVariant(fist.characterGapVariation),
+          QVariant(fist.wordGapVariation), QVariant(fist.score)}) {
+        query.addBindValue(value);
+    }
+    return query.exec();
+}
+
 bool ProgressRecord::insert(const CheckRecord& check) {
     QSqlQuery& query = inserts_->check;
     const QDate date = check.time.toLocalTime().date();
@@ -248,6 +267,9 @@ bool ProgressRecord::insert(const CheckRecord& check) {
         return false;
     }
     const qint64 checkId = query.lastInsertId().toLongLong();
+    if (check.fist && !insertFist(checkId, *check.fist)) {
+        return false;
+    }
     QSqlQuery& mark = inserts_->mark;
     // The character's count goes to its day, its month and its year.
     const std::pair<QSqlQuery*, qint64> summaries[] = {{&inserts_->count, day},

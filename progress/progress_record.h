@@ -86,6 +86,7 @@ private:
     /// @brief Runs @p write now, or holds it until the background check is done.
     bool write(std::function<bool()> write);
     bool insert(const CheckRecord& check);
+    bool insertFist(qint64 checkId, const FistMeasures& fist);
     template <typename Work> bool inTransaction(Work work);
 
     struct InsertStatements;

@@ -117,6 +117,24 @@ constexpr std::array kVersion3 = {
         FROM monthly_counts GROUP BY 1, drill, sent, copied)",
 };
 
+// Sending checks keep how they were keyed beside their marks; older checks have no row.
+constexpr std::array kVersion4 = {
+    R"(CREATE TABLE fist_measures(
+        check_id INTEGER PRIMARY KEY REFERENCES checks(id),
+        wpm REAL NOT NULL,
+        dah_ratio REAL NOT NULL,
+        weight REAL NOT NULL,
+        element_gap REAL NOT NULL,
+        character_gap REAL NOT NULL,
+        word_gap REAL NOT NULL,
+        dit_cv REAL NOT NULL,
+        dah_cv REAL NOT NULL,
+        element_gap_cv REAL NOT NULL,
+        character_gap_cv REAL NOT NULL,
+        word_gap_cv REAL NOT NULL,
+        score INTEGER NOT NULL))",
+};
+
 QString runStep(QSqlDatabase& db, std::span<const char* const> statements, int version) {
     if (!db.transaction()) {
         return db.lastError().text();
@@ -150,7 +168,7 @@ int schemaVersion(QSqlDatabase& db) {
 QString migrateSchema(QSqlDatabase& db) {
     const std::array<std::span<const char* const>, kSchemaVersion> steps = {
         std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2),
-        std::span<const char* const>(kVersion3)};
+        std::span<const char* const>(kVersion3), std::span<const char* const>(kVersion4)};
     int version = schemaVersion(db);
     if (version < 0) {
         return db.lastError().text();

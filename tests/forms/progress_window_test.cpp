@@ -43,7 +43,7 @@ QDateTime juneNoon(int day) {
 
 tonewick::progress::CheckRecord check(int day, const QString& drill, const char* sent,
                                       const char* copied) {
-    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::copy::checkCopy(sent, copied).marks};
+    return {juneNoon(day), drill, 0, 20.0, 20.0, tonewick::copy::checkCopy(sent, copied).marks, {}};
 }
 
 QStringList listLines(const QListWidget* list) {
@@ -93,7 +93,9 @@ private slots:
         auto* drill = window->findChild<QComboBox*>(QStringLiteral("drillBox"));
         QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
         drill->setFocus();
-        QTest::keyClick(drill, Qt::Key_End); // "Random"
+        QTest::keyClick(drill, Qt::Key_End); // "Sending"
+        QCOMPARE(drill->currentText(), QStringLiteral("Sending"));
+        QTest::keyClick(drill, Qt::Key_Up); // "Random"
         QCOMPARE(drill->currentText(), QStringLiteral("Random"));
         waitForFigures(shown);
         checkBars({"H", "E"}, {50.0, 200.0 / 3});

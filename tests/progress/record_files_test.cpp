@@ -85,6 +85,45 @@ TEST(RecordMigration, AVersion1FileBecomesChecksMarksAndDailyCounts) {
     }
 }
 
+TEST(RecordMigration, AVersion3FileKeepsItsChecksAndTakesSendingChecksWithTheirFist) {
+    RecordFile file;
+    {
+        ProgressRecord record;
+        ASSERT_EQ(record.open(file.path), RecordStatus::Open);
+        ASSERT_TRUE(record.store(makeCheck(juneNoon(1), kRandomDrill, "abc", "abd")));
+    }
+    writeDirectly(file.path, {QStringLiteral("DROP TABLE fist_measures"),
+                              QStringLiteral("PRAGMA user_version = 3")});
+    ProgressRecord record;
+    ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
+    EXPECT_EQ(progress::schemaVersion(record.database()), progress::kSchemaVersion);
+    EXPECT_EQ(rowCount(record, QStringLiteral("marks")), 3);
+    progress::CheckRecord sending = makeCheck(juneNoon(2), progress::kSendingDrill, "ee", "ee");
+    sending.fist = progress::FistMeasures{.wpm = 18.5,
+                                          .dahRatio = 2.8,
+                                          .weight = 0.47,
+                                          .elementGap = 1.1,
+                                          .characterGap = 3.2,
+                                          .wordGap = 6.5,
+                                          .ditVariation = 0.1,
+                                          .score = 83};
+    ASSERT_TRUE(record.store(sending));
+    QSqlQuery fist(record.database());
+    ASSERT_TRUE(fist.exec(QStringLiteral(
+        "SELECT drill, wpm, dah_ratio, weight, word_gap, dit_cv, score FROM fist_measures "
+        "JOIN checks ON checks.id = check_id")));
+    ASSERT_TRUE(fist.next());
+    EXPECT_EQ(fist.value(0).toString(), progress::kSendingDrill);
+    EXPECT_DOUBLE_EQ(fist.value(1).toDouble(), 18.5);
+    EXPECT_DOUBLE_EQ(fist.value(2).toDouble(), 2.8);
+    EXPECT_DOUBLE_EQ(fist.value(3).toDouble(), 0.47);
+    EXPECT_DOUBLE_EQ(fist.value(4).toDouble(), 6.5);
+    EXPECT_DOUBLE_EQ(fist.value(5).toDouble(), 0.1);
+    EXPECT_EQ(fist.value(6).toInt(), 83);
+    EXPECT_FALSE(fist.next()) << "a check without measures has no row";
+    EXPECT_EQ(rowCount(record, QStringLiteral("checks")), 2);
+}
+
 TEST(RecordMigration, AFileOfALaterVersionIsLeftAlone) {
     RecordFile file;
     writeDirectly(file.path, {QStringLiteral("CREATE TABLE later(x)"),

@@ -14,7 +14,7 @@ namespace tonewick::test {
 
 progress::CheckRecord makeCheck(const QDateTime& time, const QString& drill, std::string_view sent,
                                 std::string_view copied, int lesson) {
-    return {time, drill, lesson, 20.0, 15.0, copy::checkCopy(sent, copied).marks};
+    return {time, drill, lesson, 20.0, 15.0, copy::checkCopy(sent, copied).marks, {}};
 }
 
 QByteArray fileBytes(const QString& path) {

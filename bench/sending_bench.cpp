@@ -1,0 +1,106 @@
+// Sending practice measured: the decoder's character error rate over 10,000 made-up words
+// at 0, 10 and 20 % timing error and 5 to 40 WPM; and the time from a key event to the
+// Note On's send on a recording output, through the playback thread.
+#include "copy/copy_check.h"
+#include "playback/playback_engine.h"
+#include "playback/recording_output.h"
+#include "sending/keyed_text.h"
+#include "sending/morse_decoder.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tonewick;
+
+std::string madeUpWords(int count, std::uint32_t seed) {
+    const std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/?=.,";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+    std::uniform_int_distribution<int> length(2, 7);
+    std::string text;
+    for (int w = 0; w < count; ++w) {
+        for (int c = length(random); c > 0; --c) {
+            text += characters[pick(random)];
+        }
+        text += ' ';
+    }
+    return text;
+}
+
+// Sent in texts of a hundred words, each checked on its own: the copy check's alignment
+// grows with the square of the length.
+double characterErrorRate(const std::vector<std::string>& texts, double wpm, double error) {
+    int right = 0;
+    int sent = 0;
+    std::uint32_t seed = 1;
+    for (const std::string& text : texts) {
+        sending::MorseDecoder decoder(wpm);
+        for (const sending::KeyEdge& edge :
+             sending::keyText(text, {.wpm = wpm, .timingError = error, .seed = ++seed})) {
+            decoder.add(edge);
+        }
+        decoder.finish();
+        const copy::CopyCheck check = copy::checkCopy(text, decoder.text());
+        right += check.right;
+        sent += check.sentCount;
+    }
+    return 1.0 - double(right) / double(std::max(1, sent));
+}
+
+void decoderErrorRates() {
+    std::vector<std::string> texts;
+    for (std::uint32_t block = 0; block < 100; ++block) {
+        texts.push_back(madeUpWords(100, block));
+    }
+    std::printf("decoder character error rate, 10000 words\n%8s", "WPM");
+    for (const double error : {0.0, 0.1, 0.2}) {
+        std::printf("  %5.0f %% error", 100 * error);
+    }
+    std::printf("\n");
+    for (const double wpm : {5.0, 10.0, 15.0, 20.0, 25.0, 30.0, 35.0, 40.0}) {
+        std::printf("%8.0f", wpm);
+        for (const double error : {0.0, 0.1, 0.2}) {
+            std::printf("  %13.4f %%", 100 * characterErrorRate(texts, wpm, error));
+        }
+        std::printf("\n");
+    }
+}
+
+void keyToNoteOn() {
+    auto log = std::make_shared<playback::MessageLog>(4096);
+    playback::PlaybackEngine engine(std::make_unique<playback::RecordingOutput>(log));
+    (void)QTest::qWaitFor([&] { return !log->values().empty(); }, 5000);
+    engine.startKeying({sending::KeyerMode::StraightKey, 20.0, false});
+    std::vector<double> micros;
+    for (int i = 0; i < 300; ++i) {
+        const std::size_t before = log->values().size();
+        const sending::Time pressed = sending::steadyNow();
+        engine.keyInput(sending::KeyInput::StraightKey, true, pressed.count());
+        (void)QTest::qWaitFor([&] { return log->values().size() > before; }, 5000);
+        const auto sentAt = log->messages().back().sentAt.time_since_epoch();
+        micros.push_back(std::chrono::duration<double, std::micro>(sentAt - pressed).count());
+        engine.keyInput(sending::KeyInput::StraightKey, false, sending::steadyNow().count());
+        QTest::qWait(5);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("key event to Note On sent (recording output, 300 keys): median %.0f us, "
+                "99th percentile %.0f us, worst %.0f us\n",
+                micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    decoderErrorRates();
+    keyToNoteOn();
+    return 0;
+}

@@ -1,0 +1,201 @@
+#include "sending/key_adapters.h"
+
+#include "playback/jack_probe.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <rtmidi/RtMidi.h>
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <semaphore>
+#include <thread>
+
+namespace tonewick::sending {
+
+namespace {
+
+constexpr const char* kClientName = "Tonewick";
+
+std::vector<std::string> inputPortsOf(RtMidi::Api api) {
+    std::vector<std::string> names;
+    try {
+        RtMidiIn in(api, kClientName);
+        for (unsigned int i = 0; i < in.getPortCount(); ++i) {
+            names.push_back(in.getPortName(i));
+        }
+    } catch (const RtMidiError&) {
+        // No sequencer or no server: nothing listed.
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<KeySource> listKeySources() {
+    std::vector<KeySource> sources;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd/seq", ignored)) {
+        for (std::string& port : inputPortsOf(RtMidi::LINUX_ALSA)) {
+            sources.push_back({"ALSA", std::move(port)});
+        }
+    }
+    if (playback::jackServerRunning()) {
+        for (std::string& port : inputPortsOf(RtMidi::UNIX_JACK)) {
+            sources.push_back({"JACK", std::move(port)});
+        }
+    }
+    return sources;
+}
+
+// The process thread writes into a ring and posts a semaphore (both free of locks and
+// allocation); the hand-over thread reads them in order.
+struct JackKeyInput::Client {
+    struct Event {
+        KeyAction action;
+        Time time;
+    };
+    static constexpr std::size_t kRing = 256;
+
+    KeyHandler handler;
+    jack_client_t* client = nullptr;
+    jack_port_t* port = nullptr;
+    std::array<Event, kRing> ring{};
+    std::atomic<std::size_t> written{0};
+    std::size_t read = 0;
+    std::counting_semaphore<> ready{0};
+    std::atomic<bool> stopping{false};
+    std::thread handOver;
+
+    static int process(jack_nframes_t frames, void* self) {
+        static_cast<Client*>(self)->take(frames);
+        return 0;
+    }
+
+    // An event's time is its frame's, put on the steady clock by where JACK's clock stands
+    // now; one that the frame puts in the future has arrived now.
+    void take(jack_nframes_t frames) {
+        void* buffer = jack_port_get_buffer(port, frames);
+        const jack_nframes_t cycleStart = jack_last_frame_time(client);
+        const Time now = steadyNow();
+        const jack_time_t jackNow = jack_get_time();
+        const jack_nframes_t count = jack_midi_get_event_count(buffer);
+        for (jack_nframes_t i = 0; i < count; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) != 0) {
+                continue;
+            }
+            const auto action =
+                keyActionOfMidi(std::span<const unsigned char>(event.buffer, event.size));
+            if (!action) {
+                continue;
+            }
+            const jack_time_t at = jack_frames_to_time(client, cycleStart + event.time);
+            const Time time = at >= jackNow ? now : now - std::chrono::microseconds(jackNow - at);
+            const std::size_t slot = written.load(std::memory_order_relaxed);
+            ring[slot % kRing] = {*action, time};
+            written.store(slot + 1, std::memory_order_release);
+            ready.release();
+        }
+    }
+
+    void handOverLoop() {
+        for (;;) {
+            ready.acquire();
+            if (stopping.load()) {
+                return;
+            }
+            const Event event = ring[read % kRing];
+            ++read;
+            handler(event.action, event.time);
+        }
+    }
+};
+
+JackKeyInput::JackKeyInput(KeyHandler handler) : client_(std::make_unique<Client>()) {
+    client_->handler = std::move(handler);
+    if (!playback::jackServerRunning()) {
+        return;
+    }
+    jack_status_t status{};
+    client_->client = jack_client_open(kClientName, JackNoStartServer, &status);
+    if (client_->client == nullptr) {
+        return;
+    }
+    client_->port =
+        jack_port_register(client_->client, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_->client, &Client::process, client_.get());
+    client_->handOver = std::thread([client = client_.get()] { client->handOverLoop(); });
+    if (client_->port == nullptr || jack_activate(client_->client) != 0) {
+        jack_client_close(client_->client);
+        client_->client = nullptr;
+    }
+}
+
+JackKeyInput::~JackKeyInput() {
+    if (client_->client != nullptr) {
+        jack_deactivate(client_->client);
+        jack_client_close(client_->client);
+    }
+    if (client_->handOver.joinable()) {
+        client_->stopping = true;
+        client_->ready.release();
+        client_->handOver.join();
+    }
+}
+
+bool JackKeyInput::ok() const {
+    return client_->client != nullptr;
+}
+
+std::string JackKeyInput::portName() const {
+    return ok() ? jack_port_name(client_->port) : std::string{};
+}
+
+bool JackKeyInput::connectFrom(const std::string& sourcePort) {
+    if (!ok()) {
+        return false;
+    }
+    const int result = jack_connect(client_->client, sourcePort.c_str(), portName().c_str());
+    return result == 0 || result == EEXIST;
+}
+
+struct AlsaKeyInput::Port {
+    KeyHandler handler;
+    std::unique_ptr<RtMidiIn> in;
+
+    static void arrived(double, std::vector<unsigned char>* message, void* self) {
+        const Time now = steadyNow();
+        if (const auto action = keyActionOfMidi(*message)) {
+            static_cast<Port*>(self)->handler(*action, now);
+        }
+    }
+};
+
+AlsaKeyInput::AlsaKeyInput(KeyHandler handler, const std::string& port)
+    : port_(std::make_unique<Port>()) {
+    port_->handler = std::move(handler);
+    try {
+        port_->in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kClientName);
+        for (unsigned int i = 0; i < port_->in->getPortCount(); ++i) {
+            if (port_->in->getPortName(i) == port) {
+                port_->in->setCallback(&Port::arrived, port_.get());
+                port_->in->openPort(i, "midi_in");
+                return;
+            }
+        }
+        error_ = "The MIDI input \"" + port + "\" is not there any more.";
+    } catch (const RtMidiError& error) {
+        error_ = error.getMessage();
+    }
+    port_->in.reset();
+}
+
+AlsaKeyInput::~AlsaKeyInput() = default;
+
+bool AlsaKeyInput::ok() const {
+    return port_->in != nullptr;
+}
+
+} // namespace tonewick::sending

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+/// @brief Times and key edges shared by the keyer, the decoder and the fist report.
+namespace tonewick::sending {
+
+/// @brief A moment on the steady clock, as time since its epoch. Key events carry the time
+/// they arrived; the keyer's elements carry their deadlines.
+using Time = std::chrono::nanoseconds;
+
+/// @brief The key going down (tone on) or up (tone off) at a moment.
+struct KeyEdge {
+    bool down = false;
+    Time time{};
+
+    bool operator==(const KeyEdge&) const = default;
+};
+
+using KeyEdges = std::vector<KeyEdge>;
+
+/// @brief A dit's length at @p wpm words per minute ("PARIS " is fifty dits): 1.2 s / WPM.
+inline Time unitAt(double wpm) {
+    return std::chrono::round<Time>(std::chrono::duration<double>(1.2 / wpm));
+}
+
+/// @brief Seconds as a double, for the measures.
+inline double seconds(Time time) {
+    return std::chrono::duration<double>(time).count();
+}
+
+/// @brief Now on the steady clock, the clock every key event is timed by.
+inline Time steadyNow() {
+    return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+} // namespace tonewick::sending

@@ -1,0 +1,157 @@
+// Keying through JACK on a server of the test's own: a key adapter connected to
+// "Tonewick:midi_in" keys the tone on the output port, and every end of a try (the keying
+// ended, the engine going) leaves the Note Off last on the port.
+#include "playback/playback_engine.h"
+
+#include "sending/key_adapters.h"
+#include "support/jack_midi_recorder.h"
+#include "support/jack_server.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using tonewick::playback::PlaybackEngine;
+using tonewick::sending::JackKeyInput;
+using tonewick::sending::KeyAction;
+using tonewick::sending::KeyerMode;
+using tonewick::sending::Time;
+using tonewick::testing::JackMidiRecorder;
+using tonewick::testing::JackServer;
+using Bytes = std::vector<unsigned char>;
+
+constexpr int kWaitMs = 30000;
+const Bytes kNoteOn{0x90, 0x3C, 0x40};
+const Bytes kNoteOff{0x90, 0x3C, 0x00};
+
+// A key adapter on JACK: one MIDI output port that sends what it is given in its next cycle.
+class JackKeyAdapter {
+public:
+    JackKeyAdapter() {
+        client_ = jack_client_open("adapter", JackNoStartServer, nullptr);
+        if (client_ != nullptr) {
+            port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+            jack_set_process_callback(client_, &JackKeyAdapter::process, this);
+            jack_activate(client_);
+        }
+    }
+    ~JackKeyAdapter() {
+        if (client_ != nullptr) {
+            jack_client_close(client_);
+        }
+    }
+    bool ok() const { return port_ != nullptr; }
+    std::string portName() const { return jack_port_name(port_); }
+    void send(Bytes message) {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(message));
+    }
+
+private:
+    static int process(jack_nframes_t frames, void* self) {
+        auto* adapter = static_cast<JackKeyAdapter*>(self);
+        void* buffer = jack_port_get_buffer(adapter->port_, frames);
+        jack_midi_clear_buffer(buffer);
+        std::unique_lock lock(adapter->mutex_, std::try_to_lock);
+        if (lock.owns_lock()) {
+            for (const Bytes& message : adapter->pending_) {
+                jack_midi_event_write(buffer, 0, message.data(), message.size());
+            }
+            adapter->pending_.clear();
+        }
+        return 0;
+    }
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    std::mutex mutex_;
+    std::vector<Bytes> pending_;
+};
+
+class JackKeying : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
+        recorder = std::make_unique<JackMidiRecorder>();
+        ASSERT_TRUE(recorder->ok()) << server.log();
+    }
+
+    void startKeyingOnThePort(PlaybackEngine& engine) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder->events().empty(); }, kWaitMs))
+            << "the instrument never came";
+        engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    }
+
+    void keyDown(PlaybackEngine& engine) {
+        engine.keyInput(tonewick::sending::KeyInput::StraightKey, true,
+                        tonewick::sending::steadyNow().count());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lastBytes() == kNoteOn; }, kWaitMs))
+            << server.log();
+    }
+
+    Bytes lastBytes() const {
+        const auto events = recorder->events();
+        return events.empty() ? Bytes{} : events.back().bytes;
+    }
+
+    JackServer server;
+    std::unique_ptr<JackMidiRecorder> recorder;
+};
+
+TEST_F(JackKeying, EndingTheKeyingLeavesTheNoteOffLastOnThePort) {
+    PlaybackEngine engine;
+    startKeyingOnThePort(engine);
+    keyDown(engine);
+    engine.endKeying(); // Stop, Escape, the window closed or left
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastBytes() == kNoteOff; }, kWaitMs));
+}
+
+TEST_F(JackKeying, TheEngineGoingWhileKeyedLeavesTheNoteOffLastOnThePort) {
+    auto engine = std::make_unique<PlaybackEngine>();
+    startKeyingOnThePort(*engine);
+    keyDown(*engine);
+    engine.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(lastBytes(), kNoteOff);
+}
+
+TEST_F(JackKeying, AKeyAdapterOnMidiInKeysTheToneTimedByItsFrame) {
+    PlaybackEngine engine;
+    startKeyingOnThePort(engine);
+    std::atomic<int> actions{0};
+    std::atomic<std::int64_t> lastTime{0};
+    JackKeyInput input([&](const KeyAction& action, Time time) {
+        engine.keyInput(action.input, action.pressed, time.count());
+        lastTime = time.count();
+        ++actions;
+    });
+    ASSERT_TRUE(input.ok()) << server.log();
+    EXPECT_EQ(input.portName().substr(input.portName().find(':')), ":midi_in");
+    JackKeyAdapter adapter;
+    ASSERT_TRUE(adapter.ok());
+    ASSERT_TRUE(input.connectFrom(adapter.portName()));
+
+    const Time before = tonewick::sending::steadyNow();
+    adapter.send({0x93, 0, 100}); // note 0 on channel 4: the adapter keys itself
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastBytes() == kNoteOn; }, kWaitMs));
+    EXPECT_GE(lastTime.load(), (before - std::chrono::milliseconds(50)).count());
+    EXPECT_LE(lastTime.load(), tonewick::sending::steadyNow().count());
+    adapter.send({0x93, 0, 0}); // velocity 0: released
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastBytes() == kNoteOff; }, kWaitMs));
+    adapter.send({0x90, 60, 100}); // a note that is no key
+    QTest::qWait(100);
+    EXPECT_EQ(actions.load(), 2);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Keying on the playback thread, on a recording output: the Note On follows the key event
+// at once, paddle elements land on their deadlines, and every end silences the note.
+#include "playback/playback_engine.h"
+
+#include "playback/recording_output.h"
+#include "sending/key_timing.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace tonewick::playback;
+using std::chrono::milliseconds;
+using tonewick::sending::KeyerMode;
+using tonewick::sending::KeyInput;
+using tonewick::sending::steadyNow;
+
+constexpr int kWaitMs = 5000;
+constexpr std::uint32_t kNoteOn = 0x403C90;
+constexpr std::uint32_t kNoteOff = 0x003C90;
+
+class LiveKeying : public ::testing::Test {
+protected:
+    LiveKeying()
+        : log(std::make_shared<MessageLog>(1024)), engine(std::make_unique<RecordingOutput>(log)) {
+        // The instrument's messages come first.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !log->values().empty(); }, kWaitMs));
+        instrumentMessages = log->values().size();
+    }
+
+    std::vector<RecordedMessage> notes() const {
+        auto all = log->messages();
+        return {all.begin() + static_cast<long>(instrumentMessages), all.end()};
+    }
+    bool waitForNotes(std::size_t count) {
+        return QTest::qWaitFor([&] { return notes().size() >= count; }, kWaitMs);
+    }
+
+    std::shared_ptr<MessageLog> log;
+    PlaybackEngine engine;
+    std::size_t instrumentMessages = 0;
+};
+
+// How soon is the benchmark's figure (bench/sending_bench); here: after the event, from the
+// playback thread, without waiting for anything else.
+TEST_F(LiveKeying, TheNoteOnFollowsTheKeyEventOnThePlaybackThread) {
+    engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    QTest::qWait(50);
+    for (int i = 0; i < 5; ++i) {
+        const auto pressedAt = steadyNow();
+        engine.keyInput(KeyInput::StraightKey, true, pressedAt.count());
+        ASSERT_TRUE(waitForNotes(2 * i + 1));
+        const auto sentAt = notes().back().sentAt.time_since_epoch();
+        EXPECT_EQ(notes().back().message, kNoteOn);
+        EXPECT_GE(sentAt, pressedAt) << "try " << i;
+        EXPECT_NE(notes().back().sentFrom, std::this_thread::get_id());
+        engine.keyInput(KeyInput::StraightKey, false, steadyNow().count());
+        ASSERT_TRUE(waitForNotes(2 * i + 2));
+        EXPECT_EQ(notes().back().message, kNoteOff);
+    }
+}
+
+TEST_F(LiveKeying, PaddleElementsAreSentOnTheirDeadlinesAndReported) {
+    QSignalSpy keyed(&engine, &PlaybackEngine::keyed);
+    engine.startKeying({KeyerMode::IambicB, 24.0, false}); // a 50 ms unit
+    const auto pressedAt = steadyNow();
+    engine.keyInput(KeyInput::Dit, true, pressedAt.count());
+    engine.keyInput(KeyInput::Dah, true, (pressedAt + milliseconds(5)).count());
+    engine.keyInput(KeyInput::Dit, false, (pressedAt + milliseconds(10)).count());
+    engine.keyInput(KeyInput::Dah, false, (pressedAt + milliseconds(10)).count());
+    ASSERT_TRUE(waitForNotes(4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyed.count() >= 4; }, kWaitMs));
+    // Dit (50 on, 50 off), then the dah the squeeze queued (150 on).
+    const std::vector<milliseconds> deadlines = {milliseconds(0), milliseconds(50),
+                                                 milliseconds(100), milliseconds(250)};
+    const auto sent = notes();
+    for (std::size_t i = 0; i < deadlines.size(); ++i) {
+        EXPECT_EQ(keyed.at(static_cast<qsizetype>(i)).at(1).toLongLong(),
+                  (pressedAt + deadlines[i]).count());
+        const auto late = sent[i].sentAt.time_since_epoch() - (pressedAt + deadlines[i]);
+        EXPECT_GE(late, milliseconds(0)) << "edge " << i << " came early";
+    }
+}
+
+TEST_F(LiveKeying, EndingTheKeyingSilencesAHeldKey) {
+    engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    engine.keyInput(KeyInput::StraightKey, true, steadyNow().count());
+    ASSERT_TRUE(waitForNotes(1));
+    engine.endKeying();
+    ASSERT_TRUE(waitForNotes(2));
+    EXPECT_EQ(notes().back().message, kNoteOff);
+    engine.keyInput(KeyInput::StraightKey, true, steadyNow().count()); // no keyer: nothing
+    QTest::qWait(50);
+    EXPECT_EQ(notes().size(), 2U);
+}
+
+TEST_F(LiveKeying, AKeyEventStopsAPlayingScriptFirst) {
+    QSignalSpy playing(&engine, &PlaybackEngine::playingChanged);
+    engine.loadScript(std::make_shared<const std::string>(std::string(3000, 't') + " f"));
+    engine.play(10);
+    ASSERT_TRUE(waitForNotes(1));
+    engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    engine.keyInput(KeyInput::StraightKey, true, steadyNow().count());
+    ASSERT_TRUE(waitForNotes(3));
+    EXPECT_EQ(notes()[1].message, kNoteOff);
+    EXPECT_EQ(notes()[2].message, kNoteOn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playing.count() >= 2; }, kWaitMs));
+    EXPECT_FALSE(playing.last().at(0).toBool());
+}
+
+} // namespace
