@@ -1,6 +1,6 @@
 // The Sending window on a recording output, driven by timed key events on the offscreen
 // platform: what is keyed sounds, is decoded, and its check is kept in a real record.
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include "forms/sending_window.h"
 #include "playback/playback_engine.h"
