@@ -18,6 +18,8 @@ char recordedCharacter(char character);
 /// @brief The drills whose checks are recorded, by the names the record keeps.
 inline const QString kLessonDrill = QStringLiteral("lesson");
 inline const QString kRandomDrill = QStringLiteral("random");
+inline const QString kSprintDrill = QStringLiteral("sprint");
+inline const QString kRecognitionDrill = QStringLiteral("recognition");
 
 /// @brief One check (a lesson's Check, the Random window's Verify) with every character as
 /// the one copy check marked it (copy::checkCopy).
