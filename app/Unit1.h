@@ -55,6 +55,11 @@ public:
     void setLessonsWindow(QWidget* lessons) { lessons_ = lessons; }
     /// @brief The Progress window "&Progress" shows.
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
+    /// @brief The Sprint and Recognition windows "Sprint" and "Recognition" show.
+    void setDrillWindows(QWidget* sprint, QWidget* recognition) {
+        sprint_ = sprint;
+        recognition_ = recognition;
+    }
 
     /// @brief The user's settings as this window has them now, the slider's tick included.
     tonewick::settings::UserSettings userSettings() const;
@@ -87,6 +92,8 @@ private:
     void Random1Click();
     void Lessons1Click();
     void Progress1Click();
+    void Sprint1Click();
+    void Recognition1Click();
     void MIDIDevice1Click();
     void Settings1Click();
     void previewSound(const tonewick::settings::UserSettings& chosen);
@@ -114,4 +121,6 @@ private:
     QWidget* form4_ = nullptr;
     QWidget* lessons_ = nullptr;
     QWidget* progressWindow_ = nullptr;
+    QWidget* sprint_ = nullptr;
+    QWidget* recognition_ = nullptr;
 };

@@ -1,14 +1,22 @@
 #include "app/program_windows.h"
 
 #include "app/Unit1.h"
+#include "course/koch_course.h"
 #include "course/lesson_progress.h"
+#include "course/word_list.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/data_folders.h"
+#include "forms/drill_record.h"
 #include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
+#include "forms/recognition_window.h"
+#include "forms/sprint_window.h"
 #include "settings/settings_store.h"
+
+#include <algorithm>
 
 namespace tonewick::app {
 
@@ -24,8 +32,18 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     lessons_ = new LessonsWindow(
         session, std::make_shared<course::SettingsProgressStore>(settings.file()), main);
     progressWindow_ = new ProgressWindow(progress, main);
+    // The drills after the lessons draw from the characters the lessons have unlocked.
+    auto unlocked = [lessons = lessons_] {
+        return course::lessonCharacters(
+            std::clamp(lessons->progressStore().highestUnlockedLesson(), 1, course::kLessonCount));
+    };
+    sprint_ = new SprintWindow(
+        session, {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked},
+        settings.file(), main);
+    recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
     connectWindows();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
+    forms::connectDrillRecord(*sprint_, *recognition_, progress);
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -34,6 +52,7 @@ void ProgramWindows::connectWindows() {
     form1_->setWindows(form2_, form3_, form4_);
     form1_->setLessonsWindow(lessons_);
     form1_->setProgressWindow(progressWindow_);
+    form1_->setDrillWindows(sprint_, recognition_);
     QObject::connect(form2_, &TForm2::fileChosen, form1_.get(), &TForm1::openFile);
     QObject::connect(form1_.get(), &TForm1::fileLoadingChanged, form2_, &TForm2::setLoading);
 }
@@ -41,7 +60,8 @@ void ProgramWindows::connectWindows() {
 std::vector<NamedWindow> ProgramWindows::named() const {
     return {{QStringLiteral("Form1"), form1_.get()}, {QStringLiteral("Form2"), form2_},
             {QStringLiteral("Form3"), form3_},       {QStringLiteral("Form4"), form4_},
-            {QStringLiteral("Lessons"), lessons_},   {QStringLiteral("Progress"), progressWindow_}};
+            {QStringLiteral("Lessons"), lessons_},   {QStringLiteral("Progress"), progressWindow_},
+            {QStringLiteral("Sprint"), sprint_},     {QStringLiteral("Recognition"), recognition_}};
 }
 
 } // namespace tonewick::app

@@ -8,6 +8,8 @@
 
 class LessonsWindow;
 class ProgressWindow;
+class RecognitionWindow;
+class SprintWindow;
 class QWidget;
 class TForm1;
 class TForm2;
@@ -50,6 +52,8 @@ public:
     TForm4& form4() const { return *form4_; }
     LessonsWindow& lessons() const { return *lessons_; }
     ProgressWindow& progressWindow() const { return *progressWindow_; }
+    SprintWindow& sprint() const { return *sprint_; }
+    RecognitionWindow& recognition() const { return *recognition_; }
 
     /// @brief Every window with the name its place is kept under.
     std::vector<NamedWindow> named() const;
@@ -65,6 +69,8 @@ private:
     TForm4* form4_ = nullptr;
     LessonsWindow* lessons_ = nullptr;
     ProgressWindow* progressWindow_ = nullptr;
+    SprintWindow* sprint_ = nullptr;
+    RecognitionWindow* recognition_ = nullptr;
 };
 
 } // namespace tonewick::app

@@ -22,6 +22,10 @@ QString drillOf(int index) {
         return tonewick::progress::kLessonDrill;
     case 2:
         return tonewick::progress::kRandomDrill;
+    case 3:
+        return tonewick::progress::kSprintDrill;
+    case 4:
+        return tonewick::progress::kRecognitionDrill;
     default:
         return {};
     }
