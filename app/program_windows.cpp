@@ -8,7 +8,7 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/data_folders.h"
-#include "forms/drill_record.h"
+#include "forms/drill_wiring.h"
 #include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"

@@ -1,4 +1,4 @@
-#include "forms/drill_record.h"
+#include "forms/drill_wiring.h"
 
 #include "forms/recognition_window.h"
 #include "forms/sprint_window.h"
