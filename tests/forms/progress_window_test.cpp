@@ -93,7 +93,9 @@ private slots:
         auto* drill = window->findChild<QComboBox*>(QStringLiteral("drillBox"));
         QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
         drill->setFocus();
-        QTest::keyClick(drill, Qt::Key_End); // "Random"
+        QTest::keyClick(drill, Qt::Key_End); // "Recognition", after "Sprint" and "Random"
+        QTest::keyClick(drill, Qt::Key_Up);
+        QTest::keyClick(drill, Qt::Key_Up);
         QCOMPARE(drill->currentText(), QStringLiteral("Random"));
         waitForFigures(shown);
         checkBars({"H", "E"}, {50.0, 200.0 / 3});
