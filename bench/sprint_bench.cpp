@@ -33,7 +33,7 @@ void loadWords(benchmark::State& state) {
 BENCHMARK(loadWords)->ArgName("lesson")->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // A check file of 40,000 calls, as contesters use.
-void parseCallsignList(benchmark::State& state) {
+void parseContestList(benchmark::State& state) {
     CallsignGenerator generator(7);
     std::string text = "# calls\n";
     for (int i = 0; i < 40'000; ++i) {
@@ -44,7 +44,7 @@ void parseCallsignList(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(parseCallsignList)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseContestList)->Unit(benchmark::kMillisecond);
 
 void drawAttemptOfCalls(benchmark::State& state) {
     CallsignGenerator generator(11);
