@@ -14,6 +14,8 @@
 #include "forms/progress_wiring.h"
 #include "forms/recognition_window.h"
 #include "forms/sprint_window.h"
+#include "playback/playback_engine.h"
+#include "settings/limits.h"
 #include "settings/settings_store.h"
 
 #include <algorithm>
@@ -37,8 +39,17 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         return course::lessonCharacters(
             std::clamp(lessons->progressStore().highestUnlockedLesson(), 1, course::kLessonCount));
     };
+    // A sprint item at its own pitch: the user's sound with the note moved, back to the
+    // user's own at the end of the attempt.
+    auto shiftPitch = [&engine, main](int semitones) {
+        playback::SoundSettings sound = main->userSettings().sound;
+        sound.note = std::clamp(sound.note + semitones, settings::limits::note.low,
+                                settings::limits::note.high);
+        engine.setSound(sound);
+    };
     sprint_ = new SprintWindow(
-        session, {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked},
+        session,
+        {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked, shiftPitch},
         settings.file(), main);
     recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
     connectWindows();

@@ -4,6 +4,7 @@
 #include "course/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/list_file.h"
+#include "course/seeded_draw.h"
 #include "course/word_list.h"
 #include "forms/command.h"
 #include "morse/spacing.h"
@@ -25,6 +26,9 @@ const QString kKindKey = QStringLiteral("Sprint/Kind");
 const QString kListKey = QStringLiteral("Sprint/ListFile");
 const QString kFixedKey = QStringLiteral("Sprint/FixedSpeed");
 const QString kSpeedKey = QStringLiteral("Sprint/StartWpm");
+const QString kPitchKey = QStringLiteral("Sprint/VaryPitch");
+// Items sound up to this many semitones above or below the chosen pitch.
+constexpr int kPitchSpread = 7;
 
 constexpr SprintKind kKinds[] = {SprintKind::GeneratedCalls, SprintKind::ListCalls,
                                  SprintKind::Words, SprintKind::Abbreviations};
@@ -73,7 +77,7 @@ QString markedAnswer(const SprintItem& item) {
 SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSources sources,
                            std::shared_ptr<QSettings> settings, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), sources_(std::move(sources)),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)), pitchDraw_(freshSeed()) {
     ui.setupUi(this);
     ui.kindBox->addItems({tr("Generated callsigns"), tr("Callsigns from a list file"),
                           tr("Common English words"), tr("Abbreviations and Q codes")});
@@ -82,6 +86,8 @@ SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSo
     listFile_ = settings_->value(kListKey).toString();
     ui.listFileLabel->setText(QFileInfo(listFile_).fileName());
     ui.fixedSpeedBox->setChecked(settings_->value(kFixedKey, false).toBool());
+    ui.pitchBox->setChecked(settings_->value(kPitchKey, false).toBool());
+    ui.pitchBox->setVisible(static_cast<bool>(sources_.shiftPitch));
     if (settings_->contains(kSpeedKey)) {
         ui.speedBox->setValue(settings_->value(kSpeedKey).toInt());
         speedChosen_ = true;
@@ -111,6 +117,7 @@ void SprintWindow::connectControls() {
         emit bestAttemptsWanted(QString::fromLatin1(sprintKindName(chosenKind()).data()));
     });
     connect(ui.fixedSpeedBox, &QCheckBox::toggled, this, [this] { rememberChoices(); });
+    connect(ui.pitchBox, &QCheckBox::toggled, this, [this] { rememberChoices(); });
     connect(ui.speedBox, &QSpinBox::valueChanged, this, [this] {
         if (!followingSession_) {
             speedChosen_ = true;
@@ -157,6 +164,7 @@ void SprintWindow::rememberChoices() const {
     settings_->setValue(kKindKey, ui.kindBox->currentIndex());
     settings_->setValue(kListKey, listFile_);
     settings_->setValue(kFixedKey, ui.fixedSpeedBox->isChecked());
+    settings_->setValue(kPitchKey, ui.pitchBox->isChecked());
     if (speedChosen_) {
         settings_->setValue(kSpeedKey, ui.speedBox->value());
     }
@@ -185,6 +193,7 @@ void SprintWindow::stabilize() {
     ui.listFileButton->setEnabled(idle);
     ui.speedBox->setEnabled(idle);
     ui.fixedSpeedBox->setEnabled(idle);
+    ui.pitchBox->setEnabled(idle);
     ui.startButton->setEnabled(idle);
     ui.replayButton->setEnabled(running_);
     ui.stopButton->setEnabled(running_);
@@ -249,7 +258,17 @@ void SprintWindow::begin(const Pool& pool) {
     stabilize();
     showResult();
     ui.answerEdit->setFocus();
+    drawPitch();
     playCurrent();
+}
+
+// The pitch goes to the player before the item, so the item's first note has it.
+void SprintWindow::drawPitch() {
+    if (!sources_.shiftPitch || !ui.pitchBox->isChecked()) {
+        return;
+    }
+    pitchShift_ = static_cast<int>(uniformIndex(pitchDraw_, 2 * kPitchSpread + 1)) - kPitchSpread;
+    sources_.shiftPitch(pitchShift_);
 }
 
 void SprintWindow::playCurrent() {
@@ -278,6 +297,7 @@ void SprintWindow::answer() {
         return;
     }
     showResult();
+    drawPitch();
     playCurrent();
 }
 
@@ -287,6 +307,9 @@ void SprintWindow::endAttempt() {
     }
     running_ = false;
     session_.stop();
+    if (sources_.shiftPitch && ui.pitchBox->isChecked()) {
+        sources_.shiftPitch(0);
+    }
     stabilize();
     showResult();
     if (!attempt_->answered().empty()) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct SprintSources {
     std::vector<std::string> dataFolders;
     std::string wordFolder;
     std::function<std::string()> unlockedCharacters;
+    /// @brief Sends what follows this many semitones from the chosen pitch (0: the chosen one).
+    std::function<void(int semitones)> shiftPitch;
 };
 
 /// @brief The Sprint window: 50 callsigns, words or abbreviations, each sent once at a speed
@@ -70,6 +73,7 @@ private:
     void answer();
     void begin(const Pool& pool);
     void playCurrent();
+    void drawPitch();
     void stabilize();
     void showStatus();
     void showResult();
@@ -89,6 +93,8 @@ private:
     bool speedChosen_ = false; ///< the learner set the start speed, so it no longer follows
     bool followingSession_ = false;
     QFutureWatcher<Pool> poolReader_;
+    std::mt19937_64 pitchDraw_;
+    int pitchShift_ = 0; ///< of the current item, kept for its replays
     QString bestKind_;
     QStringList bestLines_;
 };

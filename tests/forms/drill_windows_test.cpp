@@ -26,11 +26,15 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 
+#include <cstdlib>
 #include <optional>
+#include <set>
 
 namespace {
 
 using tonewick::playback::RecordedMessage;
+using tonewick::playback::midi::kNoteOff;
+using tonewick::playback::midi::kNoteOn;
 using tonewick::session::PlaybackSession;
 
 // Every character a sprint or a recognition run can send.
@@ -156,6 +160,40 @@ private slots:
         QCOMPARE(answered.points, static_cast<int>(item.size()) * 150);
         QCOMPARE(sprint.attempt()->currentWpm(), 30.0);
         QTest::keyClick(sprint.focusWidget(), Qt::Key_Escape);
+    }
+
+    // With a different pitch per item, each item's notes share one pitch within seven
+    // semitones of the chosen one, the item still decodes, and the chosen pitch comes back
+    // when the attempt ends.
+    void differentPitchPerItem() {
+        auto& sprint = fixture->windows->sprint();
+        sprint.chooseKind(tonewick::course::SprintKind::Abbreviations);
+        sprint.findChild<QSpinBox*>("speedBox")->setValue(30);
+        sprint.findChild<QCheckBox*>("pitchBox")->setChecked(true);
+        show(sprint);
+        const int tick = tonewick::morse::tickForWpm(30);
+        std::set<int> pitches;
+        Listening sound = listen();
+        QTest::keyClick(sprint.focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(sprint.attempt().has_value());
+        // Six items all at one of fifteen pitches would happen once in a million attempts.
+        for (int item = 0; item < 6; ++item) {
+            const std::string sent = sprint.attempt()->current();
+            QCOMPARE(heard(sound, tick), sent);
+            const std::set<int> notes = notesOn(sound.from);
+            QCOMPARE(notes.size(), std::size_t{1});
+            QVERIFY(std::abs(*notes.begin() - 60) <= 7);
+            pitches.insert(*notes.begin());
+            QTest::keyClicks(sprint.focusWidget(), QString::fromStdString(sent));
+            sound = listen();
+            QTest::keyClick(sprint.focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(sprint.focusWidget(), Qt::Key_Escape);
+        QVERIFY2(pitches.size() >= 2, "six items at one pitch");
+        sound = listen();
+        fixture->session->playText("e");
+        QCOMPARE(heard(sound, fixture->session->tickMs()), std::string("E"));
+        QCOMPARE(notesOn(sound.from), std::set<int>{60});
     }
 
     // Words come from the lists of the characters unlocked: none in lesson 1 (said in the
@@ -298,11 +336,28 @@ private:
         }
         return finished;
     }
-    // What the output was sent since @p listening until the next run finished, decoded.
+    // What the output was sent since @p listening until the next run finished, decoded at
+    // whatever pitch it sounded.
     std::string heard(const Listening& listening, int tickMs) {
         [&] { QTRY_VERIFY_WITH_TIMEOUT(finishedRuns() > listening.finishedBefore, 10000); }();
-        return NoteDecoder(tickMs, kAlphabet)
-            .decode(messagesFrom(fixture->log->messages(), listening.from));
+        std::vector<RecordedMessage> notes;
+        for (RecordedMessage message : messagesFrom(fixture->log->messages(), listening.from)) {
+            if ((message.message & 0xF0) == 0x90) {
+                message.message = (message.message >> 16) != 0 ? kNoteOn : kNoteOff;
+                notes.push_back(message);
+            }
+        }
+        return NoteDecoder(tickMs, kAlphabet).decode(notes);
+    }
+    // The notes of the Note Ons sent since message @p from.
+    std::set<int> notesOn(std::size_t from) const {
+        std::set<int> notes;
+        for (const RecordedMessage& message : messagesFrom(fixture->log->messages(), from)) {
+            if ((message.message & 0xF0) == 0x90 && (message.message >> 16) != 0) {
+                notes.insert(static_cast<int>((message.message >> 8) & 0x7F));
+            }
+        }
+        return notes;
     }
 
     tonewick::progress::ProgressFigures loadFigures(const QString& drill) {
