@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/limits.h"
+
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -26,10 +28,10 @@ inline constexpr double kHighestBadness = 95.0;
 double badnessAfterRight(double badness);
 double badnessAfterMiss(double badness);
 
-/// @brief The answer window: 1 s at first, 0.5 to 3 s.
-inline constexpr Milliseconds kDefaultAnswerWindow{1000};
-inline constexpr Milliseconds kShortestAnswerWindow{500};
-inline constexpr Milliseconds kLongestAnswerWindow{3000};
+/// @brief The answer window: 1 s at first, 0.5 to 3 s, as the settings keep it.
+inline constexpr Milliseconds kDefaultAnswerWindow{settings::limits::answerWindowMs.initial};
+inline constexpr Milliseconds kShortestAnswerWindow{settings::limits::answerWindowMs.low};
+inline constexpr Milliseconds kLongestAnswerWindow{settings::limits::answerWindowMs.high};
 
 /// @brief Whole milliseconds from @p soundEnded to @p key (negative for a key before it).
 Milliseconds reactionTime(std::chrono::steady_clock::time_point soundEnded,

@@ -32,6 +32,8 @@ RecognitionWindow::RecognitionWindow(tonewick::session::PlaybackSession& session
       unlockedCharacters_(std::move(unlockedCharacters)), settings_(std::move(settings)) {
     ui.setupUi(this);
     const int windowMs = settings_->value(kWindowKey, int(kDefaultAnswerWindow.count())).toInt();
+    ui.answerWindowBox->setRange(kShortestAnswerWindow.count() / 1000.0,
+                                 kLongestAnswerWindow.count() / 1000.0);
     ui.answerWindowBox->setValue(
         std::clamp(Milliseconds(windowMs), kShortestAnswerWindow, kLongestAnswerWindow).count() /
         1000.0);
