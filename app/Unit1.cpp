@@ -80,6 +80,8 @@ void TForm1::connectCommands() {
     connect(ui.Lessons1, &QAction::triggered, this, command(this, &TForm1::Lessons1Click));
     connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
     connect(ui.Sending1, &QAction::triggered, this, command(this, &TForm1::Sending1Click));
+    connect(ui.Sprint1, &QAction::triggered, this, command(this, &TForm1::Sprint1Click));
+    connect(ui.Recognition1, &QAction::triggered, this, command(this, &TForm1::Recognition1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
     connect(ui.Settings1, &QAction::triggered, this, command(this, &TForm1::Settings1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
@@ -211,6 +213,12 @@ void TForm1::Progress1Click() {
 }
 void TForm1::Sending1Click() {
     showWindow(sendingWindow_);
+}
+void TForm1::Sprint1Click() {
+    showWindow(sprint_);
+}
+void TForm1::Recognition1Click() {
+    showWindow(recognition_);
 }
 
 void TForm1::MIDIDevice1Click() {

@@ -56,6 +56,11 @@ public:
     /// @brief The Progress window "&Progress" shows.
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
     void setSendingWindow(QWidget* window) { sendingWindow_ = window; }
+    /// @brief The Sprint and Recognition windows "Sprint" and "Recognition" show.
+    void setDrillWindows(QWidget* sprint, QWidget* recognition) {
+        sprint_ = sprint;
+        recognition_ = recognition;
+    }
 
     /// @brief The user's settings as this window has them now, the slider's tick included.
     tonewick::settings::UserSettings userSettings() const;
@@ -89,6 +94,8 @@ private:
     void Lessons1Click();
     void Progress1Click();
     void Sending1Click();
+    void Sprint1Click();
+    void Recognition1Click();
     void MIDIDevice1Click();
     void Settings1Click();
     void previewSound(const tonewick::settings::UserSettings& chosen);
@@ -117,4 +124,6 @@ private:
     QWidget* lessons_ = nullptr;
     QWidget* progressWindow_ = nullptr;
     QWidget* sendingWindow_ = nullptr;
+    QWidget* sprint_ = nullptr;
+    QWidget* recognition_ = nullptr;
 };

@@ -130,11 +130,6 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
     return value;
 }
 
-// The character speed is inversely proportional to the tick: the nearest tick of a speed.
-int tickForWpm(double wpm) {
-    return static_cast<int>(std::lround(morse::characterWpm(1.0) / wpm));
-}
-
 ExportRequest readExportRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
@@ -155,9 +150,9 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     }
     if (parser.isSet(QStringLiteral("wpm"))) {
         request.tickMs =
-            tickForWpm(numberOption(parser, "wpm", slowestWpm(), fastestWpm(),
-                                    QStringLiteral("a number from %1 to %2")
-                                        .arg(number(slowestWpm()), number(fastestWpm()))));
+            morse::tickForWpm(numberOption(parser, "wpm", slowestWpm(), fastestWpm(),
+                                           QStringLiteral("a number from %1 to %2")
+                                               .arg(number(slowestWpm()), number(fastestWpm()))));
     }
     if (parser.isSet(QStringLiteral("effective"))) {
         const double wpm = numberOption(parser, "effective", limits::kEffectiveWpmOff,

@@ -4,15 +4,24 @@
 #include "course/group_generator.h"
 #include "course/koch_course.h"
 #include "course/lesson_progress.h"
+#include "course/word_list.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/data_folders.h"
+#include "forms/drill_wiring.h"
 #include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
+#include "forms/recognition_window.h"
 #include "forms/sending_window.h"
+#include "forms/sprint_window.h"
+#include "playback/playback_engine.h"
 #include "progress/progress_service.h"
+#include "settings/limits.h"
 #include "settings/settings_store.h"
+
+#include <algorithm>
 
 namespace tonewick::app {
 
@@ -28,13 +37,16 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     lessons_ = new LessonsWindow(
         session, std::make_shared<course::SettingsProgressStore>(settings.file()), main);
     progressWindow_ = new ProgressWindow(progress, main);
+    // The drills after the lessons draw from the characters the lessons have unlocked.
+    auto unlocked = [lessons = lessons_] {
+        return course::lessonCharacters(
+            std::clamp(lessons->progressStore().highestUnlockedLesson(), 1, course::kLessonCount));
+    };
     // Groups of the lessons unlocked so far, drawn as a lesson draws them.
-    LessonsWindow* const lessons = lessons_;
     sending_ = new SendingWindow(
         session,
-        [lessons] {
-            const std::string characters =
-                course::lessonCharacters(lessons->progressStore().highestUnlockedLesson());
+        [unlocked] {
+            const std::string characters = unlocked();
             course::GroupGenerator generator(
                 characters, course::defaultWeights(characters),
                 static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -47,8 +59,22 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         main);
     QObject::connect(sending_, &SendingWindow::sendingChecked, &progress,
                      &progress::ProgressService::storeCheck);
+    // A sprint item at its own pitch: the user's sound with the note moved, back to the
+    // user's own at the end of the attempt.
+    auto shiftPitch = [&engine, main](int semitones) {
+        playback::SoundSettings sound = main->userSettings().sound;
+        sound.note = std::clamp(sound.note + semitones, settings::limits::note.low,
+                                settings::limits::note.high);
+        engine.setSound(sound);
+    };
+    sprint_ = new SprintWindow(
+        session,
+        {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked, shiftPitch},
+        settings.file(), main);
+    recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
     connectWindows();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
+    forms::connectDrillRecord(*sprint_, *recognition_, progress);
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -58,15 +84,21 @@ void ProgramWindows::connectWindows() {
     form1_->setLessonsWindow(lessons_);
     form1_->setProgressWindow(progressWindow_);
     form1_->setSendingWindow(sending_);
+    form1_->setDrillWindows(sprint_, recognition_);
     QObject::connect(form2_, &TForm2::fileChosen, form1_.get(), &TForm1::openFile);
     QObject::connect(form1_.get(), &TForm1::fileLoadingChanged, form2_, &TForm2::setLoading);
 }
 
 std::vector<NamedWindow> ProgramWindows::named() const {
-    return {{QStringLiteral("Form1"), form1_.get()}, {QStringLiteral("Form2"), form2_},
-            {QStringLiteral("Form3"), form3_},       {QStringLiteral("Form4"), form4_},
-            {QStringLiteral("Lessons"), lessons_},   {QStringLiteral("Progress"), progressWindow_},
-            {QStringLiteral("Sending"), sending_}};
+    return {{QStringLiteral("Form1"), form1_.get()},
+            {QStringLiteral("Form2"), form2_},
+            {QStringLiteral("Form3"), form3_},
+            {QStringLiteral("Form4"), form4_},
+            {QStringLiteral("Lessons"), lessons_},
+            {QStringLiteral("Progress"), progressWindow_},
+            {QStringLiteral("Sending"), sending_},
+            {QStringLiteral("Sprint"), sprint_},
+            {QStringLiteral("Recognition"), recognition_}};
 }
 
 } // namespace tonewick::app

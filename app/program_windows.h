@@ -9,6 +9,8 @@
 class LessonsWindow;
 class ProgressWindow;
 class SendingWindow;
+class RecognitionWindow;
+class SprintWindow;
 class QWidget;
 class TForm1;
 class TForm2;
@@ -52,6 +54,8 @@ public:
     LessonsWindow& lessons() const { return *lessons_; }
     ProgressWindow& progressWindow() const { return *progressWindow_; }
     SendingWindow& sending() const { return *sending_; }
+    SprintWindow& sprint() const { return *sprint_; }
+    RecognitionWindow& recognition() const { return *recognition_; }
 
     /// @brief Every window with the name its place is kept under.
     std::vector<NamedWindow> named() const;
@@ -68,6 +72,8 @@ private:
     LessonsWindow* lessons_ = nullptr;
     ProgressWindow* progressWindow_ = nullptr;
     SendingWindow* sending_ = nullptr;
+    SprintWindow* sprint_ = nullptr;
+    RecognitionWindow* recognition_ = nullptr;
 };
 
 } // namespace tonewick::app

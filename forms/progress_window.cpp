@@ -24,6 +24,10 @@ QString drillOf(int index) {
         return tonewick::progress::kRandomDrill;
     case 3:
         return tonewick::progress::kSendingDrill;
+    case 4:
+        return tonewick::progress::kSprintDrill;
+    case 5:
+        return tonewick::progress::kRecognitionDrill;
     default:
         return {};
     }

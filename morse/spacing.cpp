@@ -1,5 +1,7 @@
 #include "morse/spacing.h"
 
+#include <cmath>
+
 #include "morse/morse_encoder.h"
 #include "morse/tone_units.h"
 
@@ -53,6 +55,11 @@ double wordsPerMinute(double tickMs, double wordTicks) {
 double characterWpm(double tickMs) {
     constexpr double kStandardWordTicks = 100.0;
     return wordsPerMinute(tickMs, kStandardWordTicks);
+}
+
+// The character speed is inversely proportional to the tick.
+int tickForWpm(double wpm) {
+    return static_cast<int>(std::lround(characterWpm(1.0) / wpm));
 }
 
 } // namespace tonewick::morse

@@ -33,4 +33,7 @@ double wordsPerMinute(double tickMs, double wordTicks);
 /// its standard spacing, and a dit is two ticks.
 double characterWpm(double tickMs);
 
+/// @brief The nearest whole tick length, in milliseconds, of a character speed of @p wpm.
+int tickForWpm(double wpm);
+
 } // namespace tonewick::morse

@@ -20,6 +20,8 @@ char recordedCharacter(char character);
 inline const QString kLessonDrill = QStringLiteral("lesson");
 inline const QString kRandomDrill = QStringLiteral("random");
 inline const QString kSendingDrill = QStringLiteral("sending");
+inline const QString kSprintDrill = QStringLiteral("sprint");
+inline const QString kRecognitionDrill = QStringLiteral("recognition");
 
 /// @brief How a sending check was keyed: speed, dah : dit ratio, weight, the spaces in dits,
 /// the coefficient of variation of each kind of mark and space, and the fist's score.

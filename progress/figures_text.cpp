@@ -38,16 +38,50 @@ QStringList dayLines(const ProgressFigures& figures) {
     return lines;
 }
 
+QStringList sprintDayLines(const ProgressFigures& figures) {
+    QStringList lines;
+    for (const SprintDay& day : figures.sprintDays) {
+        lines << QStringLiteral("%1: %2 %3, best %4 points, up to %5 WPM")
+                     .arg(day.day.toString(Qt::ISODate))
+                     .arg(day.attempts)
+                     .arg(day.attempts == 1 ? QStringLiteral("sprint") : QStringLiteral("sprints"))
+                     .arg(day.bestPoints)
+                     .arg(day.topWpm);
+    }
+    return lines;
+}
+
+QStringList recognitionDayLines(const ProgressFigures& figures) {
+    QStringList lines;
+    for (const RecognitionDay& day : figures.recognitionDays) {
+        const QString median = day.medianMs ? QStringLiteral("median %1 ms").arg(*day.medianMs)
+                                            : QStringLiteral("no key in time");
+        lines << QStringLiteral("%1: %2 of %3 answers in time, %4")
+                     .arg(day.day.toString(Qt::ISODate),
+                          percentText(day.answers == 0 ? 0.0 : 100.0 * day.inTime / day.answers))
+                     .arg(day.answers)
+                     .arg(median);
+    }
+    return lines;
+}
+
 QString figuresAsText(const ProgressFigures& figures) {
     QStringList confusions;
     for (const Confusion& confusion : figures.confusions) {
         confusions << describeConfusion(confusion);
     }
-    return QStringList{
+    QStringList sections{
         section(QStringLiteral("Accuracy per character, weakest first:"), characterLines(figures)),
         section(QStringLiteral("Most frequent confusions:"), confusions),
-        section(QStringLiteral("Per day:"), dayLines(figures))}
-        .join(QStringLiteral("\n\n"));
+        section(QStringLiteral("Per day:"), dayLines(figures))};
+    // The drills with figures of their own show them when there are any.
+    if (!figures.sprintDays.empty()) {
+        sections << section(QStringLiteral("Sprints per day:"), sprintDayLines(figures));
+    }
+    if (!figures.recognitionDays.empty()) {
+        sections << section(QStringLiteral("Recognition per day:"), recognitionDayLines(figures));
+    }
+    return sections.join(QStringLiteral("\n\n"));
 }
 
 } // namespace tonewick::progress

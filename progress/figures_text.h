@@ -11,6 +11,10 @@ namespace tonewick::progress {
 QStringList characterLines(const ProgressFigures& figures);
 /// @brief "2026-06-01: 60% of 5 characters", in date order.
 QStringList dayLines(const ProgressFigures& figures);
+/// @brief "2026-06-01: 3 sprints, best 12400 points, up to 38 WPM", in date order.
+QStringList sprintDayLines(const ProgressFigures& figures);
+/// @brief "2026-06-01: 80% of 120 answers in time, median 640 ms", in date order.
+QStringList recognitionDayLines(const ProgressFigures& figures);
 /// @brief Every figure the charts show, as text a screen reader reads out.
 QString figuresAsText(const ProgressFigures& figures);
 

@@ -309,8 +309,32 @@ bool ProgressRecord::insert(const CheckRecord& check) {
     return totals.exec();
 }
 
+bool ProgressRecord::storeSprintAttempt(const SprintAttemptRecord& attempt) {
+    return write([this, attempt] {
+        return inTransaction([&] { return insertSprintAttempt(db_, attempt); });
+    });
+}
+
+std::vector<BestSprint> ProgressRecord::bestSprints(const QString& kind) {
+    return isOpen() ? loadBestSprints(db_, kind) : std::vector<BestSprint>{};
+}
+
+bool ProgressRecord::storeRecognitionAnswer(const RecognitionAnswerRecord& answer) {
+    return write([this, answer] { return insertRecognitionAnswer(db_, answer); });
+}
+
 ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {
-    return isOpen() ? loadFigures(db_, query) : ProgressFigures{};
+    if (!isOpen()) {
+        return {};
+    }
+    ProgressFigures figures = loadFigures(db_, query);
+    if (query.drill.isEmpty() || query.drill == kSprintDrill) {
+        figures.sprintDays = loadSprintDays(db_, query.from, query.to);
+    }
+    if (query.drill.isEmpty() || query.drill == kRecognitionDrill) {
+        figures.recognitionDays = loadRecognitionDays(db_, query.from, query.to);
+    }
+    return figures;
 }
 
 ErrorRates ProgressRecord::recentErrorRates(const std::string& characters) {

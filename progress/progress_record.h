@@ -65,6 +65,11 @@ public:
     /// @brief Stores @p checks in one transaction: all or none (imports, benchmarks).
     bool storeAll(const std::vector<CheckRecord>& checks);
 
+    /// @brief Stores a sprint attempt with its items in one transaction.
+    bool storeSprintAttempt(const SprintAttemptRecord& attempt);
+    std::vector<BestSprint> bestSprints(const QString& kind);
+    bool storeRecognitionAnswer(const RecognitionAnswerRecord& answer);
+
     ProgressFigures figures(const ProgressQuery& query);
     /// @brief Error rates over each character's kRecentChecks latest checks; @p characters
     /// empty: every character the record holds.

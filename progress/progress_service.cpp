@@ -124,6 +124,36 @@ void ProgressService::storeCheck(const CheckRecord& check) {
     });
 }
 
+void ProgressService::storeSprintAttempt(const SprintAttemptRecord& attempt) {
+    post([this, record = record_, attempt] {
+        const bool ok = record->storeSprintAttempt(attempt);
+        const auto best = record->bestSprints(attempt.kind);
+        QMetaObject::invokeMethod(
+            this,
+            [=, this] {
+                emit sprintStored(ok);
+                emit bestSprintsLoaded(attempt.kind, best);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProgressService::requestBestSprints(const QString& kind) {
+    post([this, record = record_, kind] {
+        const auto best = record->bestSprints(kind);
+        QMetaObject::invokeMethod(
+            this, [=, this] { emit bestSprintsLoaded(kind, best); }, Qt::QueuedConnection);
+    });
+}
+
+void ProgressService::storeRecognitionAnswer(const RecognitionAnswerRecord& answer) {
+    post([this, record = record_, answer] {
+        const bool ok = record->storeRecognitionAnswer(answer);
+        QMetaObject::invokeMethod(
+            this, [=, this] { emit recognitionAnswerStored(ok); }, Qt::QueuedConnection);
+    });
+}
+
 void ProgressService::updateRates(const ErrorRates& rates) {
     for (const auto& [character, rate] : rates) {
         errorRates_[character] = rate;

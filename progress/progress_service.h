@@ -39,6 +39,10 @@ public:
     const QString& unavailableMessage() const { return unavailableMessage_; }
 
     void storeCheck(const CheckRecord& check);
+    /// @brief Stores @p attempt; the best attempts of its kind follow (bestSprintsLoaded).
+    void storeSprintAttempt(const SprintAttemptRecord& attempt);
+    void requestBestSprints(const QString& kind);
+    void storeRecognitionAnswer(const RecognitionAnswerRecord& answer);
     void requestFigures(const ProgressQuery& query);
     void exportCsv(const ProgressQuery& query, const QString& path);
 
@@ -58,6 +62,10 @@ signals:
     void opened();
     void unavailable(const QString& message);
     void checkStored(bool ok);
+    void sprintStored(bool ok);
+    void bestSprintsLoaded(const QString& kind,
+                           const std::vector<tonewick::progress::BestSprint>& best);
+    void recognitionAnswerStored(bool ok);
     void figuresLoaded(const tonewick::progress::ProgressFigures& figures);
     void exportFinished(bool ok, const QString& message);
     void lessonProgressChanged();

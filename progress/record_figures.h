@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/drill_record.h"
+
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -44,9 +46,11 @@ struct DayFigures {
 
 /// @brief Everything the Progress window shows for one query.
 struct ProgressFigures {
-    std::vector<CharacterAccuracy> characters; ///< weakest first
-    std::vector<Confusion> confusions;         ///< most frequent first
-    std::vector<DayFigures> days;              ///< in date order
+    std::vector<CharacterAccuracy> characters;   ///< weakest first
+    std::vector<Confusion> confusions;           ///< most frequent first
+    std::vector<DayFigures> days;                ///< in date order
+    std::vector<SprintDay> sprintDays;           ///< for every drill or the sprint's
+    std::vector<RecognitionDay> recognitionDays; ///< for every drill or recognition's
 };
 
 /// @brief A month as the record numbers it: year × 12 + month − 1.

@@ -135,6 +135,43 @@ constexpr std::array kVersion4 = {
         score INTEGER NOT NULL))",
 };
 
+// The sprint's attempts with their items, and the recognition drill's answers with their
+// reaction times (NULL: no key within the window). Their characters are kept as checks too.
+constexpr std::array kVersion5 = {
+    R"(CREATE TABLE sprint_attempts(
+        id INTEGER PRIMARY KEY,
+        time_ms INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        kind TEXT NOT NULL,
+        start_wpm REAL NOT NULL,
+        top_wpm REAL NOT NULL,
+        points INTEGER NOT NULL,
+        items INTEGER NOT NULL,
+        fixed_speed INTEGER NOT NULL,
+        most_replays INTEGER NOT NULL,
+        counts_as_best INTEGER NOT NULL))",
+    R"(CREATE TABLE sprint_items(
+        attempt_id INTEGER NOT NULL REFERENCES sprint_attempts(id),
+        position INTEGER NOT NULL,
+        sent TEXT NOT NULL,
+        typed TEXT NOT NULL,
+        wpm REAL NOT NULL,
+        replays INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        PRIMARY KEY(attempt_id, position)) WITHOUT ROWID)",
+    "CREATE INDEX sprint_best ON sprint_attempts(kind, counts_as_best, points)",
+    "CREATE INDEX sprint_by_day ON sprint_attempts(day)",
+    R"(CREATE TABLE recognition_answers(
+        id INTEGER PRIMARY KEY,
+        time_ms INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        character INTEGER NOT NULL,
+        typed INTEGER NOT NULL,
+        reaction_ms INTEGER,
+        in_time INTEGER NOT NULL))",
+    "CREATE INDEX recognition_by_day ON recognition_answers(day)",
+};
+
 QString runStep(QSqlDatabase& db, std::span<const char* const> statements, int version) {
     if (!db.transaction()) {
         return db.lastError().text();
@@ -168,7 +205,8 @@ int schemaVersion(QSqlDatabase& db) {
 QString migrateSchema(QSqlDatabase& db) {
     const std::array<std::span<const char* const>, kSchemaVersion> steps = {
         std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2),
-        std::span<const char* const>(kVersion3), std::span<const char* const>(kVersion4)};
+        std::span<const char* const>(kVersion3), std::span<const char* const>(kVersion4),
+        std::span<const char* const>(kVersion5)};
     int version = schemaVersion(db);
     if (version < 0) {
         return db.lastError().text();

@@ -25,6 +25,8 @@ build_and_run_packages=(
     fonts-dejavu-core fonts-comic-neue
     # the icon's PNG sizes, rendered from its drawing at build time
     librsvg2-bin
+    # the common English words of the sprint
+    scowl
 )
 
 # Testing: the test frameworks, the servers the tests start privately, the fuzzer's compiler.

@@ -52,6 +52,14 @@ RunId PlaybackSession::playText(std::string_view text) {
     return play();
 }
 
+RunId PlaybackSession::playTextAt(std::string_view text, int tickMs) {
+    const morse::GapSpacing spacing = encoder_.spacing();
+    encoder_.setSpacing({});
+    encoder_.encodeScript(text);
+    encoder_.setSpacing(spacing);
+    return handOver(encoder_.shareScript(), true, tickMs);
+}
+
 RunId PlaybackSession::playCharacter(unsigned char character) {
     encoder_.clearScript();
     encoder_.encodeChar(character);
@@ -60,7 +68,7 @@ RunId PlaybackSession::playCharacter(unsigned char character) {
 }
 
 RunId PlaybackSession::playScript(morse::SharedScript script) {
-    return handOver(std::move(script), true);
+    return handOver(std::move(script), true, tickMs_);
 }
 
 RunId PlaybackSession::play() {
@@ -71,7 +79,7 @@ RunId PlaybackSession::play() {
         engine_.play(tickMs_);
         return current_;
     }
-    return handOver(std::move(script), true);
+    return handOver(std::move(script), true, tickMs_);
 }
 
 void PlaybackSession::stop() {
@@ -80,12 +88,12 @@ void PlaybackSession::stop() {
 
 RunId PlaybackSession::adoptScript(std::string script) {
     encoder_.adoptScript(std::move(script));
-    return handOver(encoder_.shareScript(), false);
+    return handOver(encoder_.shareScript(), false, tickMs_);
 }
 
 // The token goes before the run's requests: every report that comes after it belongs to
 // this run, every report before it to what played before.
-RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay) {
+RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay, int tickMs) {
     const RunId run = nextToken_++;
     engine_.markReached(run);
     if (script != handed_) {
@@ -95,7 +103,7 @@ RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay) {
         handed_ = std::move(script);
     }
     if (andPlay) {
-        engine_.play(tickMs_);
+        engine_.play(tickMs);
     }
     return run;
 }

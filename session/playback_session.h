@@ -45,6 +45,10 @@ public:
 
     /// @brief Encodes @p text into a new script and plays it from its start.
     RunId playText(std::string_view text);
+    /// @brief Encodes @p text without extra gap spacing and plays it at @p tickMs per tick:
+    /// a drill that sets its own speed. The session's tick and spacing stay as they are for
+    /// every other script, and the next play() takes its own tick again.
+    RunId playTextAt(std::string_view text, int tickMs);
     /// @brief A new script of one character, played from its start.
     RunId playCharacter(unsigned char character);
     /// @brief Plays a script of its own (a preview); the encoder's script stays, and the
@@ -82,7 +86,7 @@ signals:
     void runEnded(tonewick::session::RunId run, bool finished);
 
 private:
-    RunId handOver(morse::SharedScript script, bool andPlay);
+    RunId handOver(morse::SharedScript script, bool andPlay, int tickMs);
     void useSpacing();
     void reached(quint64 token);
     void runReached(RunId run);

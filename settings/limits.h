@@ -45,5 +45,8 @@ inline constexpr Limits<int> randomClass{0, 3, 0};
 /// The Random window's group length.
 inline constexpr Limits<int> randomLength{1, 7, 5};
 
+/// The Recognition window's answer window in milliseconds, from the end of a character.
+inline constexpr Limits<int> answerWindowMs{500, 3000, 1000};
+
 } // namespace limits
 } // namespace tonewick::settings

@@ -93,7 +93,10 @@ private slots:
         auto* drill = window->findChild<QComboBox*>(QStringLiteral("drillBox"));
         QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
         drill->setFocus();
-        QTest::keyClick(drill, Qt::Key_End); // "Sending"
+        QTest::keyClick(drill, Qt::Key_End); // "Recognition"
+        QCOMPARE(drill->currentText(), QStringLiteral("Recognition"));
+        QTest::keyClick(drill, Qt::Key_Up); // "Sprint"
+        QTest::keyClick(drill, Qt::Key_Up); // "Sending"
         QCOMPARE(drill->currentText(), QStringLiteral("Sending"));
         QTest::keyClick(drill, Qt::Key_Up); // "Random"
         QCOMPARE(drill->currentText(), QStringLiteral("Random"));

@@ -192,3 +192,16 @@ TEST(Farnsworth, ThePlainWordGapIsElevenDitsBetweenEveryTwoWords) {
 }
 
 } // namespace
+
+// The nearest whole tick of a character speed, and back.
+TEST(CharacterSpeed, TickForWpmIsTheNearestTick) {
+    const struct {
+        double wpm;
+        int tickMs;
+    } cases[] = {{5.0, 120}, {12.0, 50}, {12.5, 48}, {20.0, 30},
+                 {40.0, 15}, {42.0, 14}, {120.0, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(tonewick::morse::tickForWpm(c.wpm), c.tickMs) << c.wpm;
+    }
+    EXPECT_DOUBLE_EQ(tonewick::morse::characterWpm(tonewick::morse::tickForWpm(25.0)), 25.0);
+}

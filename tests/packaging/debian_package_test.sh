@@ -63,7 +63,7 @@ done
 [ "$(dpkg-deb -f "$package" Package)" = tonewick ] || fail "the package is not named tonewick"
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libfluidsynth3 librtmidi6 libjack libqt6sql6-sqlite \
-    fluid-soundfont-gm; do
+    fluid-soundfont-gm scowl; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 # Each dependency's package names, one a line, without versions.
@@ -78,6 +78,7 @@ root="$work/root"
 dpkg-deb -x "$package" "$root"
 desktop="$root/usr/share/applications/tonewick.desktop"
 metainfo="$root/usr/share/metainfo/io.github.tonewick.Tonewick.metainfo.xml"
+[ -s "$root/usr/share/tonewick/abbreviations.txt" ] || fail "the abbreviations are not installed"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx 'Exec=tonewick %f' "$desktop" || fail "the desktop entry does not start tonewick %f"
 grep -qx 'Icon=tonewick' "$desktop" || fail "the desktop entry's icon is not tonewick"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -143,6 +144,31 @@ TEST_F(PlaybackSessionTest, AnAdoptedScriptPlaysOnPlay) {
     const RunId run = session.play();
     ASSERT_TRUE(waitForEnds(1));
     EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
+}
+
+// A drill's own speed: the item sounds at its tick, unspaced, and the session's tick, spacing
+// and next script stay the session's.
+TEST_F(PlaybackSessionTest, ATextAtItsOwnTickLeavesTheSessionsSpeed) {
+    session.setTickMs(48);
+    session.setFarnsworthWpm(8);
+    const auto spacing = session.spacing();
+    const RunId run = session.playTextAt("ee", kFastTickMs);
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
+    EXPECT_EQ(session.encoder().toneScript(), tonewick::morse::encodeTextToScript("ee"));
+    EXPECT_EQ(session.tickMs(), 48);
+    EXPECT_EQ(session.spacing(), spacing);
+    std::vector<tonewick::playback::RecordedMessage> notes;
+    for (const auto& message : log->messages()) {
+        if (message.message == midi::kNoteOn) {
+            notes.push_back(message);
+        }
+    }
+    ASSERT_EQ(notes.size(), 2u);
+    // "e e": a dit and a letter gap between the two Note Ons, eight ticks.
+    const double apart =
+        std::chrono::duration<double, std::milli>(notes[1].sentAt - notes[0].sentAt).count();
+    EXPECT_NEAR(apart, 8.0 * kFastTickMs, 3.0 * kFastTickMs);
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include "course/callsign_list.h"
+
+#include "course/list_file.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace tonewick::course {
+
+namespace {
+
+constexpr std::size_t kShortestCall = 3;
+constexpr std::size_t kLongestCall = 12;
+
+bool isLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool isCallsign(std::string_view call) {
+    if (call.size() < kShortestCall || call.size() > kLongestCall || call.front() == '/' ||
+        call.back() == '/' || call.find("//") != std::string_view::npos) {
+        return false;
+    }
+    const bool allowed =
+        std::ranges::all_of(call, [](char c) { return isLetter(c) || isDigit(c) || c == '/'; });
+    return allowed && std::ranges::any_of(call, isLetter) && std::ranges::any_of(call, isDigit);
+}
+
+CallsignList parseCallsignList(std::string_view text) {
+    CallsignList list;
+    std::unordered_set<std::string> seen;
+    for (std::string& entry : listEntries(text)) {
+        if (!isCallsign(entry)) {
+            ++list.skippedLines;
+        } else if (seen.insert(entry).second) {
+            list.calls.push_back(std::move(entry));
+        }
+    }
+    return list;
+}
+
+std::string emptyListMessage(const CallsignList& list) {
+    if (!list.calls.empty()) {
+        return {};
+    }
+    if (list.skippedLines == 0) {
+        return "The list file holds no callsigns: it is empty, or holds only comments.";
+    }
+    const std::string lines =
+        list.skippedLines == 1 ? std::string("its one line is not")
+                               : "none of its " + std::to_string(list.skippedLines) + " lines is";
+    return "The list file holds no callsigns: " + lines +
+           " a callsign (letters, digits and strokes, with a letter and a digit).";
+}
+
+} // namespace tonewick::course

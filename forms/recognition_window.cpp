@@ -1,0 +1,236 @@
+#include "forms/recognition_window.h"
+
+#include "copy/capital.h"
+#include "forms/command.h"
+
+#include <QSettings>
+#include <QShortcut>
+
+#include <random>
+
+namespace {
+
+using namespace tonewick::course;
+
+const QString kWindowKey = QStringLiteral("Recognition/AnswerWindowMs");
+
+std::uint64_t freshSeed() {
+    return std::random_device{}() ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+QString characterText(char character) {
+    return QString(QChar::fromLatin1(character));
+}
+
+} // namespace
+
+RecognitionWindow::RecognitionWindow(tonewick::session::PlaybackSession& session,
+                                     std::function<std::string()> unlockedCharacters,
+                                     std::shared_ptr<QSettings> settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session),
+      unlockedCharacters_(std::move(unlockedCharacters)), settings_(std::move(settings)) {
+    ui.setupUi(this);
+    const int windowMs = settings_->value(kWindowKey, int(kDefaultAnswerWindow.count())).toInt();
+    ui.answerWindowBox->setRange(kShortestAnswerWindow.count() / 1000.0,
+                                 kLongestAnswerWindow.count() / 1000.0);
+    ui.answerWindowBox->setValue(
+        std::clamp(Milliseconds(windowMs), kShortestAnswerWindow, kLongestAnswerWindow).count() /
+        1000.0);
+    QFont large = ui.characterLabel->font();
+    large.setPointSize(large.pointSize() * 2);
+    large.setBold(true);
+    ui.characterLabel->setFont(large);
+    answerTimer_.setSingleShot(true);
+    connectControls();
+    stabilize();
+}
+
+void RecognitionWindow::connectControls() {
+    using tonewick::forms::command;
+    connect(ui.startButton, &QPushButton::clicked, this,
+            command(this, &RecognitionWindow::startDrill));
+    connect(ui.stopButton, &QPushButton::clicked, this,
+            command(this, &RecognitionWindow::stopDrill));
+    connect(ui.answerEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        tonewick::forms::runCommand([this, text] { keyTyped(text); }, this);
+    });
+    connect(ui.answerWindowBox, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
+        settings_->setValue(kWindowKey, static_cast<int>(std::lround(seconds * 1000.0)));
+    });
+    connect(&session_, &tonewick::session::PlaybackSession::runEnded, this,
+            &RecognitionWindow::runEnded);
+    connect(&answerTimer_, &QTimer::timeout, this, &RecognitionWindow::windowElapsed);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, command(this, &RecognitionWindow::stopDrill));
+    ui.startButton->setAutoDefault(true);
+}
+
+void RecognitionWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!running_) {
+        ui.startButton->setFocus();
+    }
+}
+
+void RecognitionWindow::stabilize() {
+    ui.startButton->setEnabled(!running_);
+    ui.stopButton->setEnabled(running_);
+    ui.answerWindowBox->setEnabled(!running_);
+    ui.answerEdit->setEnabled(running_);
+}
+
+void RecognitionWindow::startDrill() {
+    if (running_) {
+        return;
+    }
+    const std::string characters = unlockedCharacters_();
+    if (characters.empty()) {
+        ui.messageLabel->setText(tr("No characters are unlocked yet."));
+        return;
+    }
+    const Milliseconds window(static_cast<int>(std::lround(ui.answerWindowBox->value() * 1000.0)));
+    drill_.emplace(characters, freshSeed(), window);
+    running_ = true;
+    ui.messageLabel->clear();
+    ui.resultView->clear();
+    stabilize();
+    ui.answerEdit->setFocus();
+    drill_->draw();
+    sound();
+}
+
+void RecognitionWindow::stopDrill() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    answerTimer_.stop();
+    session_.stop();
+    soundingRun_ = 0;
+    ui.characterLabel->clear();
+    stabilize();
+    showResult();
+    ui.resultView->setFocus();
+}
+
+void RecognitionWindow::sound() {
+    soundEnded_.reset();
+    earlyKey_.reset();
+    answerTimer_.stop();
+    ui.statusLabel->setText(tr("%1 answered").arg(drill_->answers().size()));
+    soundingRun_ = session_.playCharacter(static_cast<unsigned char>(drill_->current()));
+}
+
+// The run's end is reported at the script's end mark: the character stopped sounding the
+// trailing silence before it.
+void RecognitionWindow::runEnded(tonewick::session::RunId run, bool finished) {
+    if (!running_ || run != soundingRun_) {
+        return;
+    }
+    soundingRun_ = 0;
+    if (!finished) {
+        stopDrill(); // stopped from elsewhere, or another window's script took its place
+        return;
+    }
+    const auto script = session_.script();
+    const int ticks = script ? tonewick::course::ticksAfterLastTone(*script) : 0;
+    soundEnded_ = Clock::now() - std::chrono::milliseconds(ticks * session_.tickMs());
+    if (waitingForRightKey_) {
+        return;
+    }
+    if (earlyKey_) {
+        const auto [typed, at] = *earlyKey_;
+        earlyKey_.reset();
+        settle(typed, at);
+        return;
+    }
+    const auto left =
+        drill_->window() - std::chrono::duration_cast<Milliseconds>(Clock::now() - *soundEnded_);
+    answerTimer_.start(std::max(Milliseconds(0), left));
+}
+
+void RecognitionWindow::keyTyped(const QString& text) {
+    ui.answerEdit->clear();
+    if (!running_ || text.isEmpty() || text.back().unicode() >= 0x100) {
+        return;
+    }
+    const Clock::time_point at = Clock::now();
+    const char typed = tonewick::copy::toCapital(static_cast<char>(text.back().unicode()));
+    if (!waitingForRightKey_ && !soundEnded_) {
+        earlyKey_ = {typed, at}; // the last key typed while it sounds is the answer
+        return;
+    }
+    settle(typed, at);
+}
+
+void RecognitionWindow::settle(char typed, Clock::time_point at) {
+    answerTimer_.stop();
+    const Milliseconds reaction = soundEnded_ ? reactionTime(*soundEnded_, at) : Milliseconds(0);
+    const std::size_t before = drill_->answers().size();
+    const Next next = drill_->answer(typed, reaction);
+    if (drill_->answers().size() > before) {
+        emit answered(drill_->answers().back());
+    }
+    follow(next);
+}
+
+void RecognitionWindow::windowElapsed() {
+    if (!running_ || waitingForRightKey_) {
+        return;
+    }
+    const std::size_t before = drill_->answers().size();
+    const Next next = drill_->timedOut();
+    if (drill_->answers().size() > before) {
+        emit answered(drill_->answers().back());
+    }
+    follow(next);
+}
+
+void RecognitionWindow::follow(Next next) {
+    switch (next) {
+    case Next::NextCharacter:
+        waitingForRightKey_ = false;
+        ui.characterLabel->clear();
+        drill_->draw();
+        sound();
+        break;
+    case Next::Repeat:
+        waitingForRightKey_ = true;
+        ui.characterLabel->setText(characterText(drill_->current()));
+        ui.messageLabel->setText(
+            tr("It was %1: type %1 to go on.").arg(characterText(drill_->current())));
+        sound();
+        break;
+    case Next::Ignore:
+        break;
+    }
+    if (next != Next::Repeat) {
+        ui.messageLabel->clear();
+    }
+}
+
+void RecognitionWindow::showResult() {
+    if (!drill_ || drill_->answers().empty()) {
+        ui.resultView->setPlainText(tr("No answers yet."));
+        return;
+    }
+    int inTime = 0;
+    for (const RecognitionAnswer& answer : drill_->answers()) {
+        inTime += answer.inTime ? 1 : 0;
+    }
+    QStringList lines{tr("%1 of %2 in time.").arg(inTime).arg(drill_->answers().size()),
+                      tr("Per character, slowest first:")};
+    for (const RecognitionSummary& summary : summarize(drill_->answers())) {
+        const QString median = summary.medianReaction
+                                   ? tr("median %1 ms").arg(summary.medianReaction->count())
+                                   : tr("no key");
+        lines << tr("%1: %2 % in time (%3 of %4), %5")
+                     .arg(characterText(summary.character))
+                     .arg(std::lround(summary.inTimePercent()))
+                     .arg(summary.inTime)
+                     .arg(summary.answers)
+                     .arg(median);
+    }
+    ui.resultView->setPlainText(lines.join('\n'));
+}

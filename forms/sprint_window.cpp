@@ -1,0 +1,368 @@
+#include "forms/sprint_window.h"
+
+#include "course/abbreviations.h"
+#include "course/callsign_generator.h"
+#include "course/callsign_list.h"
+#include "course/list_file.h"
+#include "course/seeded_draw.h"
+#include "course/word_list.h"
+#include "forms/command.h"
+#include "morse/spacing.h"
+
+#include <QFileDialog>
+#include <QSettings>
+#include <QShortcut>
+#include <QtConcurrent>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using namespace tonewick::course;
+
+const QString kKindKey = QStringLiteral("Sprint/Kind");
+const QString kListKey = QStringLiteral("Sprint/ListFile");
+const QString kFixedKey = QStringLiteral("Sprint/FixedSpeed");
+const QString kSpeedKey = QStringLiteral("Sprint/StartWpm");
+const QString kPitchKey = QStringLiteral("Sprint/VaryPitch");
+// Items sound up to this many semitones above or below the chosen pitch.
+constexpr int kPitchSpread = 7;
+
+constexpr SprintKind kKinds[] = {SprintKind::GeneratedCalls, SprintKind::ListCalls,
+                                 SprintKind::Words, SprintKind::Abbreviations};
+
+std::uint64_t freshSeed() {
+    return std::random_device{}() ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::string latin1(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString html(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+}
+
+// What was typed with each difference marked in colour and by a sign that needs none.
+QString markedAnswer(const SprintItem& item) {
+    const tonewick::copy::CopyCheck check = tonewick::copy::checkCopy(item.sent, item.typed);
+    QString marked;
+    for (const tonewick::copy::MarkedChar& c : check.marks) {
+        const QString copied = html(std::string(1, c.copied));
+        switch (c.mark) {
+        case tonewick::copy::Mark::Right:
+            marked += copied;
+            break;
+        case tonewick::copy::Mark::Wrong:
+            marked +=
+                QStringLiteral("<b><u><span style=\"color:#c00000\">%1</span></u></b>").arg(copied);
+            break;
+        case tonewick::copy::Mark::Missed:
+            marked += QStringLiteral("<span style=\"color:#c00000\">^</span>");
+            break;
+        case tonewick::copy::Mark::Extra:
+            marked += QStringLiteral("<span style=\"color:#c00000\">+%1</span>").arg(copied);
+            break;
+        }
+    }
+    return marked.isEmpty() ? QStringLiteral("&mdash;") : marked;
+}
+
+} // namespace
+
+SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSources sources,
+                           std::shared_ptr<QSettings> settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), sources_(std::move(sources)),
+      settings_(std::move(settings)), pitchDraw_(freshSeed()) {
+    ui.setupUi(this);
+    ui.kindBox->addItems({tr("Generated callsigns"), tr("Callsigns from a list file"),
+                          tr("Common English words"), tr("Abbreviations and Q codes")});
+    const int kind = settings_->value(kKindKey, 0).toInt();
+    ui.kindBox->setCurrentIndex(kind >= 0 && kind < ui.kindBox->count() ? kind : 0);
+    listFile_ = settings_->value(kListKey).toString();
+    ui.listFileLabel->setText(QFileInfo(listFile_).fileName());
+    ui.fixedSpeedBox->setChecked(settings_->value(kFixedKey, false).toBool());
+    ui.pitchBox->setChecked(settings_->value(kPitchKey, false).toBool());
+    ui.pitchBox->setVisible(static_cast<bool>(sources_.shiftPitch));
+    if (settings_->contains(kSpeedKey)) {
+        ui.speedBox->setValue(settings_->value(kSpeedKey).toInt());
+        speedChosen_ = true;
+    } else {
+        followSessionSpeed();
+    }
+    connectControls();
+    stabilize();
+}
+
+SprintWindow::~SprintWindow() {
+    poolReader_.waitForFinished();
+}
+
+void SprintWindow::connectControls() {
+    using tonewick::forms::command;
+    connect(ui.startButton, &QPushButton::clicked, this,
+            command(this, &SprintWindow::startAttempt));
+    connect(ui.replayButton, &QPushButton::clicked, this, command(this, &SprintWindow::replayItem));
+    connect(ui.stopButton, &QPushButton::clicked, this, command(this, &SprintWindow::endAttempt));
+    connect(ui.listFileButton, &QPushButton::clicked, this,
+            command(this, &SprintWindow::chooseListFile));
+    connect(ui.answerEdit, &QLineEdit::returnPressed, this, command(this, &SprintWindow::answer));
+    connect(ui.kindBox, &QComboBox::currentIndexChanged, this, [this] {
+        rememberChoices();
+        stabilize();
+        emit bestAttemptsWanted(QString::fromLatin1(sprintKindName(chosenKind()).data()));
+    });
+    connect(ui.fixedSpeedBox, &QCheckBox::toggled, this, [this] { rememberChoices(); });
+    connect(ui.pitchBox, &QCheckBox::toggled, this, [this] { rememberChoices(); });
+    connect(ui.speedBox, &QSpinBox::valueChanged, this, [this] {
+        if (!followingSession_) {
+            speedChosen_ = true;
+            rememberChoices();
+        }
+    });
+    connect(&poolReader_, &QFutureWatcher<Pool>::finished, this,
+            [this] { tonewick::forms::runCommand([this] { begin(poolReader_.result()); }, this); });
+    auto* replay = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(replay, &QShortcut::activated, this, command(this, &SprintWindow::replayItem));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, command(this, &SprintWindow::endAttempt));
+    // Enter on Start starts, as a click does.
+    ui.startButton->setAutoDefault(true);
+}
+
+void SprintWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!speedChosen_ && !running_) {
+        followSessionSpeed();
+    }
+    emit bestAttemptsWanted(QString::fromLatin1(sprintKindName(chosenKind()).data()));
+    if (!running_) {
+        ui.startButton->setFocus();
+    }
+}
+
+// Until the learner sets a start speed here, it is the main window's character speed.
+void SprintWindow::followSessionSpeed() {
+    followingSession_ = true;
+    ui.speedBox->setValue(static_cast<int>(std::lround(session_.characterWpm())));
+    followingSession_ = false;
+}
+
+SprintKind SprintWindow::chosenKind() const {
+    return kKinds[static_cast<std::size_t>(std::max(0, ui.kindBox->currentIndex()))];
+}
+
+void SprintWindow::chooseKind(SprintKind kind) {
+    ui.kindBox->setCurrentIndex(static_cast<int>(kind));
+}
+
+void SprintWindow::rememberChoices() const {
+    settings_->setValue(kKindKey, ui.kindBox->currentIndex());
+    settings_->setValue(kListKey, listFile_);
+    settings_->setValue(kFixedKey, ui.fixedSpeedBox->isChecked());
+    settings_->setValue(kPitchKey, ui.pitchBox->isChecked());
+    if (speedChosen_) {
+        settings_->setValue(kSpeedKey, ui.speedBox->value());
+    }
+}
+
+void SprintWindow::chooseListFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Callsign list"), listFile_, tr("Callsign lists (*.txt *.scp);;All files (*)"));
+    if (!path.isEmpty()) {
+        setListFile(path);
+    }
+}
+
+void SprintWindow::setListFile(const QString& path) {
+    listFile_ = path;
+    ui.listFileLabel->setText(QFileInfo(path).fileName());
+    chooseKind(SprintKind::ListCalls);
+    rememberChoices();
+    stabilize();
+}
+
+void SprintWindow::stabilize() {
+    const bool reading = poolReader_.isRunning();
+    const bool idle = !running_ && !reading;
+    ui.kindBox->setEnabled(idle);
+    ui.listFileButton->setEnabled(idle);
+    ui.speedBox->setEnabled(idle);
+    ui.fixedSpeedBox->setEnabled(idle);
+    ui.pitchBox->setEnabled(idle);
+    ui.startButton->setEnabled(idle);
+    ui.replayButton->setEnabled(running_);
+    ui.stopButton->setEnabled(running_);
+    ui.answerEdit->setEnabled(running_);
+}
+
+// Reading a list runs on a worker, so a long file never holds the window up; it is given
+// everything it needs, and of the window only reads the folders, which never change.
+SprintWindow::Pool SprintWindow::readPool(SprintKind kind, const QString& listFile,
+                                          const std::string& characters) const {
+    switch (kind) {
+    case SprintKind::GeneratedCalls:
+        return {CallsignGenerator(freshSeed()).attempt(kSprintItems), {}};
+    case SprintKind::ListCalls: {
+        if (listFile.isEmpty()) {
+            return {{}, "Choose a list file of callsigns first (List file...)."};
+        }
+        const auto text = readListFile(listFile.toStdString());
+        if (!text) {
+            return {{}, "The list file " + listFile.toStdString() + " cannot be read."};
+        }
+        const CallsignList list = parseCallsignList(*text);
+        return {drawItems(list.calls, kSprintItems, freshSeed()), emptyListMessage(list)};
+    }
+    case SprintKind::Words: {
+        const WordPool pool = loadWordPool(sources_.wordFolder, characters);
+        return {drawItems(pool.words, kSprintItems, freshSeed()), pool.problem};
+    }
+    case SprintKind::Abbreviations: {
+        const Abbreviations found = loadAbbreviations(sources_.dataFolders);
+        return {drawItems(found.entries, kSprintItems, freshSeed()), found.problem};
+    }
+    }
+    return {};
+}
+
+void SprintWindow::startAttempt() {
+    if (running_ || poolReader_.isRunning()) {
+        return;
+    }
+    ui.messageLabel->clear();
+    attemptKind_ = chosenKind();
+    const std::string characters =
+        attemptKind_ == SprintKind::Words ? sources_.unlockedCharacters() : std::string();
+    poolReader_.setFuture(
+        QtConcurrent::run([this, kind = attemptKind_, file = listFile_, characters] {
+            return readPool(kind, file, characters);
+        }));
+    stabilize();
+}
+
+void SprintWindow::begin(const Pool& pool) {
+    if (pool.items.empty()) {
+        ui.messageLabel->setText(QString::fromStdString(pool.problem));
+        stabilize();
+        ui.startButton->setFocus();
+        return;
+    }
+    attempt_.emplace(pool.items, ui.speedBox->value(), ui.fixedSpeedBox->isChecked());
+    running_ = true;
+    ui.answerEdit->clear();
+    stabilize();
+    showResult();
+    ui.answerEdit->setFocus();
+    drawPitch();
+    playCurrent();
+}
+
+// The pitch goes to the player before the item, so the item's first note has it.
+void SprintWindow::drawPitch() {
+    if (!sources_.shiftPitch || !ui.pitchBox->isChecked()) {
+        return;
+    }
+    pitchShift_ = static_cast<int>(uniformIndex(pitchDraw_, 2 * kPitchSpread + 1)) - kPitchSpread;
+    sources_.shiftPitch(pitchShift_);
+}
+
+void SprintWindow::playCurrent() {
+    showStatus();
+    session_.playTextAt(attempt_->current(), tonewick::morse::tickForWpm(attempt_->currentWpm()));
+}
+
+void SprintWindow::replayItem() {
+    if (!running_) {
+        return;
+    }
+    attempt_->replay();
+    playCurrent();
+    ui.answerEdit->setFocus();
+}
+
+void SprintWindow::answer() {
+    if (!running_) {
+        return;
+    }
+    const SprintItem& item = attempt_->answer(latin1(ui.answerEdit->text()));
+    ui.answerEdit->clear();
+    emit itemAnswered(tonewick::copy::checkCopy(item.sent, item.typed), item.wpm);
+    if (attempt_->finished()) {
+        endAttempt();
+        return;
+    }
+    showResult();
+    drawPitch();
+    playCurrent();
+}
+
+void SprintWindow::endAttempt() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    session_.stop();
+    if (sources_.shiftPitch && ui.pitchBox->isChecked()) {
+        sources_.shiftPitch(0);
+    }
+    stabilize();
+    showResult();
+    if (!attempt_->answered().empty()) {
+        emit attemptEnded(*attempt_, attemptKind_);
+    }
+    ui.resultView->setFocus();
+}
+
+void SprintWindow::showStatus() {
+    ui.statusLabel->setText(tr("Item %1 of %2 \u00b7 %3 WPM \u00b7 %4 points")
+                                .arg(attempt_->itemNumber())
+                                .arg(attempt_->itemCount())
+                                .arg(attempt_->currentWpm())
+                                .arg(attempt_->totalPoints()));
+}
+
+void SprintWindow::showBestAttempts(const QString& kind, const QStringList& lines) {
+    bestKind_ = kind;
+    bestLines_ = lines;
+    if (!running_) {
+        showResult();
+    }
+}
+
+void SprintWindow::showResult() {
+    QString text;
+    if (attempt_) {
+        text +=
+            tr("<p><b>Total: %1 points</b>, highest speed %2 WPM%3</p>")
+                .arg(attempt_->totalPoints())
+                .arg(attempt_->topWpm())
+                .arg(attempt_->countsAsBest() ? QString() : tr(" (practice: not among the best)"));
+        text += QStringLiteral("<table cellspacing=\"6\"><tr><th>#</th><th>%1</th><th>%2</th>"
+                               "<th>WPM</th><th>%3</th></tr>")
+                    .arg(tr("Sent"), tr("Typed"), tr("Points"));
+        int number = 1;
+        for (const SprintItem& item : attempt_->answered()) {
+            text +=
+                QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5%6</td></tr>")
+                    .arg(number++)
+                    .arg(html(item.sent), markedAnswer(item))
+                    .arg(item.wpm)
+                    .arg(item.points)
+                    .arg(item.replays > 0 ? tr(" (replayed)") : QString());
+        }
+        text += QStringLiteral("</table>");
+    }
+    if (bestKind_ == QString::fromLatin1(sprintKindName(chosenKind()).data())) {
+        text +=
+            tr("<p><b>Best attempts</b> (%1)</p>").arg(ui.kindBox->currentText().toHtmlEscaped());
+        text += bestLines_.isEmpty() ? tr("<p>none yet</p>")
+                                     : QStringLiteral("<ol><li>%1</li></ol>")
+                                           .arg(bestLines_.join(QStringLiteral("</li><li>")));
+    }
+    ui.resultView->setHtml(text);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "copy/copy_check.h"
+#include "course/sprint_attempt.h"
+#include "session/playback_session.h"
+
+#include "ui_sprint_window.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+/// @brief Where the sprint's items come from: the folders of the program's data and of the
+/// word lists, and the characters the learner has unlocked.
+struct SprintSources {
+    std::vector<std::string> dataFolders;
+    std::string wordFolder;
+    std::function<std::string()> unlockedCharacters;
+    /// @brief Sends what follows this many semitones from the chosen pitch (0: the chosen one).
+    std::function<void(int semitones)> shiftPitch;
+};
+
+/// @brief The Sprint window: 50 callsigns, words or abbreviations, each sent once at a speed
+/// that rises with every exact answer and falls with every other. Enter answers, F6 replays,
+/// Escape ends the attempt. Items play through the playback session.
+class SprintWindow : public QWidget {
+    Q_OBJECT
+public:
+    SprintWindow(tonewick::session::PlaybackSession& session, SprintSources sources,
+                 std::shared_ptr<QSettings> settings, QWidget* parent = nullptr);
+    ~SprintWindow() override;
+
+    tonewick::course::SprintKind chosenKind() const;
+    void chooseKind(tonewick::course::SprintKind kind);
+    /// @brief The callsign list to read (as "List file..." chooses it).
+    void setListFile(const QString& path);
+    const std::optional<tonewick::course::SprintAttempt>& attempt() const { return attempt_; }
+    /// @brief The best attempts of @p kind (a record's kind name), most points first, as text.
+    void showBestAttempts(const QString& kind, const QStringList& lines);
+
+    void startAttempt();
+    void replayItem();
+    void endAttempt();
+
+signals:
+    /// @brief After every answer: the item checked as every drill checks a copy, at its speed.
+    void itemAnswered(const tonewick::copy::CopyCheck& check, double wpm);
+    /// @brief An attempt ended (every item answered, or Escape).
+    void attemptEnded(const tonewick::course::SprintAttempt& attempt,
+                      tonewick::course::SprintKind kind);
+    /// @brief The best attempts of @p kind are wanted (showBestAttempts() answers).
+    void bestAttemptsWanted(const QString& kind);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Pool {
+        std::vector<std::string> items;
+        std::string problem;
+    };
+
+    void connectControls();
+    void chooseListFile();
+    void answer();
+    void begin(const Pool& pool);
+    void playCurrent();
+    void drawPitch();
+    void stabilize();
+    void showStatus();
+    void showResult();
+    void rememberChoices() const;
+    void followSessionSpeed();
+    Pool readPool(tonewick::course::SprintKind kind, const QString& listFile,
+                  const std::string& characters) const;
+
+    Ui::SprintWindow ui;
+    tonewick::session::PlaybackSession& session_;
+    SprintSources sources_;
+    std::shared_ptr<QSettings> settings_;
+    QString listFile_;
+    std::optional<tonewick::course::SprintAttempt> attempt_;
+    tonewick::course::SprintKind attemptKind_ = tonewick::course::SprintKind::GeneratedCalls;
+    bool running_ = false;
+    bool speedChosen_ = false; ///< the learner set the start speed, so it no longer follows
+    bool followingSession_ = false;
+    QFutureWatcher<Pool> poolReader_;
+    std::mt19937_64 pitchDraw_;
+    int pitchShift_ = 0; ///< of the current item, kept for its replays
+    QString bestKind_;
+    QStringList bestLines_;
+};
