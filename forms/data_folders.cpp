@@ -16,7 +16,6 @@ std::vector<std::string> programDataFolders() {
     folders.push_back(QDir(QCoreApplication::applicationDirPath())
                           .filePath(QStringLiteral("../share/tonewick"))
                           .toStdString());
-    folders.push_back(TONEWICK_SOURCE_DATA_FOLDER);
     return folders;
 }
 

@@ -13,7 +13,7 @@ QString latin1(const std::string& text) {
 }
 
 progress::CheckRecord sprintItemCheck(const copy::CopyCheck& check, double wpm) {
-    return {QDateTime::currentDateTime(), progress::kSprintDrill, 0, wpm, wpm, check.marks};
+    return {QDateTime::currentDateTime(), progress::kSprintDrill, 0, wpm, wpm, check.marks, {}};
 }
 
 } // namespace
@@ -51,7 +51,7 @@ progress::CheckRecord recognitionCheckRecord(const course::RecognitionAnswer& an
     } else if (answer.typed != 0 && answer.typed != answer.character) {
         mark = {answer.character, answer.typed, copy::Mark::Wrong};
     }
-    return {QDateTime::currentDateTime(), progress::kRecognitionDrill, 0, 0.0, 0.0, {mark}};
+    return {QDateTime::currentDateTime(), progress::kRecognitionDrill, 0, 0.0, 0.0, {mark}, {}};
 }
 
 QStringList bestSprintLines(const std::vector<progress::BestSprint>& best) {
