@@ -4,6 +4,7 @@
 #include "app/program_windows.h"
 #include "forms/Unit2.h"
 #include "forms/Unit4.h"
+#include "forms/sending_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,6 +32,7 @@ void restoreWindows(const settings::UserSettings& settings, const ProgramWindows
     windows.form1().applyUserSettings(settings);
     windows.form2().restoreFolderAndFilter(settings.loadFileFolder, settings.loadFileFilter);
     windows.form4().restoreChoices(settings.randomClass, settings.randomLength);
+    windows.sending().setMidiInput(settings.sendingMidiInput);
     for (const auto& [name, window] : windows.named()) {
         const auto place = settings.windowPositions.constFind(name);
         if (place != settings.windowPositions.constEnd() && isOnAScreen(*place)) {
@@ -45,6 +47,7 @@ settings::UserSettings currentSettings(const ProgramWindows& windows) {
     settings.loadFileFilter = windows.form2().filterIndex();
     settings.randomClass = windows.form4().classIndex();
     settings.randomLength = windows.form4().groupLength();
+    settings.sendingMidiInput = windows.sending().midiInput();
     settings.windowPositions.clear();
     for (const auto& [name, window] : windows.named()) {
         settings.windowPositions.insert(name, window->pos());

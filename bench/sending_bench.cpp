@@ -1,9 +1,14 @@
 // Sending practice measured: the decoder's character error rate over 10,000 made-up words
 // at 0, 10 and 20 % timing error and 5 to 40 WPM; and the time from a key event to the
-// Note On's send on a recording output, through the playback thread.
+// Note On's send on a recording output, through the playback thread; with --jack, on the
+// running JACK server (bench/sending_bench.sh starts a private one), from a key adapter's
+// Note On at Tonewick:midi_in to the Note On on the output port, in the server's frames.
+#include "bench/jack_key_loop.h"
 #include "copy/copy_check.h"
+#include "playback/output_catalog.h"
 #include "playback/playback_engine.h"
 #include "playback/recording_output.h"
+#include "sending/key_adapters.h"
 #include "sending/keyed_text.h"
 #include "sending/morse_decoder.h"
 
@@ -12,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,10 +102,64 @@ void keyToNoteOn() {
                 micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
 }
 
+void printSpread(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s (%zu keys): median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", what,
+                ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+}
+
+int keyToNoteOnThroughJack() {
+    bench::JackKeyLoop loop;
+    if (!loop.ok()) {
+        std::fprintf(stderr, "no JACK server to measure on\n");
+        return 1;
+    }
+    playback::PlaybackEngine engine;
+    const auto outputs = playback::listOutputs();
+    const auto port = std::find_if(outputs.begin(), outputs.end(), [&](const auto& output) {
+        return output.portName == loop.tonePortName();
+    });
+    if (port == outputs.end()) {
+        std::fprintf(stderr, "%s is not listed as an output\n", loop.tonePortName().c_str());
+        return 1;
+    }
+    engine.selectOutput(*port);
+    engine.startKeying({sending::KeyerMode::StraightKey, 20.0, false});
+    sending::JackKeyInput input([&](const sending::KeyAction& action, sending::Time time) {
+        engine.keyInput(action.input, action.pressed, time.count());
+    });
+    if (!input.ok() || !input.connectFrom(loop.keyPortName())) {
+        std::fprintf(stderr, "Tonewick:midi_in could not be made or connected\n");
+        return 1;
+    }
+    QTest::qWait(1000); // the output learns where the server's frames lie
+    std::vector<double> ms;
+    for (int i = 0; i < 300; ++i) {
+        loop.key(true);
+        if (QTest::qWaitFor([&] { return loop.pressToToneFrames() >= 0; }, 5000)) {
+            ms.push_back(1000.0 * double(loop.pressToToneFrames()) / loop.sampleRate());
+        }
+        QTest::qWait(15);
+        loop.key(false);
+        QTest::qWait(25);
+    }
+    if (ms.empty()) {
+        std::fprintf(stderr, "no Note On reached the port\n");
+        return 1;
+    }
+    std::printf("period %u frames at %.0f Hz (%.2f ms)\n", loop.periodFrames(), loop.sampleRate(),
+                1000.0 * loop.periodFrames() / loop.sampleRate());
+    printSpread("key adapter's Note On to the output port's Note On through JACK", ms);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--jack") == 0) {
+        return keyToNoteOnThroughJack();
+    }
     decoderErrorRates();
     keyToNoteOn();
     return 0;

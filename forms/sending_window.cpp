@@ -6,17 +6,7 @@
 #include "session/playback_session.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 using tonewick::sending::KeyerMode;
 using tonewick::sending::KeyInput;
@@ -50,7 +40,6 @@ tonewick::progress::FistMeasures measuresOf(const tonewick::sending::FistReport&
 SendingWindow::SendingWindow(tonewick::session::PlaybackSession& session,
                              std::function<std::string()> drawGroups, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), drawGroups_(std::move(drawGroups)) {
-    setWindowTitle(tr("Sending"));
     build();
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &SendingWindow::pollDecoder);
@@ -62,75 +51,26 @@ SendingWindow::~SendingWindow() {
 }
 
 void SendingWindow::build() {
-    keyBox_ = new QComboBox(this);
-    keyBox_->addItems({tr("Straight key"), tr("Iambic A"), tr("Iambic B"), tr("Ultimatic")});
-    keyBox_->setAccessibleName(tr("Key"));
-    speedBox_ = new QSpinBox(this);
-    speedBox_->setRange(5, 60);
-    speedBox_->setSuffix(tr(" WPM"));
-    speedBox_->setAccessibleName(tr("Keyer speed in words per minute"));
-    speedBox_->setValue(static_cast<int>(session_.characterWpm() + 0.5));
-    reverseBox_ = new QCheckBox(tr("&Reverse paddles"), this);
-    reverseBox_->setAccessibleName(tr("Reverse paddles"));
-    midiBox_ = new QComboBox(this);
-    midiBox_->setAccessibleName(tr("MIDI input"));
-    textEdit_ = new QLineEdit(this);
-    textEdit_->setAccessibleName(tr("Text to send"));
-    newGroupsButton_ = new QPushButton(tr("&New groups"), this);
-    newGroupsButton_->setAccessibleName(tr("New groups"));
-    startButton_ = new QPushButton(tr("&Start"), this);
-    startButton_->setAccessibleName(tr("Start"));
-    checkButton_ = new QPushButton(tr("&Check"), this);
-    checkButton_->setAccessibleName(tr("Check"));
-    checkButton_->setEnabled(false);
-    decodedView_ = new QLabel(this);
-    decodedView_->setAccessibleName(tr("Decoded text"));
-    decodedView_->setWordWrap(true);
-    decodedView_->setTextFormat(Qt::PlainText);
-    decodedView_->setFocusPolicy(Qt::StrongFocus);
-    resultView_ = new QTextBrowser(this);
-    resultView_->setAccessibleName(tr("Result"));
-
-    auto* form = new QFormLayout;
-    auto addRow = [&](const QString& caption, QWidget* field) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(field);
-        form->addRow(label, field);
-    };
-    addRow(tr("&Key:"), keyBox_);
-    addRow(tr("Spee&d:"), speedBox_);
-    form->addRow(QString(), reverseBox_);
-    addRow(tr("&MIDI input:"), midiBox_);
-    addRow(tr("&Text:"), textEdit_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(newGroupsButton_);
-    buttons->addWidget(startButton_);
-    buttons->addWidget(checkButton_);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->addWidget(decodedView_);
-    layout->addWidget(resultView_, 1);
-
-    connect(newGroupsButton_, &QPushButton::clicked, this,
-            [this] { textEdit_->setText(QString::fromStdString(drawGroups_())); });
-    connect(startButton_, &QPushButton::clicked, this, &SendingWindow::startTry);
-    connect(checkButton_, &QPushButton::clicked, this, &SendingWindow::checkTry);
-    connect(textEdit_, &QLineEdit::returnPressed, this,
+    ui.setupUi(this);
+    ui.speedBox->setValue(static_cast<int>(session_.characterWpm() + 0.5));
+    connect(ui.newGroupsButton, &QPushButton::clicked, this,
+            [this] { ui.textEdit->setText(QString::fromStdString(drawGroups_())); });
+    connect(ui.startButton, &QPushButton::clicked, this, &SendingWindow::startTry);
+    connect(ui.checkButton, &QPushButton::clicked, this, &SendingWindow::checkTry);
+    connect(ui.textEdit, &QLineEdit::returnPressed, this,
             [this] { running_ ? checkTry() : startTry(); });
-    connect(midiBox_, &QComboBox::activated, this, [this] {
-        savedMidiInput_ = midiBox_->currentData().toString();
+    connect(ui.midiBox, &QComboBox::activated, this, [this] {
+        savedMidiInput_ = ui.midiBox->currentData().toString();
         openMidiInputs();
     });
 }
 
 KeyerMode SendingWindow::mode() const {
-    return static_cast<KeyerMode>(keyBox_->currentIndex());
+    return static_cast<KeyerMode>(ui.keyBox->currentIndex());
 }
 
 QString SendingWindow::decodedText() const {
-    return decodedView_->text();
+    return ui.decodedView->text();
 }
 
 QString SendingWindow::midiInput() const {
@@ -146,16 +86,16 @@ void SendingWindow::startTry() {
         stopTry();
     }
     running_ = true;
-    decoder_.emplace(speedBox_->value());
-    decodedView_->clear();
-    resultView_->clear();
+    decoder_.emplace(ui.speedBox->value());
+    ui.decodedView->clear();
+    ui.resultView->clear();
     held_.clear();
-    session_.startKeying({mode(), double(speedBox_->value()), reverseBox_->isChecked()});
+    session_.startKeying({mode(), double(ui.speedBox->value()), ui.reverseBox->isChecked()});
     qApp->installEventFilter(this);
     poll_.start();
-    checkButton_->setEnabled(true);
+    ui.checkButton->setEnabled(true);
     // The keys act wherever the focus is but in the text box.
-    checkButton_->setFocus();
+    ui.checkButton->setFocus();
 }
 
 void SendingWindow::stopTry() {
@@ -167,7 +107,7 @@ void SendingWindow::stopTry() {
     session_.endKeying();
     qApp->removeEventFilter(this);
     poll_.stop();
-    checkButton_->setEnabled(false);
+    ui.checkButton->setEnabled(false);
 }
 
 void SendingWindow::checkTry() {
@@ -175,8 +115,8 @@ void SendingWindow::checkTry() {
         return;
     }
     stopTry();
-    decodedView_->setText(decodedView_->text() + QString::fromStdString(decoder_->finish()));
-    const std::string sent = textEdit_->text().toStdString();
+    ui.decodedView->setText(ui.decodedView->text() + QString::fromStdString(decoder_->finish()));
+    const std::string sent = ui.textEdit->text().toStdString();
     const std::string read = decoder_->text();
     const tonewick::sending::FistReport report = tonewick::sending::measureFist(*decoder_);
     tonewick::progress::CheckRecord record;
@@ -196,7 +136,7 @@ void SendingWindow::checkTry() {
     }
     emit sendingChecked(record);
     showReport(report, checkText);
-    resultView_->setHtml(checkHtml + resultView_->toHtml());
+    ui.resultView->setHtml(checkHtml + ui.resultView->toHtml());
 }
 
 void SendingWindow::showReport(const tonewick::sending::FistReport& report,
@@ -217,9 +157,9 @@ void SendingWindow::showReport(const tonewick::sending::FistReport& report,
                  percent(report.elementGaps.variation), percent(report.characterGaps.variation))
             .arg(report.unevenCharacters.empty() ? tr("none")
                                                  : QString::fromStdString(report.unevenCharacters));
-    resultView_->setPlainText(fist);
-    resultView_->setAccessibleDescription(checkText.isEmpty() ? fist : checkText + ' ' + fist);
-    resultView_->setFocus();
+    ui.resultView->setPlainText(fist);
+    ui.resultView->setAccessibleDescription(checkText.isEmpty() ? fist : checkText + ' ' + fist);
+    ui.resultView->setFocus();
 }
 
 void SendingWindow::keyed(bool down, qint64 timeNs) {
@@ -234,7 +174,7 @@ void SendingWindow::pollDecoder() {
     if (decoder_) {
         const std::string fresh = decoder_->poll(tonewick::sending::steadyNow());
         if (!fresh.empty()) {
-            decodedView_->setText(decodedView_->text() + QString::fromStdString(fresh));
+            ui.decodedView->setText(ui.decodedView->text() + QString::fromStdString(fresh));
         }
     }
 }
@@ -245,7 +185,7 @@ bool SendingWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || widget == textEdit_) {
+    if (widget == nullptr || widget->window() != this || widget == ui.textEdit) {
         return false;
     }
     return keyEvent(static_cast<QKeyEvent*>(event), press);
@@ -274,7 +214,7 @@ void SendingWindow::releaseHeldKeys() {
 void SendingWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && running_) {
         stopTry();
-        startButton_->setFocus();
+        ui.startButton->setFocus();
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -311,15 +251,15 @@ void SendingWindow::openMidiInputs() {
                                          tonewick::sending::Time time) {
         session.keyInput(action.input, action.pressed, time);
     };
-    midiBox_->clear();
-    midiBox_->addItem(tr("None"), QString());
+    ui.midiBox->clear();
+    ui.midiBox->addItem(tr("None"), QString());
     for (const auto& source : tonewick::sending::listKeySources()) {
         const QString id = QString::fromStdString(source.api + "|" + source.port);
-        midiBox_->addItem(QString::fromStdString(source.port + " (" + source.api + ")"), id);
+        ui.midiBox->addItem(QString::fromStdString(source.port + " (" + source.api + ")"), id);
     }
-    midiBox_->setCurrentIndex(std::max(0, midiBox_->findData(savedMidiInput_)));
+    ui.midiBox->setCurrentIndex(std::max(0, ui.midiBox->findData(savedMidiInput_)));
     jackInput_ = std::make_unique<tonewick::sending::JackKeyInput>(handler);
-    const QString chosen = midiBox_->currentData().toString();
+    const QString chosen = ui.midiBox->currentData().toString();
     const QString api = chosen.section(QLatin1Char('|'), 0, 0);
     const std::string port = chosen.section(QLatin1Char('|'), 1).toStdString();
     if (api == QLatin1String("JACK")) {

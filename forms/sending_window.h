@@ -4,6 +4,7 @@
 #include "sending/fist_report.h"
 #include "sending/key_adapters.h"
 #include "sending/morse_decoder.h"
+#include "ui_sending_window.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -13,14 +14,6 @@
 #include <optional>
 #include <set>
 #include <string>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTextBrowser;
 
 namespace tonewick::session {
 class PlaybackSession;
@@ -72,16 +65,7 @@ private:
 
     tonewick::session::PlaybackSession& session_;
     std::function<std::string()> drawGroups_;
-    QComboBox* keyBox_ = nullptr;
-    QSpinBox* speedBox_ = nullptr;
-    QCheckBox* reverseBox_ = nullptr;
-    QComboBox* midiBox_ = nullptr;
-    QLineEdit* textEdit_ = nullptr;
-    QPushButton* newGroupsButton_ = nullptr;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* checkButton_ = nullptr;
-    QLabel* decodedView_ = nullptr;
-    QTextBrowser* resultView_ = nullptr;
+    Ui::SendingWindow ui;
     QTimer poll_;
     bool running_ = false;
     std::optional<tonewick::sending::MorseDecoder> decoder_;

@@ -2,6 +2,7 @@
 
 #include "playback/message_queue.h"
 #include "playback/midi_cycle_scheduler.h"
+#include "playback/shared_jack_client.h"
 #include "playback/short_message.h"
 
 #include <jack/jack.h>
@@ -16,83 +17,49 @@
 namespace tonewick::playback {
 namespace {
 
-constexpr const char* kClientName = "Tonewick";
 constexpr const char* kPortName = "midi_out";
 
 } // namespace
 
-struct JackMidiOutput::Session {
-    jack_client_t* client = nullptr;
+struct JackMidiOutput::Session final : JackCycleUser {
+    std::shared_ptr<SharedJackClient> shared;
     jack_port_t* port = nullptr;
     MessageQueue queue;
     std::optional<MidiCycleScheduler> scheduler;
-    std::atomic<bool> serverGone{false};
-    std::atomic<bool> cyclesLost{false};
-    std::atomic<bool> closing{false}; ///< whoever sets it first closes the client
-    std::thread closer;               ///< closes the client of a server that went away
-    bool active = false;              ///< the server runs the process callback
+    std::atomic<bool> lostCycles{false};
+    bool active = false; ///< the server runs process()
     std::chrono::nanoseconds period{};
     std::uint64_t queued = 0;                 ///< messages pushed, on the sending thread
     std::atomic<std::uint64_t> written{0};    ///< messages written, by the process thread
     std::atomic<std::uint64_t> cyclesDone{0}; ///< process callbacks completed
 
-    static int process(jack_nframes_t frames, void* self);
-    static void shutdown(jack_status_t, const char*, void* self);
-    static int xrun(void* self);
+    // The server's process thread: no locks, no allocation, nothing printed.
+    void process(jack_nframes_t frames) override { writeCycle(frames); }
+    void cyclesLost() override { lostCycles.store(true, std::memory_order_release); }
+    bool serverGone() const { return shared->serverGone(); }
     void writeCycle(jack_nframes_t frames);
     void deliverQueued();
     bool waitUntil(const auto& done, std::chrono::steady_clock::time_point deadline) const;
-    void closeClient();
+    void leave();
 };
 
-// The server's process thread: no locks, no allocation, nothing printed.
-int JackMidiOutput::Session::process(jack_nframes_t frames, void* self) {
-    static_cast<Session*>(self)->writeCycle(frames);
-    return 0;
-}
-
-int JackMidiOutput::Session::xrun(void* self) {
-    static_cast<Session*>(self)->cyclesLost.store(true, std::memory_order_release);
-    return 0;
-}
-
-// A client whose server died still holds the process's view of that server: a client
-// opened meanwhile (a new server, a listing) goes wrong when the old one is closed later.
-// It cannot be closed from its own callback, so a thread of its own closes it now.
-void JackMidiOutput::Session::shutdown(jack_status_t, const char*, void* self) {
-    auto* session = static_cast<Session*>(self);
-    if (!session->closing.exchange(true)) {
-        // Closing stops this very thread: not before the thread object is made and stored.
-        session->closer = std::thread([session] {
-            while (!session->serverGone.load(std::memory_order_acquire)) {
-                std::this_thread::yield();
-            }
-            jack_client_close(session->client);
-        });
+// The port goes with the output; the client stays while the key input still uses it.
+void JackMidiOutput::Session::leave() {
+    if (active) {
+        shared->detach(*this);
+        active = false;
     }
-    session->serverGone.store(true, std::memory_order_release);
-}
-
-void JackMidiOutput::Session::closeClient() {
-    if (!closing.exchange(true)) {
-        jack_client_close(client);
-        return;
-    }
-    while (!serverGone.load(std::memory_order_acquire)) {
-        std::this_thread::yield();
-    }
-    if (closer.joinable()) {
-        closer.join();
-    }
+    shared->unregisterPort(port);
+    port = nullptr;
 }
 
 void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
-    if (cyclesLost.exchange(false, std::memory_order_acq_rel)) {
+    if (lostCycles.exchange(false, std::memory_order_acq_rel)) {
         scheduler->restartClock();
     }
-    scheduler->beginCycle({jack_last_frame_time(client), frames, steadyNowNs()});
+    scheduler->beginCycle({jack_last_frame_time(shared->client()), frames, steadyNowNs()});
     while (const auto message = queue.front()) {
         if (!scheduler->place(*message)) {
             break;
@@ -134,8 +101,7 @@ void JackMidiOutput::Session::deliverQueued() {
 bool JackMidiOutput::Session::waitUntil(const auto& done,
                                         std::chrono::steady_clock::time_point deadline) const {
     while (!done()) {
-        if (serverGone.load(std::memory_order_acquire) ||
-            std::chrono::steady_clock::now() >= deadline) {
+        if (serverGone() || std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -160,8 +126,8 @@ bool JackMidiOutput::open() {
     errorText_.clear();
     auto session = std::make_unique<Session>();
     jack_status_t status{};
-    session->client = jack_client_open(kClientName, JackNoStartServer, &status);
-    if (session->client == nullptr) {
+    session->shared = SharedJackClient::acquire(status);
+    if (!session->shared) {
         return fail((status & JackServerFailed) != 0
                         ? "No JACK server is running for the MIDI port " + port_.portName
                         : "The JACK server turned away the MIDI client for " + port_.portName);
@@ -175,22 +141,18 @@ bool JackMidiOutput::open() {
 }
 
 bool JackMidiOutput::startSession(Session& session) {
-    session.port =
-        jack_port_register(session.client, kPortName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    session.port = session.shared->registerPort(kPortName, JackPortIsOutput);
     if (session.port == nullptr) {
         return fail("The JACK server refused a MIDI port for " + port_.portName);
     }
-    session.scheduler.emplace(jack_get_sample_rate(session.client));
-    jack_set_process_callback(session.client, &Session::process, &session);
-    jack_on_info_shutdown(session.client, &Session::shutdown, &session);
-    jack_set_xrun_callback(session.client, &Session::xrun, &session);
-    if (jack_activate(session.client) != 0) {
+    session.scheduler.emplace(session.shared->sampleRate());
+    if (!session.shared->attach(session)) {
         return fail("The JACK server did not start the MIDI client for " + port_.portName);
     }
     session.active = true;
     session.period = std::chrono::nanoseconds(static_cast<std::int64_t>(
-        1e9 * jack_get_buffer_size(session.client) / jack_get_sample_rate(session.client)));
-    if (jack_connect(session.client, jack_port_name(session.port), port_.portName.c_str()) != 0) {
+        1e9 * session.shared->bufferSize() / session.shared->sampleRate()));
+    if (session.shared->connect(jack_port_name(session.port), port_.portName) != 0) {
         return fail("The MIDI port " + port_.portName + " is no longer available");
     }
     return true;
@@ -207,7 +169,7 @@ std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t s
         }
         return kNotOpen;
     }
-    if (session_->serverGone.load(std::memory_order_acquire)) {
+    if (session_->serverGone()) {
         fail("The JACK server has stopped, so the MIDI port " + port_.portName +
              " is silent. Choose an output again under Config / MIDI-Device");
         return kServerGone;
@@ -223,7 +185,7 @@ std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t s
 void JackMidiOutput::close() {
     if (session_) {
         session_->deliverQueued();
-        session_->closeClient();
+        session_->leave();
         session_.reset();
     }
 }

@@ -9,10 +9,11 @@
 
 namespace tonewick::playback {
 
-/// @brief A MIDI port of a JACK server, fed by a client of our own ("Tonewick", port
-/// "midi_out") that writes every message on the frame its send time belongs to, a constant
-/// period and a small guard after it (MidiCycleScheduler). The timing of the ticks reaches
-/// the port to the frame instead of every message waiting for the next cycle to begin.
+/// @brief A MIDI port of a JACK server, fed by the port "midi_out" of our own client
+/// ("Tonewick", shared with the key input: SharedJackClient) that writes every message on the frame
+/// its send time belongs to, a constant period and a small guard after it (MidiCycleScheduler). The
+/// timing of the ticks reaches the port to the frame instead of every message waiting for the next
+/// cycle to begin.
 ///
 /// The frames are placed from the cycles' earliest wake-ups on the steady clock, not from
 /// the server's filtered cycle times: those follow late wake-ups and, after a lost cycle,

@@ -34,7 +34,8 @@ OutputChoice builtInSynthesizer();
 std::vector<OutputChoice> outputsFromPorts(const std::vector<ApiPorts>& apis);
 
 /// @brief Every output, in one fixed order: the ports of every MIDI API that works on this
-/// machine (through-ports, which make no sound, left out), then the built-in synthesizer.
+/// machine (through-ports, which make no sound, and Tonewick's own JACK ports left out), then
+/// the built-in synthesizer.
 std::vector<OutputChoice> listOutputs();
 
 /// @brief The device rule: the last MIDI port listed; with none, the built-in synthesizer.

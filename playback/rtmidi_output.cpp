@@ -13,6 +13,9 @@ namespace tonewick::playback {
 namespace {
 
 constexpr const char* kClientName = "Tonewick";
+// Not the shared JACK client's name: a lister open at the moment that client opens would
+// push it to "Tonewick-01".
+constexpr const char* kListerName = "Tonewick listing";
 constexpr const char* kAlsa = "ALSA";
 constexpr const char* kJack = "JACK";
 
@@ -31,7 +34,7 @@ void ignoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
 std::vector<std::string> portNamesOf(RtMidi::Api api) {
     std::vector<std::string> names;
     try {
-        RtMidiOut out(api, kClientName);
+        RtMidiOut out(api, kListerName);
         out.setErrorCallback(ignoreRtMidiError, nullptr);
         const unsigned count = out.getPortCount();
         for (unsigned i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #include "sending/key_adapters.h"
 
 #include "playback/jack_probe.h"
+#include "playback/shared_jack_client.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -17,11 +18,14 @@ namespace tonewick::sending {
 namespace {
 
 constexpr const char* kClientName = "Tonewick";
+// Not the shared client's name: a lister open at the moment that client opens would push it
+// to "Tonewick-01".
+constexpr const char* kListerName = "Tonewick listing";
 
 std::vector<std::string> inputPortsOf(RtMidi::Api api) {
     std::vector<std::string> names;
     try {
-        RtMidiIn in(api, kClientName);
+        RtMidiIn in(api, kListerName);
         for (unsigned int i = 0; i < in.getPortCount(); ++i) {
             names.push_back(in.getPortName(i));
         }
@@ -43,6 +47,9 @@ std::vector<KeySource> listKeySources() {
     }
     if (playback::jackServerRunning()) {
         for (std::string& port : inputPortsOf(RtMidi::UNIX_JACK)) {
+            if (playback::SharedJackClient::isOwnPort(port)) {
+                continue; // the output keying its own input
+            }
             sources.push_back({"JACK", std::move(port)});
         }
     }
@@ -51,7 +58,7 @@ std::vector<KeySource> listKeySources() {
 
 // The process thread writes into a ring and posts a semaphore (both free of locks and
 // allocation); the hand-over thread reads them in order.
-struct JackKeyInput::Client {
+struct JackKeyInput::Client final : playback::JackCycleUser {
     struct Event {
         KeyAction action;
         Time time;
@@ -59,8 +66,9 @@ struct JackKeyInput::Client {
     static constexpr std::size_t kRing = 256;
 
     KeyHandler handler;
-    jack_client_t* client = nullptr;
+    std::shared_ptr<playback::SharedJackClient> shared;
     jack_port_t* port = nullptr;
+    bool attached = false;
     std::array<Event, kRing> ring{};
     std::atomic<std::size_t> written{0};
     std::size_t read = 0;
@@ -68,14 +76,12 @@ struct JackKeyInput::Client {
     std::atomic<bool> stopping{false};
     std::thread handOver;
 
-    static int process(jack_nframes_t frames, void* self) {
-        static_cast<Client*>(self)->take(frames);
-        return 0;
-    }
+    void process(jack_nframes_t frames) override { take(frames); }
 
     // An event's time is its frame's, put on the steady clock by where JACK's clock stands
     // now; one that the frame puts in the future has arrived now.
     void take(jack_nframes_t frames) {
+        jack_client_t* client = shared->client();
         void* buffer = jack_port_get_buffer(port, frames);
         const jack_nframes_t cycleStart = jack_last_frame_time(client);
         const Time now = steadyNow();
@@ -119,24 +125,26 @@ JackKeyInput::JackKeyInput(KeyHandler handler) : client_(std::make_unique<Client
         return;
     }
     jack_status_t status{};
-    client_->client = jack_client_open(kClientName, JackNoStartServer, &status);
-    if (client_->client == nullptr) {
+    client_->shared = playback::SharedJackClient::acquire(status);
+    if (!client_->shared) {
         return;
     }
-    client_->port =
-        jack_port_register(client_->client, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    jack_set_process_callback(client_->client, &Client::process, client_.get());
-    client_->handOver = std::thread([client = client_.get()] { client->handOverLoop(); });
-    if (client_->port == nullptr || jack_activate(client_->client) != 0) {
-        jack_client_close(client_->client);
-        client_->client = nullptr;
+    client_->port = client_->shared->registerPort("midi_in", JackPortIsInput);
+    if (client_->port == nullptr) {
+        client_->shared.reset();
+        return;
     }
+    client_->handOver = std::thread([client = client_.get()] { client->handOverLoop(); });
+    client_->attached = client_->shared->attach(*client_);
 }
 
 JackKeyInput::~JackKeyInput() {
-    if (client_->client != nullptr) {
-        jack_deactivate(client_->client);
-        jack_client_close(client_->client);
+    if (client_->shared) {
+        if (client_->attached) {
+            client_->shared->detach(*client_);
+        }
+        client_->shared->unregisterPort(client_->port);
+        client_->shared.reset();
     }
     if (client_->handOver.joinable()) {
         client_->stopping = true;
@@ -146,7 +154,7 @@ JackKeyInput::~JackKeyInput() {
 }
 
 bool JackKeyInput::ok() const {
-    return client_->client != nullptr;
+    return client_->attached;
 }
 
 std::string JackKeyInput::portName() const {
@@ -154,11 +162,7 @@ std::string JackKeyInput::portName() const {
 }
 
 bool JackKeyInput::connectFrom(const std::string& sourcePort) {
-    if (!ok()) {
-        return false;
-    }
-    const int result = jack_connect(client_->client, sourcePort.c_str(), portName().c_str());
-    return result == 0 || result == EEXIST;
+    return ok() && client_->shared->connect(sourcePort, portName()) == 0;
 }
 
 struct AlsaKeyInput::Port {

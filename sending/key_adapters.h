@@ -24,7 +24,7 @@ std::vector<KeySource> listKeySources();
 /// input's own thread, never the GUI's or JACK's process thread.
 using KeyHandler = std::function<void(const KeyAction& action, Time time)>;
 
-/// @brief Tonewick's JACK MIDI input port "midi_in", on a client named as the output's
+/// @brief Tonewick's JACK MIDI input port "midi_in", on the client the MIDI output shares
 /// ("Tonewick"): whatever is connected to it keys, each event timed by its frame. The
 /// process thread only queues; a thread of its own hands the actions on.
 class JackKeyInput {

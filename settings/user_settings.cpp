@@ -30,6 +30,7 @@ const QString loadFileFilter = QStringLiteral("loadFile/filter");
 const QString randomClass = QStringLiteral("random/class");
 const QString randomLength = QStringLiteral("random/length");
 const QString windows = QStringLiteral("windows");
+const QString sendingMidiInput = QStringLiteral("sending/midiInput");
 } // namespace key
 
 // A bad value (out of range, of the wrong type, unparsable) gives its default; the reader
@@ -119,6 +120,7 @@ UserSettings readWith(Reader& reader) {
     settings.randomLength =
         reader.integer(key::randomLength, defaults.randomLength, limits::randomLength);
     settings.windowPositions = reader.windowPositions();
+    settings.sendingMidiInput = reader.text(key::sendingMidiInput);
     return settings;
 }
 
@@ -208,6 +210,7 @@ void writeUserSettings(QSettings& file, const UserSettings& settings) {
     file.setValue(key::randomClass, settings.randomClass);
     file.setValue(key::randomLength, settings.randomLength);
     writeWindowPositions(file, settings.windowPositions);
+    file.setValue(key::sendingMidiInput, settings.sendingMidiInput);
     file.sync();
 }
 

@@ -28,6 +28,7 @@ struct UserSettings {
     int randomClass = limits::randomClass.initial;       ///< the Random window's class
     int randomLength = limits::randomLength.initial;     ///< the Random window's group length
     QMap<QString, QPoint> windowPositions; ///< each moved window's place, by window name
+    QString sendingMidiInput; ///< the Sending window's MIDI input ("API|port"); empty: none
 
     bool operator==(const UserSettings&) const = default;
 };

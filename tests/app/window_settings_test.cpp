@@ -2,6 +2,7 @@
 #include "test_main.h"
 
 #include "app/window_settings.h"
+#include "forms/sending_window.h"
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
 #include "settings/user_settings.h"
@@ -126,6 +127,32 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("Lessons")) &&
                      names.contains(QStringLiteral("Progress")),
                  qPrintable(names.join(',')));
+    }
+
+    // The MIDI key adapter chosen in the Sending window comes back on the next start, and a
+    // start without it plugged in (the window opened, "None" shown) does not forget it.
+    void theSendingMidiInputStaysAcrossRestarts() {
+        const QString adapter = QStringLiteral("ALSA|Key adapter:Key adapter MIDI 1 20:0");
+        {
+            MainWindowFixture fixture;
+            restoreWindows(readFile(), windowsOf(fixture));
+            QCOMPARE(windowsOf(fixture).sending().midiInput(), QString());
+            windowsOf(fixture).sending().setMidiInput(adapter);
+            QSettings file(path(), QSettings::IniFormat);
+            tonewick::settings::writeUserSettings(file, currentSettings(windowsOf(fixture)));
+        }
+        for (int start = 0; start < 2; ++start) {
+            MainWindowFixture fixture;
+            restoreWindows(readFile(), windowsOf(fixture));
+            SendingWindow& sending = windowsOf(fixture).sending();
+            QCOMPARE(sending.midiInput(), adapter);
+            sending.show();
+            QCOMPARE(child<QComboBox>(sending, "midiBox")->currentIndex(), 0);
+            sending.hide();
+            QSettings file(path(), QSettings::IniFormat);
+            tonewick::settings::writeUserSettings(file, currentSettings(windowsOf(fixture)));
+        }
+        QCOMPARE(readFile().sendingMidiInput, adapter);
     }
 
     void aPlaceOnNoScreenIsLeftAlone() {

@@ -1,7 +1,10 @@
 // Keying through JACK on a server of the test's own: a key adapter connected to
-// "Tonewick:midi_in" keys the tone on the output port, and every end of a try (the keying
-// ended, the engine going) leaves the Note Off last on the port.
+// "Tonewick:midi_in" keys the tone on the output port; the input shares the output's client;
+// and every end of a try (the keying ended, the engine going) leaves the Note Off last on the
+// port.
 #include "playback/playback_engine.h"
+
+#include "playback/output_catalog.h"
 
 #include "sending/key_adapters.h"
 #include "support/jack_midi_recorder.h"
@@ -14,6 +17,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -21,6 +25,8 @@
 
 namespace {
 
+using tonewick::playback::listOutputs;
+using tonewick::playback::OutputChoice;
 using tonewick::playback::PlaybackEngine;
 using tonewick::sending::JackKeyInput;
 using tonewick::sending::KeyAction;
@@ -152,6 +158,47 @@ TEST_F(JackKeying, AKeyAdapterOnMidiInKeysTheToneTimedByItsFrame) {
     adapter.send({0x90, 60, 100}); // a note that is no key
     QTest::qWait(100);
     EXPECT_EQ(actions.load(), 2);
+}
+
+// A client that only asks the server which ports there are.
+bool portExists(const char* fullName) {
+    jack_client_t* client = jack_client_open("lookup", JackNoStartServer, nullptr);
+    const bool exists = client != nullptr && jack_port_by_name(client, fullName) != nullptr;
+    if (client != nullptr) {
+        jack_client_close(client);
+    }
+    return exists;
+}
+
+bool offersOwnPort(const std::vector<OutputChoice>& outputs) {
+    return std::any_of(outputs.begin(), outputs.end(), [](const OutputChoice& output) {
+        return output.portName.starts_with("Tonewick");
+    });
+}
+
+// The output and the key input are ports of one client, whichever came first, and the
+// client stays while either is left: the output keys on once the input has gone.
+TEST_F(JackKeying, TheKeyInputAndTheOutputShareOneClientThatOffersNeitherAsAnOutput) {
+    auto earlyInput = std::make_unique<JackKeyInput>([](const KeyAction&, Time) {});
+    ASSERT_TRUE(earlyInput->ok()) << server.log();
+    PlaybackEngine engine;
+    startKeyingOnThePort(engine);
+    EXPECT_TRUE(portExists("Tonewick:midi_out"));
+    earlyInput.reset();
+    EXPECT_FALSE(portExists("Tonewick:midi_in"));
+
+    JackKeyInput input([](const KeyAction&, Time) {});
+    ASSERT_TRUE(input.ok()) << server.log();
+    EXPECT_EQ(input.portName(), "Tonewick:midi_in");
+    const auto outputs = listOutputs();
+    EXPECT_TRUE(std::any_of(outputs.begin(), outputs.end(), [&](const OutputChoice& output) {
+        return output.portName == recorder->portName();
+    }));
+    EXPECT_FALSE(offersOwnPort(outputs));
+    for (const auto& source : tonewick::sending::listKeySources()) {
+        EXPECT_FALSE(source.port.starts_with("Tonewick")) << source.port;
+    }
+    keyDown(engine);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ UserSettings everythingChanged() {
     settings.randomLength = 7;
     settings.windowPositions = {{QStringLiteral("Form1"), QPoint(10, 20)},
                                 {QStringLiteral("Form4"), QPoint(-300, 40)}};
+    settings.sendingMidiInput = QStringLiteral("JACK|a2j:Key adapter [20] (capture): Key");
     return settings;
 }
 

@@ -1,0 +1,75 @@
+#include "bench/jack_key_loop.h"
+
+#include <jack/midiport.h>
+
+#include <array>
+
+namespace tonewick::bench {
+
+JackKeyLoop::JackKeyLoop() {
+    client_ = jack_client_open("keyloop", JackNoStartServer, nullptr);
+    if (client_ == nullptr) {
+        return;
+    }
+    keyOut_ = jack_port_register(client_, "key", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    toneIn_ = jack_port_register(client_, "tone", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_, &JackKeyLoop::process, this);
+    if (keyOut_ == nullptr || toneIn_ == nullptr || jack_activate(client_) != 0) {
+        jack_client_close(client_);
+        client_ = nullptr;
+    }
+}
+
+JackKeyLoop::~JackKeyLoop() {
+    if (client_ != nullptr) {
+        jack_client_close(client_);
+    }
+}
+
+bool JackKeyLoop::connect(const std::string& source, const std::string& destination) {
+    return jack_connect(client_, source.c_str(), destination.c_str()) == 0;
+}
+
+void JackKeyLoop::key(bool down) {
+    if (down) {
+        toneFrame_.store(-1);
+    }
+    pending_.store(down ? 1 : 2);
+}
+
+std::int64_t JackKeyLoop::pressToToneFrames() const {
+    const std::int64_t tone = toneFrame_.load();
+    return tone < 0 ? -1 : tone - pressFrame_.load();
+}
+
+int JackKeyLoop::process(jack_nframes_t frames, void* self) {
+    static_cast<JackKeyLoop*>(self)->cycle(frames);
+    return 0;
+}
+
+// Frames are taken as 64-bit from the 32-bit count: a run is minutes, far from its wrap.
+void JackKeyLoop::cycle(jack_nframes_t frames) {
+    const std::int64_t first = jack_last_frame_time(client_);
+    void* out = jack_port_get_buffer(keyOut_, frames);
+    jack_midi_clear_buffer(out);
+    if (const int what = pending_.exchange(0); what != 0) {
+        const unsigned char velocity = what == 1 ? 0x64 : 0;
+        const std::array<unsigned char, 3> message{0x90, 0, velocity};
+        jack_midi_event_write(out, 0, message.data(), message.size());
+        if (what == 1) {
+            pressFrame_.store(first);
+        }
+    }
+    void* in = jack_port_get_buffer(toneIn_, frames);
+    const jack_nframes_t count = jack_midi_get_event_count(in);
+    for (jack_nframes_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, in, i) == 0 && event.size == 3 &&
+            (event.buffer[0] & 0xF0) == 0x90 && event.buffer[2] != 0 && toneFrame_.load() < 0 &&
+            pressFrame_.load() >= 0) {
+            toneFrame_.store(first + event.time);
+        }
+    }
+}
+
+} // namespace tonewick::bench

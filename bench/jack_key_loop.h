@@ -1,0 +1,46 @@
+#pragma once
+
+#include <jack/jack.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace tonewick::bench {
+
+/// @brief A JACK client that is both ends of a key-to-tone loop: a MIDI output that sends a
+/// key message at the start of a cycle (a key adapter), and a MIDI input that notes the frame
+/// of the next Note On it hears, both on the server's frame count.
+class JackKeyLoop {
+public:
+    JackKeyLoop();
+    ~JackKeyLoop();
+    JackKeyLoop(const JackKeyLoop&) = delete;
+    JackKeyLoop& operator=(const JackKeyLoop&) = delete;
+
+    bool ok() const { return client_ != nullptr; }
+    std::string keyPortName() const { return jack_port_name(keyOut_); }
+    std::string tonePortName() const { return jack_port_name(toneIn_); }
+    double sampleRate() const { return jack_get_sample_rate(client_); }
+    std::uint32_t periodFrames() const { return jack_get_buffer_size(client_); }
+    bool connect(const std::string& source, const std::string& destination);
+
+    /// @brief Sends Note On (@p down) or Off of note 0, the key, in the next cycle.
+    void key(bool down);
+    /// @brief Frames from the last key press sent to the Note On heard after it; -1 while
+    /// none has come.
+    std::int64_t pressToToneFrames() const;
+
+private:
+    static int process(jack_nframes_t frames, void* self);
+    void cycle(jack_nframes_t frames);
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* keyOut_ = nullptr;
+    jack_port_t* toneIn_ = nullptr;
+    std::atomic<int> pending_{0}; ///< 0 none, 1 press, 2 release
+    std::atomic<std::int64_t> pressFrame_{-1};
+    std::atomic<std::int64_t> toneFrame_{-1};
+};
+
+} // namespace tonewick::bench
