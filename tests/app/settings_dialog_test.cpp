@@ -28,7 +28,13 @@ using tonewick::settings::UserSettings;
 
 namespace {
 
-constexpr SoundSettings kSineE{.note = 76, .velocity = 100, .program = 80, .bank = 8};
+constexpr SoundSettings kSineE{.note = 76,
+                               .velocity = 100,
+                               .program = 80,
+                               .bank = 8,
+                               .clickFreeTone = false,
+                               .tone = {},
+                               .band = {}};
 
 QWidget* focused() {
     return QApplication::focusWidget();
@@ -90,7 +96,13 @@ class SettingsDialogTest : public QObject {
 private slots:
     void showsTheSettingsInUse() {
         UserSettings current;
-        current.sound = {.note = 69, .velocity = 90, .program = 80, .bank = 8};
+        current.sound = {.note = 69,
+                         .velocity = 90,
+                         .program = 80,
+                         .bank = 8,
+                         .clickFreeTone = false,
+                         .tone = {},
+                         .band = {}};
         current.effectiveWpm = 9.5;
         current.synthLevelDb = -3;
         SettingsDialog dialog(current, 30, false);

@@ -48,7 +48,13 @@ UserSettings everythingChanged() {
     UserSettings settings;
     settings.tickMs = 30;
     settings.effectiveWpm = 8.5;
-    settings.sound = {.note = 79, .velocity = 100, .program = 80, .bank = 8};
+    settings.sound = {.note = 79,
+                      .velocity = 100,
+                      .program = 80,
+                      .bank = 8,
+                      .clickFreeTone = false,
+                      .tone = {},
+                      .band = {}};
     settings.outputName = QStringLiteral("Midi Through:Port 0 \u00e9");
     settings.synthLevelDb = -12;
     settings.loadFileFolder = QStringLiteral("/home/ham/Morse texts");
