@@ -38,6 +38,8 @@ public:
     void keyDown();
     void keyUp();
     bool isKeyDown() const { return sine_ && sine_->isKeyDown(); }
+    /// @brief True when the engine keys a tone of its own (the click-free tone).
+    bool hasOwnTone() const { return sine_.has_value(); }
     /// @brief A run begins or ends: the band fades in or out over a few milliseconds. Notes
     /// outside a run never get noise or fading.
     void setRunActive(bool active);

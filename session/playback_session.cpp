@@ -73,6 +73,10 @@ RunId PlaybackSession::play() {
     return handOver(std::move(script), true);
 }
 
+void PlaybackSession::setInteractive(bool interactive) {
+    engine_.setInteractive(interactive);
+}
+
 void PlaybackSession::stop() {
     engine_.stop();
 }
