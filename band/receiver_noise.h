@@ -29,8 +29,12 @@ private:
     RandomSource random_;
     Lowpass4 inPhase_;
     Lowpass4 quadrature_;
-    double phase_ = 0.0;
-    double phaseStep_;
+    // The mixing oscillator as a turning phasor, its length set right now and then.
+    double cos_ = 1.0;
+    double sin_ = 0.0;
+    double stepCos_;
+    double stepSin_;
+    int sinceNormalised_ = 0;
 };
 
 } // namespace tonewick::band
