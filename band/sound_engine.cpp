@@ -15,7 +15,14 @@ double fadeHz(Fading fading) {
     return fading == Fading::Fast ? 1.0 : 0.1;
 }
 
+constexpr int kFirstStartVelocity = 64;
+constexpr double kLoudestPeak = 0.95;
+
 } // namespace
+
+double toneAmplitudeFor(int velocity) {
+    return std::min(kLoudestPeak, kToneAmplitude * velocity / kFirstStartVelocity);
+}
 
 SoundEngine::SoundEngine(const EngineSetup& setup)
     : setup_(setup), tonePower_(setup.toneAmplitude * setup.toneAmplitude / 2.0),

@@ -12,9 +12,13 @@
 
 namespace tonewick::band {
 
-/// @brief The peak of a tone at full velocity-independent level: the built-in synthesizer's
-/// tone peaks near -6 dBFS, and the click-free tone and the band's figures take the same.
+/// @brief The peak of the tone at the first start's volume: the built-in synthesizer's tone
+/// peaks near -6 dBFS, and the click-free tone and the band's levels take the same.
 inline constexpr double kToneAmplitude = 0.5;
+
+/// @brief The click-free tone's peak at Note On velocity @p velocity (1 to 127): in
+/// proportion to it, kToneAmplitude at the first start's 64, never above 0.95.
+double toneAmplitudeFor(int velocity);
 
 /// @brief What a SoundEngine makes.
 struct EngineSetup {

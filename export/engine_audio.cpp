@@ -63,6 +63,9 @@ band::EngineSetup engineSetup(const ExportSettings& settings) {
     setup.clickFreeTone = settings.sound.clickFreeTone;
     setup.tone = settings.sound.tone;
     setup.band = settings.sound.band;
+    if (setup.clickFreeTone) {
+        setup.toneAmplitude = band::toneAmplitudeFor(settings.sound.velocity);
+    }
     setup.seed = settings.seed.value_or(clockSeed());
     return setup;
 }

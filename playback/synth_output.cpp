@@ -293,7 +293,8 @@ void SynthOutput::applyLevel() {
 
 void SynthOutput::setOwnSound(const SoundSettings& sound) {
     const bool changed = sound.clickFreeTone != ownSound_.clickFreeTone ||
-                         sound.tone != ownSound_.tone || sound.band != ownSound_.band;
+                         sound.tone != ownSound_.tone || sound.band != ownSound_.band ||
+                         sound.velocity != ownSound_.velocity;
     ownSound_ = sound;
     if (changed) {
         applyOwnSound();
@@ -310,7 +311,9 @@ void SynthOutput::applyOwnSound() {
     setup.clickFreeTone = ownSound_.clickFreeTone;
     setup.tone = ownSound_.tone;
     setup.band = ownSound_.band;
-    setup.toneAmplitude = band::kToneAmplitude * std::pow(10.0, levelDb_ / 20.0);
+    setup.toneAmplitude = (ownSound_.clickFreeTone ? band::toneAmplitudeFor(ownSound_.velocity)
+                                                   : band::kToneAmplitude) *
+                          std::pow(10.0, levelDb_ / 20.0);
     setup.seed = static_cast<std::uint64_t>(TimedRenderer::steadyNowNs());
     auto sound = std::make_unique<band::SoundEngine>(setup);
     engine_->renderer->setSoundEngine(sound->isActive() ? std::move(sound) : nullptr);
