@@ -163,14 +163,15 @@ PulseStream::~PulseStream() {
     connection_.reset();
 }
 
-// On the client library's thread: the queue ran dry. It grows a step, unless latency
-// matters more.
+// On the client library's thread: the queue ran dry. It doubles, unless latency matters
+// more: a stall that outlasted the queue once is likely to come back as long, and a second
+// split tone costs more than the latency.
 void PulseStream::onUnderflow(pa_stream*, void* self) {
     auto* stream = static_cast<PulseStream*>(self);
     stream->underruns_.fetch_add(1);
     if (!stream->interactive_.load()) {
         const int grown =
-            std::min(stream->wantedFrames_.load() + stream->settings_.queuedFrames,
+            std::min(2 * stream->wantedFrames_.load(),
                      std::max(stream->settings_.ceilingFrames, stream->settings_.queuedFrames));
         stream->wantedFrames_.store(grown);
     }

@@ -21,7 +21,7 @@ struct PulseStreamSettings {
     int blockFrames = 256;
     /// Frames the server keeps queued ahead of the speaker at first, its and ours together:
     /// the output latency, and how long the render thread may be held up before the sound
-    /// breaks. Each underrun adds as much again, up to ceilingFrames.
+    /// breaks. Each underrun doubles it, up to ceilingFrames.
     int queuedFrames = 1920;
     int ceilingFrames = 9600;
     /// True: latency matters more than a whole sound; the queue never grows.
