@@ -95,6 +95,7 @@ void addOptions(QCommandLineParser& parser) {
          QStringLiteral("PROGRAM")},
         {QStringLiteral("list-outputs"), QStringLiteral("List the sound outputs and exit.")},
     });
+    addBandOptions(parser);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -168,6 +169,12 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("instrument"))) {
         request.program = wholeOption(parser, "instrument", kFirstInstrument, kLastInstrument) - 1;
     }
+    QString bandError;
+    const std::optional<BandRequest> band = readBandRequest(parser, bandError);
+    if (!band) {
+        throw UsageError(bandError);
+    }
+    request.band = *band;
     return request;
 }
 
@@ -176,6 +183,11 @@ QString startFile(const QCommandLineParser& parser) {
         if (parser.isSet(QString::fromLatin1(name))) {
             throw UsageError(
                 QStringLiteral("--%1 only goes with --export").arg(QLatin1String(name)));
+        }
+    }
+    for (const QString& name : bandOptionNames()) {
+        if (parser.isSet(name)) {
+            throw UsageError(QStringLiteral("--%1 only goes with --export").arg(name));
         }
     }
     const QStringList files = parser.positionalArguments();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/command_line_band.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@ struct ExportRequest {
     std::optional<double> effectiveWpm;
     std::optional<int> note;
     std::optional<int> program; ///< counted from 0, as MIDI sends it
+    BandRequest band;           ///< the click-free tone and the band
 };
 
 /// @brief What the command line asks the program to do.

@@ -34,6 +34,8 @@ exporter::ExportSettings exportSettings(const ExportRequest& request,
     settings.sound = user.sound;
     settings.sound.note = request.note.value_or(user.sound.note);
     settings.sound.program = request.program.value_or(user.sound.program);
+    settings.sound = withBandRequest(settings.sound, request.band);
+    settings.seed = request.band.seed;
     return settings;
 }
 

@@ -91,7 +91,9 @@ bool play(const Options& options, const std::string& script) {
     if (options.queueMs > 0) {
         settings.pulseQueueMs = options.queueMs;
     }
-    playback::TonePlayer player(std::make_unique<playback::SynthOutput>(settings));
+    auto output = std::make_unique<playback::SynthOutput>(settings);
+    const playback::SynthOutput& synth = *output;
+    playback::TonePlayer player(std::move(output));
     bool failed = false;
     QObject::connect(&player, &playback::TonePlayer::errorOccurred, [&](const QString& text) {
         std::fprintf(stderr, "synth_dropouts: %s\n", qPrintable(text));
@@ -107,6 +109,8 @@ bool play(const Options& options, const std::string& script) {
     player.loadScript(std::make_shared<const std::string>(script));
     player.play(options.tickMs);
     loop.exec();
+    // The queue the stream settled on, before the run's end lets it start short again.
+    std::printf("%s: queue settled at %d ms\n", options.label.c_str(), synth.queuedMs());
     bench::waitMs(400);
     player.shutdown();
     bench::waitMs(300); // what parec still holds

@@ -1,5 +1,6 @@
 #include "export/audio_file.h"
 
+#include "export/engine_audio.h"
 #include "export/temp_output.h"
 #include "playback/fluid_log.h"
 #include "playback/midi_apply.h"
@@ -28,10 +29,6 @@ struct SynthDeleter {
 struct RendererDeleter {
     void operator()(fluid_file_renderer_t* renderer) const { delete_fluid_file_renderer(renderer); }
 };
-
-int framesPerTick(int tickMs) {
-    return kExportSampleRate / 1000 * tickMs;
-}
 
 std::int64_t tailTicks(int tickMs) {
     return (kAudioTailMs + tickMs - 1) / tickMs;
@@ -72,6 +69,8 @@ rendererSettings(const QString& path, ExportFormat format, int tickMs) {
     return fluid;
 }
 
+} // namespace
+
 void loadSoundfont(fluid_synth_t* synth, fluid_settings_t* fluid, const ExportSettings& settings,
                    const playback::FluidErrorCapture& capture) {
     const std::vector<std::string> candidates =
@@ -89,24 +88,12 @@ void loadSoundfont(fluid_synth_t* synth, fluid_settings_t* fluid, const ExportSe
     }
 }
 
+namespace {
+
 void applyMessage(fluid_synth_t* synth, std::uint32_t message) {
     // The player's messages are all ones the synthesizer takes; a refusal (a preset the
     // soundfont lacks) leaves the tone as the synthesizer has it, as it would live.
     (void)playback::applyMidiMessage(synth, message);
-}
-
-// The renderer reports no error from closing its file, where a compressed format writes its
-// last data: what is on disk is read back to see that it is whole.
-void checkWritten(const QString& path, const QString& target, std::int64_t frames) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    const bool whole = file != nullptr && info.frames == frames;
-    if (file != nullptr) {
-        sf_close(file);
-    }
-    if (!whole) {
-        throw ExportError(cannotWriteText(target, QStringLiteral("the file is incomplete")));
-    }
 }
 
 class AudioRender {
@@ -157,6 +144,23 @@ private:
 
 } // namespace
 
+int framesPerTick(int tickMs) {
+    return kExportSampleRate / 1000 * tickMs;
+}
+
+// What is on disk is read back to see that it is whole.
+void checkAudioWritten(const QString& path, const QString& target, std::int64_t frames) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    const bool whole = file != nullptr && info.frames == frames;
+    if (file != nullptr) {
+        sf_close(file);
+    }
+    if (!whole) {
+        throw ExportError(cannotWriteText(target, QStringLiteral("the file is incomplete")));
+    }
+}
+
 std::int64_t audioFrameCount(std::string_view script, int tickMs) {
     return (playback::scriptTickCount(script) + tailTicks(tickMs)) * framesPerTick(tickMs);
 }
@@ -167,6 +171,9 @@ bool renderAudioFile(const QString& target, ExportFormat format, std::string_vie
     if (framesPerTick(settings.tickMs) < 64 || framesPerTick(settings.tickMs) > 8192) {
         throw ExportError(
             QStringLiteral("A tick of %1 ms cannot be rendered to audio").arg(settings.tickMs));
+    }
+    if (settings.sound.clickFreeTone || settings.sound.band.any()) {
+        return renderEngineAudio(target, format, script, settings, progress);
     }
     TempOutput output(target);
     AudioRender render(target, output.path(), format, settings);
@@ -183,7 +190,7 @@ bool renderAudioFile(const QString& target, ExportFormat format, std::string_vie
         }
     }
     render.close();
-    checkWritten(output.path(), target, audioFrameCount(script, settings.tickMs));
+    checkAudioWritten(output.path(), target, audioFrameCount(script, settings.tickMs));
     output.commit();
     return true;
 }

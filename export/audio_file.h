@@ -8,6 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
+using fluid_synth_t = struct _fluid_synth_t;
+using fluid_settings_t = struct _fluid_hashtable_t;
+
+namespace tonewick::playback {
+class FluidErrorCapture;
+}
+
 namespace tonewick::exporter {
 
 /// @brief Silence rendered after playback ends, for the last note's release.
@@ -25,5 +32,16 @@ std::int64_t audioFrameCount(std::string_view script, int tickMs);
 /// throws ExportError. Only a finished file appears under @p target.
 bool renderAudioFile(const QString& target, ExportFormat format, std::string_view script,
                      const ExportSettings& settings, const ExportProgress& progress);
+
+/// @brief The frames of one tick in exported audio.
+int framesPerTick(int tickMs);
+
+/// @brief Loads the soundfont the export renders with into @p synth; throws ExportError.
+void loadSoundfont(fluid_synth_t* synth, fluid_settings_t* fluid, const ExportSettings& settings,
+                   const playback::FluidErrorCapture& capture);
+
+/// @brief Throws ExportError unless the audio file at @p path holds @p frames frames: closing
+/// reports no error from where a compressed format writes its last data.
+void checkAudioWritten(const QString& path, const QString& target, std::int64_t frames);
 
 } // namespace tonewick::exporter

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +24,9 @@ struct ExportSettings {
     playback::SoundSettings sound;
     /// @brief Soundfont files to try, in order; empty: where the built-in synthesizer looks.
     std::vector<std::string> soundfonts;
+    /// @brief What the band's random draws start from; none: one from the clock. The same
+    /// seed and settings give the same samples.
+    std::optional<std::uint64_t> seed;
 };
 
 /// @brief Told how far an export has come, from 0 to 1; returns false to cancel it.

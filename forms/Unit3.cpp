@@ -63,9 +63,17 @@ void TForm3::playCharacter(char character) {
     session_.playCharacter(static_cast<unsigned char>(character));
 }
 
+// Every key pressed here sounds at once: while the window is shown, the sound output's
+// queue stays short.
 void TForm3::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    session_.setInteractive(true);
     FormShow();
+}
+
+void TForm3::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    session_.setInteractive(false);
 }
 
 void TForm3::FormShow() {

@@ -3,6 +3,7 @@
 #include "morse/spacing.h"
 
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace tonewick::forms {
@@ -10,6 +11,8 @@ namespace tonewick::forms {
 namespace {
 
 constexpr int kProgramsPerBank = 128;
+// The instrument list's key of the click-free tone, which no bank and program give.
+constexpr int kClickFreeTone = -1;
 
 int instrumentKey(int bank, int program) {
     return bank * kProgramsPerBank + program;
@@ -32,7 +35,8 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
     : QDialog(parent), current_(current), tickMs_(tickMs) {
     ui.setupUi(this);
     setLimits();
-    fillInstruments();
+    setBandLimits();
+    fillInstruments(builtInSynthesizer);
     showSettings(current);
     showCharacterSpeed();
     connectButtons();
@@ -43,6 +47,41 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
 
 SettingsDialog::~SettingsDialog() = default;
 
+void SettingsDialog::setBandLimits() {
+    setBoxLimits(*ui.toneHzBox, settings::limits::toneHz);
+    ui.toneHzBox->setSingleStep(settings::limits::kToneHzStep);
+    setBoxLimits(*ui.riseBox, settings::limits::riseMs);
+    setBoxLimits(*ui.snrBox, settings::limits::snrDb);
+    for (const int hz : settings::limits::kReceiverFilters) {
+        ui.filterBox->addItem(tr("%1 Hz").arg(hz), hz);
+    }
+    ui.qsbBox->addItems({tr("Off"), tr("Slow (about 0.1 Hz)"), tr("Fast (about 1 Hz)")});
+    ui.qrnBox->addItems({tr("Off"), tr("Light"), tr("Heavy")});
+    ui.qrmBox->addItems({tr("Off"), tr("Light"), tr("Heavy")});
+}
+
+void SettingsDialog::showBand(const playback::SoundSettings& sound) {
+    ui.toneHzBox->setValue(sound.tone.pitchHz);
+    ui.riseBox->setValue(sound.tone.riseMs);
+    ui.noiseBox->setChecked(sound.band.noise);
+    ui.snrBox->setValue(sound.band.snrDb);
+    ui.filterBox->setCurrentIndex(ui.filterBox->findData(sound.band.filterHz));
+    ui.qsbBox->setCurrentIndex(static_cast<int>(sound.band.qsb));
+    ui.qrnBox->setCurrentIndex(static_cast<int>(sound.band.qrn));
+    ui.qrmBox->setCurrentIndex(static_cast<int>(sound.band.qrm));
+}
+
+void SettingsDialog::readBand(playback::SoundSettings& sound) const {
+    sound.clickFreeTone = ui.instrumentBox->currentData().toInt() == kClickFreeTone;
+    sound.tone = {.pitchHz = ui.toneHzBox->value(), .riseMs = ui.riseBox->value()};
+    sound.band = {.noise = ui.noiseBox->isChecked(),
+                  .snrDb = ui.snrBox->value(),
+                  .filterHz = ui.filterBox->currentData().toInt(),
+                  .qsb = static_cast<band::Fading>(ui.qsbBox->currentIndex()),
+                  .qrn = static_cast<band::Intensity>(ui.qrnBox->currentIndex()),
+                  .qrm = static_cast<band::Intensity>(ui.qrmBox->currentIndex())};
+}
+
 void SettingsDialog::setLimits() {
     setBoxLimits(*ui.noteBox, settings::limits::note);
     setBoxLimits(*ui.velocityBox, settings::limits::velocity);
@@ -51,7 +90,18 @@ void SettingsDialog::setLimits() {
                               settings::limits::effectiveWpm.high);
 }
 
-void SettingsDialog::fillInstruments() {
+// The click-free tone is made by the built-in synthesizer itself: a MIDI port can't play
+// it, and the list says so.
+void SettingsDialog::fillInstruments(bool builtInSynthesizer) {
+    addInstrument(0, 0,
+                  builtInSynthesizer ? tr("Sine, click-free")
+                                     : tr("Sine, click-free (built-in synthesizer only)"));
+    ui.instrumentBox->setItemData(0, kClickFreeTone);
+    if (!builtInSynthesizer) {
+        if (auto* model = qobject_cast<QStandardItemModel*>(ui.instrumentBox->model())) {
+            model->item(0)->setEnabled(false);
+        }
+    }
     for (int program = 0; program < kProgramsPerBank; ++program) {
         const auto name = playback::generalMidiProgramName(program);
         addInstrument(0, program,
@@ -103,6 +153,7 @@ void SettingsDialog::loadSoundfontPresets() {
 void SettingsDialog::showSettings(const settings::UserSettings& settings) {
     ui.noteBox->setValue(settings.sound.note);
     selectInstrument(settings.sound);
+    showBand(settings.sound);
     ui.velocityBox->setValue(settings.sound.velocity);
     ui.levelBox->setValue(settings.synthLevelDb);
     ui.effectiveBox->setValue(isOff(settings.effectiveWpm) ? ui.effectiveBox->minimum()
@@ -110,6 +161,12 @@ void SettingsDialog::showSettings(const settings::UserSettings& settings) {
 }
 
 void SettingsDialog::selectInstrument(const playback::SoundSettings& sound) {
+    if (sound.clickFreeTone &&
+        ui.instrumentBox->model()->flags(ui.instrumentBox->model()->index(0, 0)) &
+            Qt::ItemIsEnabled) {
+        ui.instrumentBox->setCurrentIndex(0);
+        return;
+    }
     int index = ui.instrumentBox->findData(instrumentKey(sound.bank, sound.program));
     if (index < 0) {
         // A preset of another soundfont, or of one not read yet: listed by its numbers.
@@ -129,10 +186,14 @@ void SettingsDialog::showCharacterSpeed() {
 settings::UserSettings SettingsDialog::chosen() const {
     settings::UserSettings settings = current_;
     const int instrument = ui.instrumentBox->currentData().toInt();
-    settings.sound = {.note = ui.noteBox->value(),
-                      .velocity = ui.velocityBox->value(),
-                      .program = instrument % kProgramsPerBank,
-                      .bank = instrument / kProgramsPerBank};
+    settings.sound.note = ui.noteBox->value();
+    settings.sound.velocity = ui.velocityBox->value();
+    // The click-free tone keeps the program a MIDI port plays.
+    if (instrument != kClickFreeTone) {
+        settings.sound.program = instrument % kProgramsPerBank;
+        settings.sound.bank = instrument / kProgramsPerBank;
+    }
+    readBand(settings.sound);
     settings.synthLevelDb = ui.levelBox->value();
     const double effective = ui.effectiveBox->value();
     settings.effectiveWpm = isOff(effective) ? 0.0 : effective;

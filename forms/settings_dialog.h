@@ -13,7 +13,8 @@
 namespace tonewick::forms {
 
 /// @brief "Settings": the tone (pitch, instrument, volume, the built-in synthesizer's
-/// level) and the effective speed. OK and Apply hand the chosen settings on through
+/// level, the click-free tone's pitch and edges), the effective speed and the band
+/// conditions. OK and Apply hand the chosen settings on through
 /// applied(); Preview asks for "PARIS" in the chosen sound. The dialog changes nothing by
 /// itself.
 class SettingsDialog : public QDialog {
@@ -40,7 +41,10 @@ signals:
 
 private:
     void setLimits();
-    void fillInstruments();
+    void setBandLimits();
+    void fillInstruments(bool builtInSynthesizer);
+    void showBand(const playback::SoundSettings& sound);
+    void readBand(playback::SoundSettings& sound) const;
     void showSettings(const settings::UserSettings& settings);
     void selectInstrument(const playback::SoundSettings& sound);
     int addInstrument(int bank, int program, const QString& name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/sound_settings.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,6 +34,15 @@ public:
     /// @brief The output's own level in dB against its default, for outputs that make the
     /// sound themselves; a port leaves the level to the device and ignores it.
     virtual void setLevelDb(double /*levelDb*/) {}
+    /// @brief What an output that makes its own sound makes of @p sound besides the MIDI
+    /// messages: the click-free tone and the band. A port ignores it.
+    virtual void setOwnSound(const SoundSettings& /*sound*/) {}
+    /// @brief A script's run begins or ends: the band sounds only during one, never around
+    /// notes sent outside a run. Takes its place among the messages sent.
+    virtual void setRunActive(bool /*active*/) {}
+    /// @brief True while latency matters more than a deep queue (a keyboard drill, a
+    /// sidetone): an output that queues sound keeps its queue short.
+    virtual void setInteractive(bool /*interactive*/) {}
 };
 
 } // namespace tonewick::playback

@@ -108,6 +108,13 @@ void PlaybackEngine::setSound(const SoundSettings& sound) {
         player_, [player, sound] { player->setSound(sound); }, Qt::QueuedConnection);
 }
 
+void PlaybackEngine::setInteractive(bool interactive) {
+    TonePlayer* player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, interactive] { player->setInteractive(interactive); },
+        Qt::QueuedConnection);
+}
+
 void PlaybackEngine::setOutputLevel(double levelDb) {
     TonePlayer* const player = player_;
     QMetaObject::invokeMethod(

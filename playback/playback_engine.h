@@ -55,6 +55,10 @@ public:
     void selectOutput(const OutputChoice& choice);
     /// @brief Note and velocity from the next note on; a new instrument is selected at once.
     void setSound(const SoundSettings& sound);
+    /// @brief True while latency matters more than a sound that never breaks (a keyboard
+    /// drill, a sidetone): the built-in synthesizer's queue stays short. False: it may grow
+    /// after an underrun, for the rest of the run.
+    void setInteractive(bool interactive);
     /// @brief The built-in synthesizer's level, in dB against its default.
     void setOutputLevel(double levelDb);
 

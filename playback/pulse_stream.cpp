@@ -2,8 +2,10 @@
 
 #include "timer/thread_timing.h"
 
+#include <pulse/context.h>
 #include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,42 +20,215 @@ std::uint32_t bytesOf(int frames) {
     return static_cast<std::uint32_t>(frames) * kChannels * sizeof(float);
 }
 
+// The queue is the whole latency (the server counts its own buffer in it); the server asks
+// for more whenever a block's room is free.
+pa_buffer_attr bufferFor(int queuedFrames, int blockFrames) {
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = bytesOf(queuedFrames);
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = bytesOf(blockFrames);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    return buffer;
+}
+
+void signalLoop(void* loop) {
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
+
 } // namespace
+
+// The client library's own thread runs the connection; every call on it is made under its
+// lock, and its callbacks only wake whoever waits.
+struct PulseStream::Connection {
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+
+    ~Connection() {
+        if (loop != nullptr) {
+            pa_threaded_mainloop_stop(loop);
+        }
+        if (stream != nullptr) {
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
+        if (context != nullptr) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+        }
+        if (loop != nullptr) {
+            pa_threaded_mainloop_free(loop);
+        }
+    }
+
+    bool waitForContext() {
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_READY) {
+                return true;
+            }
+            if (!PA_CONTEXT_IS_GOOD(state)) {
+                return false;
+            }
+            pa_threaded_mainloop_wait(loop);
+        }
+    }
+
+    bool waitForStream() {
+        for (;;) {
+            const pa_stream_state_t state = pa_stream_get_state(stream);
+            if (state == PA_STREAM_READY) {
+                return true;
+            }
+            if (!PA_STREAM_IS_GOOD(state)) {
+                return false;
+            }
+            pa_threaded_mainloop_wait(loop);
+        }
+    }
+
+    int error() const { return context != nullptr ? pa_context_errno(context) : PA_ERR_INTERNAL; }
+};
 
 std::unique_ptr<PulseStream> PulseStream::start(const PulseStreamSettings& settings,
                                                 RenderBlock render, void* data,
                                                 std::string& error) {
-    pa_sample_spec format{};
-    format.format = PA_SAMPLE_FLOAT32NE;
-    format.channels = kChannels;
-    format.rate = static_cast<std::uint32_t>(settings.sampleRate);
-    // The queue is the whole latency (the client library asks the server to count its own
-    // buffer in it); the server asks for more whenever a block's room is free.
-    pa_buffer_attr buffer{};
-    buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = bytesOf(settings.queuedFrames);
-    buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = bytesOf(settings.blockFrames);
-    buffer.fragsize = static_cast<std::uint32_t>(-1);
-    int code = 0;
-    pa_simple* connection = pa_simple_new(nullptr, "Tonewick", PA_STREAM_PLAYBACK, nullptr,
-                                          "Morse tones", &format, nullptr, &buffer, &code);
-    if (connection == nullptr) {
-        error = pa_strerror(code);
+    auto connection = std::make_unique<Connection>();
+    connection->loop = pa_threaded_mainloop_new();
+    if (connection->loop == nullptr) {
+        error = pa_strerror(PA_ERR_INTERNAL);
         return nullptr;
     }
-    return std::unique_ptr<PulseStream>(new PulseStream(connection, settings, render, data));
+    pa_threaded_mainloop_lock(connection->loop);
+    connection->context =
+        pa_context_new(pa_threaded_mainloop_get_api(connection->loop), "Tonewick");
+    pa_context_set_state_callback(
+        connection->context, [](pa_context*, void* loop) { signalLoop(loop); }, connection->loop);
+    bool ready =
+        pa_context_connect(connection->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+        pa_threaded_mainloop_start(connection->loop) >= 0 && connection->waitForContext();
+    if (ready) {
+        pa_sample_spec format{};
+        format.format = PA_SAMPLE_FLOAT32NE;
+        format.channels = kChannels;
+        format.rate = static_cast<std::uint32_t>(settings.sampleRate);
+        connection->stream = pa_stream_new(connection->context, "Morse tones", &format, nullptr);
+        const pa_buffer_attr buffer = bufferFor(settings.queuedFrames, settings.blockFrames);
+        ready =
+            connection->stream != nullptr &&
+            pa_stream_connect_playback(connection->stream, nullptr, &buffer,
+                                       static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
+                                                                      PA_STREAM_INTERPOLATE_TIMING |
+                                                                      PA_STREAM_AUTO_TIMING_UPDATE),
+                                       nullptr, nullptr) >= 0;
+        if (ready) {
+            pa_stream_set_state_callback(
+                connection->stream, [](pa_stream*, void* loop) { signalLoop(loop); },
+                connection->loop);
+            pa_stream_set_write_callback(
+                connection->stream, [](pa_stream*, std::size_t, void* loop) { signalLoop(loop); },
+                connection->loop);
+            ready = connection->waitForStream();
+        }
+    }
+    if (!ready) {
+        error = pa_strerror(connection->error());
+        pa_threaded_mainloop_unlock(connection->loop);
+        return nullptr;
+    }
+    pa_threaded_mainloop_unlock(connection->loop);
+    return std::unique_ptr<PulseStream>(
+        new PulseStream(std::move(connection), settings, render, data));
 }
 
-PulseStream::PulseStream(pa_simple* connection, const PulseStreamSettings& settings,
-                         RenderBlock render, void* data)
-    : connection_(connection), settings_(settings), render_(render), data_(data),
-      thread_([this] { run(); }) {}
+PulseStream::PulseStream(std::unique_ptr<Connection> connection,
+                         const PulseStreamSettings& settings, RenderBlock render, void* data)
+    : connection_(std::move(connection)), settings_(settings), render_(render), data_(data),
+      wantedFrames_(settings.queuedFrames), askedFrames_(settings.queuedFrames),
+      interactive_(settings.interactive) {
+    pa_threaded_mainloop_lock(connection_->loop);
+    pa_stream_set_underflow_callback(connection_->stream, &PulseStream::onUnderflow, this);
+    pa_threaded_mainloop_unlock(connection_->loop);
+    thread_ = std::thread([this] { run(); });
+}
 
 PulseStream::~PulseStream() {
     running_.store(false);
+    pa_threaded_mainloop_lock(connection_->loop);
+    pa_stream_set_underflow_callback(connection_->stream, nullptr, nullptr);
+    pa_threaded_mainloop_signal(connection_->loop, 0);
+    pa_threaded_mainloop_unlock(connection_->loop);
     thread_.join();
-    pa_simple_free(connection_);
+    connection_.reset();
+}
+
+// On the client library's thread: the queue ran dry. It doubles, unless latency matters
+// more: a stall that outlasted the queue once is likely to come back as long, and a second
+// split tone costs more than the latency.
+void PulseStream::onUnderflow(pa_stream*, void* self) {
+    auto* stream = static_cast<PulseStream*>(self);
+    stream->underruns_.fetch_add(1);
+    if (!stream->interactive_.load()) {
+        const int grown =
+            std::min(2 * stream->wantedFrames_.load(),
+                     std::max(stream->settings_.ceilingFrames, stream->settings_.queuedFrames));
+        stream->wantedFrames_.store(grown);
+    }
+    pa_threaded_mainloop_signal(stream->connection_->loop, 0);
+}
+
+void PulseStream::setInteractive(bool interactive) {
+    interactive_.store(interactive);
+    if (interactive) {
+        wantedFrames_.store(settings_.queuedFrames);
+    }
+}
+
+void PulseStream::restartQueue() {
+    wantedFrames_.store(settings_.queuedFrames);
+}
+
+int PulseStream::queuedMs() const {
+    return static_cast<int>(wantedFrames_.load() * 1000.0 / settings_.sampleRate + 0.5);
+}
+
+// Under the loop's lock: asks the server for the queue wanted, when it changed.
+void PulseStream::applyQueue() {
+    const int wanted = wantedFrames_.load();
+    if (wanted == askedFrames_) {
+        return;
+    }
+    askedFrames_ = wanted;
+    const pa_buffer_attr buffer = bufferFor(wanted, settings_.blockFrames);
+    pa_operation* operation =
+        pa_stream_set_buffer_attr(connection_->stream, &buffer, nullptr, nullptr);
+    if (operation != nullptr) {
+        pa_operation_unref(operation);
+    }
+}
+
+// Under the loop's lock: waits until a block fits; false once the stream is to stop or
+// the server has gone.
+bool PulseStream::waitForRoom() {
+    const std::size_t block = bytesOf(settings_.blockFrames);
+    for (;;) {
+        if (!running_.load(std::memory_order_relaxed) ||
+            !PA_STREAM_IS_GOOD(pa_stream_get_state(connection_->stream))) {
+            return false;
+        }
+        applyQueue();
+        const std::size_t room = pa_stream_writable_size(connection_->stream);
+        if (room != static_cast<std::size_t>(-1) && room >= block) {
+            return true;
+        }
+        pa_threaded_mainloop_wait(connection_->loop);
+    }
+}
+
+void PulseStream::write(const float* interleaved) {
+    pa_stream_write(connection_->stream, interleaved, bytesOf(settings_.blockFrames), nullptr, 0,
+                    PA_SEEK_RELATIVE);
 }
 
 // Runs on the render thread: its buffers are made before the loop, nothing inside it
@@ -67,7 +242,13 @@ void PulseStream::run() {
     std::vector<float> right(frames);
     std::vector<float> interleaved(frames * kChannels);
     float* channels[kChannels] = {left.data(), right.data()};
-    while (running_.load(std::memory_order_relaxed)) {
+    for (;;) {
+        pa_threaded_mainloop_lock(connection_->loop);
+        const bool room = waitForRoom();
+        pa_threaded_mainloop_unlock(connection_->loop);
+        if (!room) {
+            break; // stopping, or the server is gone: silence, as with a lost device
+        }
         std::fill(left.begin(), left.end(), 0.0F);
         std::fill(right.begin(), right.end(), 0.0F);
         render_(data_, settings_.blockFrames, 0, nullptr, kChannels, channels);
@@ -75,11 +256,9 @@ void PulseStream::run() {
             interleaved[kChannels * i] = left[i];
             interleaved[kChannels * i + 1] = right[i];
         }
-        int code = 0;
-        if (pa_simple_write(connection_, interleaved.data(), bytesOf(settings_.blockFrames),
-                            &code) < 0) {
-            break; // the server is gone: silence, as with a lost device
-        }
+        pa_threaded_mainloop_lock(connection_->loop);
+        write(interleaved.data());
+        pa_threaded_mainloop_unlock(connection_->loop);
     }
 }
 

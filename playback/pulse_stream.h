@@ -5,7 +5,9 @@
 #include <string>
 #include <thread>
 
-struct pa_simple;
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
 
 namespace tonewick::playback {
 
@@ -17,9 +19,13 @@ struct PulseStreamSettings {
     double sampleRate = 48000.0;
     /// Frames rendered and handed over at a time: the stream is topped up this often.
     int blockFrames = 256;
-    /// Frames the server keeps queued ahead of the speaker, its and ours together: the
-    /// output latency, and how long the render thread may be held up before the sound breaks.
+    /// Frames the server keeps queued ahead of the speaker at first, its and ours together:
+    /// the output latency, and how long the render thread may be held up before the sound
+    /// breaks. Each underrun doubles it, up to ceilingFrames.
     int queuedFrames = 1920;
+    int ceilingFrames = 9600;
+    /// True: latency matters more than a whole sound; the queue never grows.
+    bool interactive = false;
     /// SCHED_FIFO priority of the render thread where the system allows it; 0: none.
     int realtimePriority = 0;
 };
@@ -27,7 +33,9 @@ struct PulseStreamSettings {
 /// @brief The built-in synthesizer's own stream to a PulseAudio server. FluidSynth's driver
 /// asks the server to queue a single period and renders a whole period at a time, so a
 /// stream that can't lose its sound to a short stall has a long period and renders late;
-/// here small blocks keep a deep queue topped up instead, for the same latency.
+/// here small blocks keep a queue topped up instead. The queue adapts: it starts short and
+/// grows in steps after each underrun, up to a ceiling, until the next run begins; an
+/// interactive stream keeps it short.
 class PulseStream {
 public:
     /// @brief Connects to the server and starts rendering; nullptr with @p error set when
@@ -39,15 +47,33 @@ public:
     PulseStream(const PulseStream&) = delete;
     PulseStream& operator=(const PulseStream&) = delete;
 
-private:
-    PulseStream(pa_simple* connection, const PulseStreamSettings& settings, RenderBlock render,
-                void* data);
-    void run();
+    /// @brief Any thread: keep the queue short (true), or let it grow after underruns.
+    void setInteractive(bool interactive);
+    /// @brief Any thread: a new run begins; the queue goes back to its first length.
+    void restartQueue();
+    /// @brief The queue asked of the server now, in milliseconds.
+    int queuedMs() const;
+    /// @brief The underruns the server has reported since the stream started.
+    int underruns() const { return underruns_.load(); }
 
-    pa_simple* connection_;
+private:
+    struct Connection;
+    PulseStream(std::unique_ptr<Connection> connection, const PulseStreamSettings& settings,
+                RenderBlock render, void* data);
+    void run();
+    bool waitForRoom();
+    void applyQueue();
+    void write(const float* interleaved);
+    static void onUnderflow(pa_stream* stream, void* self);
+
+    std::unique_ptr<Connection> connection_;
     PulseStreamSettings settings_;
     RenderBlock render_;
     void* data_;
+    std::atomic<int> wantedFrames_;
+    int askedFrames_; ///< what the server was last asked to queue (under the loop's lock)
+    std::atomic<bool> interactive_;
+    std::atomic<int> underruns_{0};
     std::atomic_bool running_{true};
     std::thread thread_;
 };

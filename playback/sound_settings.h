@@ -1,5 +1,7 @@
 #pragma once
 
+#include "band/band_settings.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +15,11 @@ struct SoundSettings {
     int velocity = 64; ///< Note On velocity, 1 to 127
     int program = 80;  ///< General MIDI program counted from 0 (80 is Lead 1, square)
     int bank = 0;      ///< sound bank; Bank Select is sent only for a bank other than 0
+    /// @brief The built-in synthesizer's own click-free sine in place of the program; a MIDI
+    /// port, which can't make it, plays the program and note as ever.
+    bool clickFreeTone = false;
+    band::ToneShape tone;      ///< the click-free tone's pitch in Hz and its edges
+    band::BandConditions band; ///< what a run adds around the tone (built-in synthesizer)
 
     bool operator==(const SoundSettings&) const = default;
 };

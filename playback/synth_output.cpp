@@ -118,6 +118,7 @@ bool SynthOutput::open() {
     }
     engine_ = std::move(engine);
     applyLevel();
+    applyOwnSound();
     return true;
 }
 
@@ -199,6 +200,9 @@ bool SynthOutput::startPulseStream(Engine& engine) {
     fluid_settings_getnum(engine.settings.get(), "synth.sample-rate", &stream.sampleRate);
     stream.blockFrames = settings_.periodSize > 0 ? settings_.periodSize : 256;
     stream.queuedFrames = static_cast<int>(stream.sampleRate * settings_.pulseQueueMs / 1000.0);
+    stream.ceilingFrames =
+        static_cast<int>(stream.sampleRate * settings_.pulseQueueCeilingMs / 1000.0);
+    stream.interactive = interactive_;
     fluid_settings_getint(engine.settings.get(), "audio.realtime-prio", &stream.realtimePriority);
     RenderBlock render = &renderSynth;
     void* data = engine.synth.get();
@@ -281,7 +285,67 @@ void SynthOutput::applyLevel() {
     if (engine_) {
         const double gain = kDefaultSynthGain * std::pow(10.0, levelDb_ / 20.0);
         fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(gain));
+        if (ownSound_.clickFreeTone || ownSound_.band.any()) {
+            applyOwnSound();
+        }
     }
+}
+
+void SynthOutput::setOwnSound(const SoundSettings& sound) {
+    const bool changed = sound.clickFreeTone != ownSound_.clickFreeTone ||
+                         sound.tone != ownSound_.tone || sound.band != ownSound_.band ||
+                         sound.velocity != ownSound_.velocity;
+    ownSound_ = sound;
+    if (changed) {
+        applyOwnSound();
+    }
+}
+
+// The band's draws start from the clock: every start of the program sounds another band.
+void SynthOutput::applyOwnSound() {
+    if (!engine_ || !engine_->renderer) {
+        return;
+    }
+    band::EngineSetup setup;
+    setup.sampleRate = sampleRate();
+    setup.clickFreeTone = ownSound_.clickFreeTone;
+    setup.tone = ownSound_.tone;
+    setup.band = ownSound_.band;
+    setup.toneAmplitude = (ownSound_.clickFreeTone ? band::toneAmplitudeFor(ownSound_.velocity)
+                                                   : band::kToneAmplitude) *
+                          std::pow(10.0, levelDb_ / 20.0);
+    setup.seed = static_cast<std::uint64_t>(TimedRenderer::steadyNowNs());
+    auto sound = std::make_unique<band::SoundEngine>(setup);
+    engine_->renderer->setSoundEngine(sound->isActive() ? std::move(sound) : nullptr);
+}
+
+void SynthOutput::setRunActive(bool active) {
+    if (engine_ && engine_->renderer) {
+        (void)postToAudioThread(active ? TimedRenderer::kRunStarts : TimedRenderer::kRunEnds);
+    }
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_ && engine_->stream && active) {
+        engine_->stream->restartQueue();
+    }
+#endif
+}
+
+void SynthOutput::setInteractive(bool interactive) {
+    interactive_ = interactive;
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_ && engine_->stream) {
+        engine_->stream->setInteractive(interactive);
+    }
+#endif
+}
+
+int SynthOutput::queuedMs() const {
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_ && engine_->stream) {
+        return engine_->stream->queuedMs();
+    }
+#endif
+    return 0;
 }
 
 std::string SynthOutput::audioDriver() const {

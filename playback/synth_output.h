@@ -47,6 +47,8 @@ struct SynthSettings {
     /// @brief Through PulseAudio, the synthesizer's own stream: the milliseconds the server
     /// keeps queued (the output latency), topped up in blocks of periodSize (or 256) frames.
     int pulseQueueMs = 40;
+    /// @brief The most the stream's queue grows to after underruns, for the rest of a run.
+    int pulseQueueCeilingMs = 200;
     /// @brief True: each message is played on the sample that keeps it a fixed time after
     /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
     /// way), which makes the buffer size the timing jitter.
@@ -69,6 +71,13 @@ public:
     void close() override;
     std::string errorText() const override;
     void setLevelDb(double levelDb) override;
+    void setOwnSound(const SoundSettings& sound) override;
+    void setRunActive(bool active) override;
+    void setInteractive(bool interactive) override;
+
+    /// @brief Through the synthesizer's own PulseAudio stream: the milliseconds it keeps
+    /// queued now (it grows after an underrun); 0 through any other driver.
+    int queuedMs() const;
 
     /// @brief The audio driver in use ("pulseaudio", "alsa", ...); empty when none is.
     std::string audioDriver() const;
@@ -96,9 +105,12 @@ private:
     static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);
     void applyLevel();
+    void applyOwnSound();
 
     SynthSettings settings_;
     double levelDb_ = 0.0;
+    SoundSettings ownSound_;
+    bool interactive_ = false;
     std::unique_ptr<Engine> engine_;
     std::string error_;
 };

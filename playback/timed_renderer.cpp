@@ -10,6 +10,19 @@ namespace {
 
 constexpr int kMaxChannels = 16;
 
+bool isMarker(std::uint32_t message) {
+    return (message & 0xFF000000U) != 0U;
+}
+
+bool isNoteMessage(std::uint32_t message) {
+    const std::uint32_t kind = message & 0xF0U;
+    return kind == 0x90U || kind == 0x80U;
+}
+
+bool isNoteOn(std::uint32_t message) {
+    return (message & 0xF0U) == 0x90U && ((message >> 16U) & 0x7FU) != 0U;
+}
+
 double synthSampleRate(fluid_synth_t* synth) {
     double rate = 48000.0;
     fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
@@ -49,6 +62,9 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         clock_.emplace(synthSampleRate(synth_));
     }
     clock_->bufferStarted(rendered_, len, now_());
+    if (engineWaiting_.load(std::memory_order_acquire)) {
+        takeSoundEngine();
+    }
     takeQueued();
     if (backlogWaiting_.load(std::memory_order_acquire)) {
         takeBacklog();
@@ -64,7 +80,7 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         result |= renderPart(done, static_cast<int>(offset) - done, buffers);
         done = static_cast<int>(offset);
         if (!overriddenAtOnce(next)) {
-            applyMidiMessage(synth_, next.message);
+            apply(next.message);
         }
         placedHead_ = (placedHead_ + 1) % placed_.size();
         --placedCount_;
@@ -103,7 +119,7 @@ void TimedRenderer::takeBacklog() {
 // would start and end hundreds of voices at once, more than the synthesizer's event queue
 // takes (lost events leave voices sounding); only the last one for a note changes anything.
 bool TimedRenderer::overriddenAtOnce(const Placed& message) const {
-    if (placedCount_ < 2) {
+    if (placedCount_ < 2 || isMarker(message.message)) {
         return false;
     }
     const Placed& after = placed_[(placedHead_ + 1) % placed_.size()];
@@ -119,6 +135,41 @@ bool TimedRenderer::placeNext(const TimedMidiMessage& message) {
                                                               clock_->sampleFor(message.sentNs)};
     ++placedCount_;
     return true;
+}
+
+void TimedRenderer::setSoundEngine(std::unique_ptr<band::SoundEngine> engine) {
+    const std::lock_guard lock(engineMutex_);
+    engineSlot_ = std::move(engine);
+    engineWaiting_.store(true, std::memory_order_release);
+}
+
+// A new engine takes over the key and the run as the old one had them.
+void TimedRenderer::takeSoundEngine() {
+    const std::unique_lock lock(engineMutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return;
+    }
+    if (engine_ && engineSlot_) {
+        engineSlot_->setRunActive(engine_->runActive());
+        if (engine_->isKeyDown()) {
+            engineSlot_->keyDown();
+        }
+    }
+    std::swap(engine_, engineSlot_);
+    engineWaiting_.store(false, std::memory_order_release);
+}
+
+// The click-free tone takes the notes in the synthesizer's place; run marks go to the band.
+void TimedRenderer::apply(std::uint32_t message) {
+    if (isMarker(message)) {
+        if (engine_) {
+            engine_->setRunActive(message == kRunStarts);
+        }
+    } else if (engine_ && engine_->hasOwnTone() && isNoteMessage(message)) {
+        isNoteOn(message) ? engine_->keyDown() : engine_->keyUp();
+    } else {
+        applyMidiMessage(synth_, message);
+    }
 }
 
 int TimedRenderer::renderPart(int offset, int frames, const Buffers& buffers) {
@@ -140,7 +191,11 @@ int TimedRenderer::renderPart(int offset, int frames, const Buffers& buffers) {
         fx = {out[0], out[1], out[0], out[1]};
         nfx = 4;
     }
-    return fluid_synth_process(synth_, frames, nfx, fx.data(), nout, out.data());
+    const int result = fluid_synth_process(synth_, frames, nfx, fx.data(), nout, out.data());
+    if (engine_ && nout >= 2) {
+        engine_->process(out[0], out[1], frames);
+    }
+    return result;
 }
 
 } // namespace tonewick::playback

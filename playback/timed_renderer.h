@@ -1,5 +1,6 @@
 #pragma once
 
+#include "band/sound_engine.h"
 #include "playback/message_backlog.h"
 #include "playback/message_queue.h"
 #include "playback/stream_clock.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -38,6 +40,16 @@ public:
 
     static std::int64_t steadyNowNs();
 
+    /// @brief Posted as messages, on their samples: a run of a script begins or ends. They
+    /// use the top byte, which no packed short message does.
+    static constexpr std::uint32_t kRunStarts = 0x01000000U;
+    static constexpr std::uint32_t kRunEnds = 0x02000000U;
+
+    /// @brief From the sending thread: the sound engine to mix in from the next buffer on
+    /// (nullptr: none). It is made here, never on the audio thread; the one it replaces is
+    /// freed here too, on the next call or with the renderer.
+    void setSoundEngine(std::unique_ptr<band::SoundEngine> engine);
+
 private:
     struct Placed {
         std::uint32_t message = 0;
@@ -56,6 +68,8 @@ private:
     bool placeNext(const TimedMidiMessage& message);
     bool overriddenAtOnce(const Placed& message) const;
     int renderPart(int offset, int frames, const Buffers& buffers);
+    void apply(std::uint32_t message);
+    void takeSoundEngine();
 
     fluid_synth_t* synth_;
     Clock now_;
@@ -69,6 +83,12 @@ private:
     std::size_t placedHead_ = 0;
     std::size_t placedCount_ = 0;
     std::int64_t rendered_ = 0;
+    // The engine in use belongs to the audio thread; a new one waits beside it, swapped in
+    // when the audio thread finds the lock free, and the old one waits there to be freed.
+    std::unique_ptr<band::SoundEngine> engine_;
+    std::mutex engineMutex_;
+    std::unique_ptr<band::SoundEngine> engineSlot_;
+    std::atomic<bool> engineWaiting_{false};
 };
 
 } // namespace tonewick::playback

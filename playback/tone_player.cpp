@@ -57,6 +57,9 @@ void TonePlayer::openPreferredOutput() {
 void TonePlayer::setSound(const SoundSettings& sound) {
     const bool newInstrument = sound.program != sound_.program || sound.bank != sound_.bank;
     sound_ = sound;
+    if (state_.midiOut) {
+        state_.midiOut->setOwnSound(sound_);
+    }
     if (newInstrument && outputInUse_) {
         selectInstrument();
     }
@@ -66,6 +69,13 @@ void TonePlayer::setOutputLevel(double levelDb) {
     levelDb_ = levelDb;
     if (state_.midiOut) {
         state_.midiOut->setLevelDb(levelDb);
+    }
+}
+
+void TonePlayer::setInteractive(bool interactive) {
+    interactive_ = interactive;
+    if (state_.midiOut) {
+        state_.midiOut->setInteractive(interactive);
     }
 }
 
@@ -92,6 +102,9 @@ void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
         reportFailure(state_.midiOut->errorText());
     }
     state_.midiOut->setLevelDb(levelDb_);
+    state_.midiOut->setOwnSound(sound_);
+    state_.midiOut->setInteractive(interactive_);
+    state_.midiOut->setRunActive(playing_);
     emit outputChanged(QString::fromStdString(state_.midiOut->name()));
     selectInstrument();
 }
@@ -269,6 +282,10 @@ void TonePlayer::send(std::uint32_t message) {
 void TonePlayer::setPlaying(bool playing) {
     if (playing_ != playing) {
         playing_ = playing;
+        // The band plays through the run, between the characters too, and ends with it.
+        if (state_.midiOut) {
+            state_.midiOut->setRunActive(playing);
+        }
         emit playingChanged(playing);
     }
 }

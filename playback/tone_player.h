@@ -43,6 +43,8 @@ public:
     void setPreferredOutput(const std::string& name) { preferredOutput_ = name; }
     /// @brief Note and velocity from the next Note On; a new instrument is selected at once.
     void setSound(const SoundSettings& sound);
+    /// @brief Latency matters more than a deep queue (the keyboard drill); kept across outputs.
+    void setInteractive(bool interactive);
     /// @brief The output's own level (the built-in synthesizer's), kept across outputs.
     void setOutputLevel(double levelDb);
     /// @brief Play: the tick length in milliseconds, then start, or go on from playPos.
@@ -118,6 +120,7 @@ private:
     SoundSettings sound_;
     std::uint32_t noteOff_ = noteOffMessage(SoundSettings{}); ///< ends the sounding note
     double levelDb_ = 0.0;
+    bool interactive_ = false;
     int bankInUse_ = 0; ///< the bank last selected on the output in use
     std::string preferredOutput_;
     bool outputInUse_ = false; ///< opened (or tried) and not closed since

@@ -82,6 +82,10 @@ RunId PlaybackSession::play() {
     return handOver(std::move(script), true, tickMs_);
 }
 
+void PlaybackSession::setInteractive(bool interactive) {
+    engine_.setInteractive(interactive);
+}
+
 void PlaybackSession::stop() {
     engine_.stop();
 }

@@ -57,6 +57,9 @@ public:
     /// @brief Play: the encoder's script, handed over if it changed since the last hand-over,
     /// at the current tick. While the same script plays, only the tick is taken.
     RunId play();
+    /// @brief For a window where latency matters (the keyboard drill): true keeps the sound
+    /// output's queue short while it is shown; false lets it grow after a dropout.
+    void setInteractive(bool interactive);
     /// @brief Stop: pauses within one tick, silencing a sounding note; play() goes on from
     /// there.
     void stop();

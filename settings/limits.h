@@ -38,6 +38,25 @@ inline constexpr Limits<int> bank{0, 127, 0};
 /// The built-in synthesizer's level against its own default, in dB.
 inline constexpr Limits<int> synthLevelDb{-40, 6, 0};
 
+/// The click-free tone's pitch in Hz, in steps of kToneHzStep.
+inline constexpr Limits<int> toneHz{300, 1200, 600};
+inline constexpr int kToneHzStep = 10;
+/// The click-free tone's rise and fall time, 10 % to 90 %, in milliseconds.
+inline constexpr Limits<int> riseMs{1, 10, 5};
+/// The band's signal-to-noise ratio in dB: the tone's power against the noise's in 500 Hz.
+inline constexpr Limits<int> snrDb{-10, 30, 10};
+/// The receiver filter's bandwidths in Hz; the first start takes the middle one.
+inline constexpr int kReceiverFilters[] = {250, 500, 2400};
+inline constexpr int kInitialReceiverFilter = 500;
+constexpr bool isReceiverFilter(int hz) {
+    for (const int filter : kReceiverFilters) {
+        if (filter == hz) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The Load File window's filter, by its place in the list.
 inline constexpr Limits<int> loadFileFilter{0, 1, 0};
 /// The Random window's class: Letters, Numbers, Simbols, All.

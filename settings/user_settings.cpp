@@ -31,7 +31,20 @@ const QString randomClass = QStringLiteral("random/class");
 const QString randomLength = QStringLiteral("random/length");
 const QString windows = QStringLiteral("windows");
 const QString sendingMidiInput = QStringLiteral("sending/midiInput");
+const QString clickFreeTone = QStringLiteral("sound/clickFreeTone");
+const QString toneHz = QStringLiteral("sound/toneHz");
+const QString riseMs = QStringLiteral("sound/riseMs");
+const QString noise = QStringLiteral("band/noise");
+const QString snrDb = QStringLiteral("band/snrDb");
+const QString filterHz = QStringLiteral("band/filterHz");
+const QString qsb = QStringLiteral("band/qsb");
+const QString qrn = QStringLiteral("band/qrn");
+const QString qrm = QStringLiteral("band/qrm");
 } // namespace key
+
+// Off or on, and the three steps of fading, static and other stations, as the file keeps them.
+constexpr Limits<int> kSwitch{0, 1, 0};
+constexpr Limits<int> kThreeSteps{0, 2, 0};
 
 // A bad value (out of range, of the wrong type, unparsable) gives its default; the reader
 // remembers having met one, so that a write can keep the user's file aside first.
@@ -64,7 +77,25 @@ public:
         return {.note = integer(key::note, defaults.note, limits::note),
                 .velocity = integer(key::velocity, defaults.velocity, limits::velocity),
                 .program = integer(key::program, defaults.program, limits::program),
-                .bank = integer(key::bank, defaults.bank, limits::bank)};
+                .bank = integer(key::bank, defaults.bank, limits::bank),
+                .clickFreeTone = integer(key::clickFreeTone, 0, kSwitch) == 1,
+                .tone = {.pitchHz = integer(key::toneHz, defaults.tone.pitchHz, limits::toneHz),
+                         .riseMs = integer(key::riseMs, defaults.tone.riseMs, limits::riseMs)},
+                .band = band()};
+    }
+
+    band::BandConditions band() {
+        const band::BandConditions defaults;
+        int filter = integer(key::filterHz, defaults.filterHz, {0, 100'000, 0});
+        if (!accept(key::filterHz, limits::isReceiverFilter(filter))) {
+            filter = defaults.filterHz;
+        }
+        return {.noise = integer(key::noise, 0, kSwitch) == 1,
+                .snrDb = integer(key::snrDb, defaults.snrDb, limits::snrDb),
+                .filterHz = filter,
+                .qsb = static_cast<band::Fading>(integer(key::qsb, 0, kThreeSteps)),
+                .qrn = static_cast<band::Intensity>(integer(key::qrn, 0, kThreeSteps)),
+                .qrm = static_cast<band::Intensity>(integer(key::qrm, 0, kThreeSteps))};
     }
 
     QMap<QString, QPoint> windowPositions() {
@@ -122,6 +153,18 @@ UserSettings readWith(Reader& reader) {
     settings.windowPositions = reader.windowPositions();
     settings.sendingMidiInput = reader.text(key::sendingMidiInput);
     return settings;
+}
+
+void writeBand(QSettings& file, const playback::SoundSettings& sound) {
+    file.setValue(key::clickFreeTone, sound.clickFreeTone ? 1 : 0);
+    file.setValue(key::toneHz, sound.tone.pitchHz);
+    file.setValue(key::riseMs, sound.tone.riseMs);
+    file.setValue(key::noise, sound.band.noise ? 1 : 0);
+    file.setValue(key::snrDb, sound.band.snrDb);
+    file.setValue(key::filterHz, sound.band.filterHz);
+    file.setValue(key::qsb, static_cast<int>(sound.band.qsb));
+    file.setValue(key::qrn, static_cast<int>(sound.band.qrn));
+    file.setValue(key::qrm, static_cast<int>(sound.band.qrm));
 }
 
 void writeWindowPositions(QSettings& file, const QMap<QString, QPoint>& positions) {
@@ -203,6 +246,7 @@ void writeUserSettings(QSettings& file, const UserSettings& settings) {
     file.setValue(key::velocity, settings.sound.velocity);
     file.setValue(key::program, settings.sound.program);
     file.setValue(key::bank, settings.sound.bank);
+    writeBand(file, settings.sound);
     file.setValue(key::outputName, settings.outputName);
     file.setValue(key::synthLevelDb, settings.synthLevelDb);
     file.setValue(key::loadFileFolder, settings.loadFileFolder);

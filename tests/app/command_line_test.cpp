@@ -11,6 +11,7 @@
 #include "morse/morse_encoder.h"
 #include "playback/script_timeline.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -147,6 +148,35 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "--instrument must be a whole number from 1 to 128"},
         ErrorCase{"SpeedWithoutExport", {"--tick", "20", kIn}, 2, "--tick only goes with --export"},
+        ErrorCase{"ToneTooLow",
+                  {"--export", kOut, "--tone", "299", kIn},
+                  2,
+                  "--tone must be a whole number from 300 to 1200"},
+        ErrorCase{"RiseTooLong",
+                  {"--export", kOut, "--rise", "11", kIn},
+                  2,
+                  "--rise must be a whole number from 1 to 10"},
+        ErrorCase{"SnrTooHigh",
+                  {"--export", kOut, "--snr", "31", kIn},
+                  2,
+                  "--snr must be a whole number from -10 to 30"},
+        ErrorCase{"FilterNotOffered",
+                  {"--export", kOut, "--filter", "300", kIn},
+                  2,
+                  "--filter must be one of 250, 500, 2400"},
+        ErrorCase{"QsbUnknown",
+                  {"--export", kOut, "--qsb", "medium", kIn},
+                  2,
+                  "--qsb must be slow or fast"},
+        ErrorCase{"QrmUnknown",
+                  {"--export", kOut, "--qrm", "many", kIn},
+                  2,
+                  "--qrm must be light or heavy"},
+        ErrorCase{"SeedNotANumber",
+                  {"--export", kOut, "--seed", "-1", kIn},
+                  2,
+                  "--seed must be a whole number from 0 to 18446744073709551615"},
+        ErrorCase{"BandWithoutExport", {"--qrn", "light", kIn}, 2, "--qrn only goes with --export"},
         ErrorCase{"MissingInput",
                   {"--export", kOut, "missing.txt"},
                   1,
@@ -189,6 +219,25 @@ TEST_F(ProgramTest, ExportsAudioSilentlyAtTheCharacterSpeed) {
     const auto audio = tonewick::testing::readAudioFile((folder.path() / "cq.wav").string());
     EXPECT_EQ(static_cast<std::int64_t>(audio.left.size()),
               tonewick::exporter::audioFrameCount(tonewick::morse::encodeTextToScript(kText), 30));
+}
+
+// Without the tone or band options the export is the one it always was, byte for byte; with
+// them it changes, and the same seed gives the same file.
+TEST_F(ProgramTest, BandOptionsChangeTheExportOnlyWhenGiven) {
+    const auto bytes = [this](const char* name) {
+        QFile file(QString::fromStdString((folder.path() / name).string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    ASSERT_EQ(run({"--export", "plain.wav", "cq.txt"}).exitCode, 0);
+    ASSERT_EQ(run({"--export", "seeded.wav", "--seed", "9", "cq.txt"}).exitCode, 0);
+    EXPECT_EQ(bytes("seeded.wav"), bytes("plain.wav"));
+    const QStringList band{"--tone", "650",  "--rise", "4",     "--snr", "6",     "--filter", "250",
+                           "--qsb",  "slow", "--qrn",  "light", "--qrm", "light", "--seed",   "9"};
+    ASSERT_EQ(run(QStringList{"--export", "band1.wav"} + band + QStringList{"cq.txt"}).exitCode, 0);
+    ASSERT_EQ(run(QStringList{"--export", "band2.wav"} + band + QStringList{"cq.txt"}).exitCode, 0);
+    EXPECT_NE(bytes("band1.wav"), bytes("plain.wav"));
+    EXPECT_EQ(bytes("band1.wav"), bytes("band2.wav"));
 }
 
 struct MidiRun {

@@ -28,7 +28,13 @@ using tonewick::settings::UserSettings;
 
 namespace {
 
-constexpr SoundSettings kSineE{.note = 76, .velocity = 100, .program = 80, .bank = 8};
+constexpr SoundSettings kSineE{.note = 76,
+                               .velocity = 100,
+                               .program = 80,
+                               .bank = 8,
+                               .clickFreeTone = false,
+                               .tone = {},
+                               .band = {}};
 
 QWidget* focused() {
     return QApplication::focusWidget();
@@ -90,7 +96,13 @@ class SettingsDialogTest : public QObject {
 private slots:
     void showsTheSettingsInUse() {
         UserSettings current;
-        current.sound = {.note = 69, .velocity = 90, .program = 80, .bank = 8};
+        current.sound = {.note = 69,
+                         .velocity = 90,
+                         .program = 80,
+                         .bank = 8,
+                         .clickFreeTone = false,
+                         .tone = {},
+                         .band = {}};
         current.effectiveWpm = 9.5;
         current.synthLevelDb = -3;
         SettingsDialog dialog(current, 30, false);
@@ -148,6 +160,74 @@ private slots:
             QVERIFY2(named, qPrintable(widget->objectName() + QStringLiteral(" ") +
                                        widget->metaObject()->className()));
         }
+    }
+
+    // The click-free tone and the band, chosen with the keyboard only: each control reached
+    // by its mnemonic, a list moved with the arrow keys, OK with Enter.
+    void bandConditionsWithKeys() {
+        namespace limits = tonewick::settings::limits;
+        SettingsDialog dialog(UserSettings{}, 30, true);
+        QSignalSpy applied(&dialog, &SettingsDialog::applied);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.isAncestorOf(focused()));
+        const auto* toneBox = child<QSpinBox>(dialog, "toneHzBox");
+        QCOMPARE(std::pair(toneBox->minimum(), toneBox->maximum()),
+                 std::pair(limits::toneHz.low, limits::toneHz.high));
+        QCOMPARE(toneBox->singleStep(), limits::kToneHzStep);
+        QCOMPARE(child<QSpinBox>(dialog, "riseBox")->maximum(), limits::riseMs.high);
+        QCOMPARE(child<QSpinBox>(dialog, "snrBox")->minimum(), limits::snrDb.low);
+        QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_Home);
+        QCOMPARE(child<QComboBox>(dialog, "instrumentBox")->currentText(),
+                 QStringLiteral("Sine, click-free"));
+        const std::pair<Qt::Key, QString> typed[] = {{Qt::Key_T, QStringLiteral("700")},
+                                                     {Qt::Key_M, QStringLiteral("3")},
+                                                     {Qt::Key_S, QStringLiteral("-5")}};
+        for (const auto& [key, text] : typed) {
+            QTest::keyClick(&dialog, key, Qt::AltModifier);
+            typeIntoFocused(text);
+        }
+        // The noise's check box: its mnemonic clicks it, a moment later.
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(child<QAbstractButton>(dialog, "noiseBox")->isChecked());
+        const std::pair<Qt::Key, int> moved[] = {
+            {Qt::Key_F, 1}, {Qt::Key_A, 2}, {Qt::Key_C, 1}, {Qt::Key_O, 2}};
+        for (const auto& [key, downs] : moved) {
+            QTest::keyClick(&dialog, key, Qt::AltModifier);
+            QVERIFY(qobject_cast<QComboBox*>(focused()) != nullptr);
+            for (int i = 0; i < downs; ++i) {
+                QTest::keyClick(focused(), Qt::Key_Down);
+            }
+        }
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(applied.count(), 1);
+        const SoundSettings sound = applied.at(0).at(0).value<UserSettings>().sound;
+        QVERIFY(sound.clickFreeTone);
+        QCOMPARE(sound.program, limits::program.initial); // kept for a MIDI port
+        QCOMPARE(sound.tone.pitchHz, 700);
+        QCOMPARE(sound.tone.riseMs, 3);
+        using tonewick::band::Fading;
+        using tonewick::band::Intensity;
+        QVERIFY(sound.band.noise);
+        QCOMPARE(sound.band.snrDb, -5);
+        QCOMPARE(sound.band.filterHz, 2400);
+        QCOMPARE(sound.band.qsb, Fading::Fast);
+        QCOMPARE(sound.band.qrn, Intensity::Light);
+        QCOMPARE(sound.band.qrm, Intensity::Heavy);
+    }
+
+    // Through a MIDI port the click-free tone can't be chosen, and the list says why.
+    void aMidiPortCannotTakeTheClickFreeTone() {
+        UserSettings current;
+        current.sound.clickFreeTone = true;
+        SettingsDialog dialog(current, 30, false);
+        auto* instrument = child<QComboBox>(dialog, "instrumentBox");
+        QCOMPARE(instrument->itemText(0),
+                 QStringLiteral("Sine, click-free (built-in synthesizer only)"));
+        QVERIFY(
+            !(instrument->model()->flags(instrument->model()->index(0, 0)) & Qt::ItemIsEnabled));
+        QCOMPARE(instrument->currentText(), QStringLiteral("81 Lead 1 (square)"));
     }
 
     void okTakesWhatWasTyped() {

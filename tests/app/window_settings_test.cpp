@@ -63,8 +63,13 @@ private slots:
     // The user picks a sine at 659 Hz and 8 WPM effective at 20 WPM characters, and the
     // other windows' choices; the next start has every one of them.
     void everythingStaysAcrossARestart() {
-        const tonewick::playback::SoundSettings sine{
-            .note = 76, .velocity = 100, .program = 80, .bank = 8};
+        const tonewick::playback::SoundSettings sine{.note = 76,
+                                                     .velocity = 100,
+                                                     .program = 80,
+                                                     .bank = 8,
+                                                     .clickFreeTone = false,
+                                                     .tone = {},
+                                                     .band = {}};
         {
             MainWindowFixture fixture;
             restoreWindows(readFile(), windowsOf(fixture));

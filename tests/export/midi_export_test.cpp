@@ -44,7 +44,7 @@ std::vector<MidiEvent> expectedEvents(const std::string& script, const ExportSet
 TEST_P(MidiExportTest, HoldsEveryMessageAtItsTicksTime) {
     const MidiCase& c = GetParam();
     const std::string script = tonewick::morse::encodeTextToScript(c.text);
-    const ExportSettings settings{c.tickMs, c.sound, {}};
+    const ExportSettings settings{c.tickMs, c.sound, {}, {}};
     const auto target = folder.path() / "cq.mid";
 
     ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
@@ -60,13 +60,13 @@ TEST_P(MidiExportTest, HoldsEveryMessageAtItsTicksTime) {
     EXPECT_EQ(tonewick::testing::filesIn(folder.path()), std::vector<std::string>{"cq.mid"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, MidiExportTest,
-                         ::testing::Values(MidiCase{"Fastest", "CQ CQ DE EA4XYZ", 5, {}},
-                                           MidiCase{"Default", "PARIS PARIS", 48, {}},
-                                           MidiCase{
-                                               "SlowestOtherSound", "SOS?", 50, {69, 100, 19, 8}},
-                                           MidiCase{"EmptyScript", "", 48, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, MidiExportTest,
+    ::testing::Values(MidiCase{"Fastest", "CQ CQ DE EA4XYZ", 5, {}},
+                      MidiCase{"Default", "PARIS PARIS", 48, {}},
+                      MidiCase{"SlowestOtherSound", "SOS?", 50, {69, 100, 19, 8, false, {}, {}}},
+                      MidiCase{"EmptyScript", "", 48, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MidiExport, LongScriptKeepsExactTimesAcrossLongDeltas) {
     // Word gaps at 50 ms make deltas of more than one byte; a long text makes the track
@@ -78,7 +78,7 @@ TEST(MidiExport, LongScriptKeepsExactTimesAcrossLongDeltas) {
     const std::string script = tonewick::morse::encodeTextToScript(text);
     tonewick::test::TempFolder folder;
     const auto target = folder.path() / "long.midi";
-    const ExportSettings settings{50, {}, {}};
+    const ExportSettings settings{50, {}, {}, {}};
     ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
                                                  tonewick::testing::keepGoing));
     EXPECT_EQ(tonewick::testing::readMidiFile(target.string()).tracks.at(0),

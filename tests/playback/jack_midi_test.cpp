@@ -130,7 +130,13 @@ TEST_F(JackMidi, PlaysATextNoteForNoteOnTheLastPort) {
 // picks the recorder's port and says so once; the sine is selected with Bank Select first.
 TEST_F(JackMidi, ThePreferredSoundReachesThePortWhenThePreferredOutputIsGone) {
     tonewick::playback::PlaybackPreferences preferences;
-    preferences.sound = {.note = 69, .velocity = 100, .program = 80, .bank = 8};
+    preferences.sound = {.note = 69,
+                         .velocity = 100,
+                         .program = 80,
+                         .bank = 8,
+                         .clickFreeTone = false,
+                         .tone = {},
+                         .band = {}};
     preferences.outputName = "Unplugged keyer:out (JACK)";
     PlaybackEngine engine(preferences);
     QSignalSpy finished(&engine, &PlaybackEngine::finished);

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptTimeline, UsesTheSoundSettingsMessages) {
-    const SoundSettings sound{69, 100, 0, 2};
+    const SoundSettings sound{69, 100, 0, 2, false, {}, {}};
     const auto instrument = tonewick::playback::instrumentMessages(sound);
     ASSERT_EQ(instrument.size(), 2U) << "bank select, then the program";
     const Timeline expected{{0, instrument[0]},

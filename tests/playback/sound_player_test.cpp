@@ -17,7 +17,13 @@ namespace midi = tonewick::playback::midi;
 
 using Messages = std::vector<std::uint32_t>;
 
-constexpr SoundSettings kSine{.note = 69, .velocity = 100, .program = 80, .bank = 8};
+constexpr SoundSettings kSine{.note = 69,
+                              .velocity = 100,
+                              .program = 80,
+                              .bank = 8,
+                              .clickFreeTone = false,
+                              .tone = {},
+                              .band = {}};
 constexpr std::uint32_t kBankEight = 0x000800B0;
 constexpr std::uint32_t kBankZero = 0x000000B0;
 constexpr std::uint32_t kSineOn = 0x00644590;

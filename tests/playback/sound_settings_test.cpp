@@ -14,7 +14,13 @@ TEST(SoundSettings, DefaultsSendThePlayersThreeMessagesByteForByte) {
 }
 
 TEST(SoundSettings, ABankOtherThanZeroIsSelectedBeforeTheProgram) {
-    const SoundSettings sine{.note = 69, .velocity = 100, .program = 80, .bank = 8};
+    const SoundSettings sine{.note = 69,
+                             .velocity = 100,
+                             .program = 80,
+                             .bank = 8,
+                             .clickFreeTone = false,
+                             .tone = {},
+                             .band = {}};
     EXPECT_EQ(instrumentMessages(sine), (std::vector<std::uint32_t>{0x000800B0, 0x000050C0}));
     EXPECT_EQ(noteOnMessage(sine), 0x00644590U);
     EXPECT_EQ(noteOffMessage(sine), 0x00004590U);

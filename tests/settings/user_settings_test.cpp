@@ -48,7 +48,18 @@ UserSettings everythingChanged() {
     UserSettings settings;
     settings.tickMs = 30;
     settings.effectiveWpm = 8.5;
-    settings.sound = {.note = 79, .velocity = 100, .program = 80, .bank = 8};
+    settings.sound = {.note = 79,
+                      .velocity = 100,
+                      .program = 80,
+                      .bank = 8,
+                      .clickFreeTone = true,
+                      .tone = {.pitchHz = 720, .riseMs = 3},
+                      .band = {.noise = true,
+                               .snrDb = -4,
+                               .filterHz = 250,
+                               .qsb = tonewick::band::Fading::Slow,
+                               .qrn = tonewick::band::Intensity::Heavy,
+                               .qrm = tonewick::band::Intensity::Light}};
     settings.outputName = QStringLiteral("Midi Through:Port 0 \u00e9");
     settings.synthLevelDb = -12;
     settings.loadFileFolder = QStringLiteral("/home/ham/Morse texts");
@@ -131,6 +142,21 @@ void classDefault(UserSettings& s) {
 void lengthDefault(UserSettings& s) {
     s.randomLength = kDefaults.randomLength;
 }
+void toneDefault(UserSettings& s) {
+    s.sound.tone.pitchHz = kDefaults.sound.tone.pitchHz;
+}
+void riseDefault(UserSettings& s) {
+    s.sound.tone.riseMs = kDefaults.sound.tone.riseMs;
+}
+void snrDefault(UserSettings& s) {
+    s.sound.band.snrDb = kDefaults.sound.band.snrDb;
+}
+void receiverFilterDefault(UserSettings& s) {
+    s.sound.band.filterHz = kDefaults.sound.band.filterHz;
+}
+void qsbDefault(UserSettings& s) {
+    s.sound.band.qsb = kDefaults.sound.band.qsb;
+}
 void placeDefault(UserSettings& s) {
     s.windowPositions.remove(QStringLiteral("Form1"));
 }
@@ -181,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"[sound]\nsynthLevelDb=7", "above the top", levelDefault},
                     BadValue{"[sound]\nsynthLevelDb=loud", "not a number", levelDefault},
                     BadValue{"[loadFile]\nfilter=2", "no such filter", filterDefault},
+                    BadValue{"[sound]\ntoneHz=1210", "above the top", toneDefault},
+                    BadValue{"[sound]\nriseMs=0", "no edge", riseDefault},
+                    BadValue{"[band]\nsnrDb=31", "above the top", snrDefault},
+                    BadValue{"[band]\nfilterHz=300", "no such filter", receiverFilterDefault},
+                    BadValue{"[band]\nqsb=3", "no such fading", qsbDefault},
                     BadValue{"[random]\nclass=4", "no such class", classDefault},
                     BadValue{"[random]\nlength=0", "below 1", lengthDefault},
                     BadValue{"[random]\nlength=8", "above 7", lengthDefault},

@@ -26,7 +26,13 @@ using tonewick::testing::SynthRecording;
 constexpr double kRate = SynthRecording::kSampleRate;
 
 // The General MIDI soundfont's sine preset, at A above middle C.
-constexpr SoundSettings kSineA{.note = 69, .velocity = 100, .program = 80, .bank = 8};
+constexpr SoundSettings kSineA{.note = 69,
+                               .velocity = 100,
+                               .program = 80,
+                               .bank = 8,
+                               .clickFreeTone = false,
+                               .tone = {},
+                               .band = {}};
 
 class SynthSound : public ::testing::Test {
 protected:

@@ -3,6 +3,8 @@
 // as far apart as they were sent.
 #include "playback/timed_renderer.h"
 
+#include "band/sound_engine.h"
+
 #include "playback/midi_output.h"
 #include "playback/synth_environment.h"
 #include "tone_analysis.h"
@@ -59,8 +61,12 @@ protected:
     // Renders @p buffers buffers, buffer b asked for at askedAtNs(b), posting each message
     // once the clock has passed its sending. The left channel.
     std::vector<float> drive(const std::function<std::int64_t(int)>& askedAtNs, int buffers,
-                             const std::vector<Message>& messages) {
+                             const std::vector<Message>& messages,
+                             std::unique_ptr<tonewick::band::SoundEngine> engine = nullptr) {
         TimedRenderer renderer(synth, &virtualClock);
+        if (engine) {
+            renderer.setSoundEngine(std::move(engine));
+        }
         std::vector<float> left(kFrames);
         std::vector<float> right(kFrames);
         std::vector<float> recorded;
@@ -165,5 +171,35 @@ INSTANTIATE_TEST_SUITE_P(FullQueue, StalledDriver,
                                            StallCase{"BacklogOverflowsEndingOnNoteOff", 4000},
                                            StallCase{"BacklogOverflowsEndingOnNoteOn", 4001}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The click-free tone takes the notes in the synthesizer's place; noise plays from the run's
+// start to its end, between the notes too, and never around a note sent outside a run.
+TEST_F(RendererDriver, TheBandFollowsTheRunAndTheClickFreeToneTakesTheNotes) {
+    tonewick::band::EngineSetup setup;
+    setup.clickFreeTone = true;
+    setup.band.noise = true;
+    setup.band.snrDb = 10;
+    constexpr std::int64_t kMs = 1'000'000;
+    const std::vector<Message> messages{{100 * kMs, midi::kNoteOn},
+                                        {200 * kMs, midi::kNoteOff},
+                                        {300 * kMs, TimedRenderer::kRunStarts},
+                                        {400 * kMs, midi::kNoteOn},
+                                        {500 * kMs, midi::kNoteOff},
+                                        {600 * kMs, TimedRenderer::kRunEnds}};
+    const std::vector<float> out = drive([](int b) { return b * kPeriodNs; }, 150, messages,
+                                         std::make_unique<tonewick::band::SoundEngine>(setup));
+    const auto rmsBetween = [&out](int fromMs, int toMs) {
+        const auto from = static_cast<std::size_t>(fromMs * 48);
+        const auto to = static_cast<std::size_t>(toMs * 48);
+        return tonewick::analysis::rms(std::span<const float>(out).subspan(from, to - from));
+    };
+    const double lead = rmsBetween(10, 90);
+    EXPECT_GT(rmsBetween(130, 190), 0.3) << "the click-free tone did not sound";
+    EXPECT_EQ(rmsBetween(230, 290), 0.0) << "something sounded after a note outside a run";
+    EXPECT_GT(rmsBetween(330, 390), 0.02) << "no noise in the run before its first note";
+    EXPECT_GT(rmsBetween(530, 590), 0.02) << "no noise between the run's notes";
+    EXPECT_EQ(rmsBetween(650, 790), 0.0) << "noise went on after the run";
+    EXPECT_EQ(lead, 0.0);
+}
 
 } // namespace
