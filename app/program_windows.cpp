@@ -22,6 +22,7 @@
 #include "settings/settings_store.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tonewick::app {
 
@@ -65,6 +66,11 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         playback::SoundSettings sound = main->userSettings().sound;
         sound.note = std::clamp(sound.note + semitones, settings::limits::note.low,
                                 settings::limits::note.high);
+        // The click-free tone is pitched in Hz; it moves by the same interval.
+        const double shiftedHz = sound.tone.pitchHz * std::exp2(semitones / 12.0);
+        sound.tone.pitchHz =
+            std::clamp(static_cast<int>(std::lround(shiftedHz)), settings::limits::toneHz.low,
+                       settings::limits::toneHz.high);
         engine.setSound(sound);
     };
     sprint_ = new SprintWindow(

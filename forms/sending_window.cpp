@@ -231,13 +231,17 @@ void SendingWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// The sidetone must follow the key: while the window is shown, the sound output's queue
+// stays short.
 void SendingWindow::hideEvent(QHideEvent* event) {
     stopTry();
     closeMidiInputs();
+    session_.setInteractive(false);
     QWidget::hideEvent(event);
 }
 
 void SendingWindow::showEvent(QShowEvent* event) {
+    session_.setInteractive(true);
     openMidiInputs();
     QWidget::showEvent(event);
 }

@@ -47,6 +47,16 @@ int MessageLog::closeCount() const {
     return closes_;
 }
 
+void MessageLog::recordInteractive(bool interactive) {
+    const std::lock_guard lock(mutex_);
+    interactive_ = interactive;
+}
+
+bool MessageLog::interactive() const {
+    const std::lock_guard lock(mutex_);
+    return interactive_;
+}
+
 RecordingOutput::RecordingOutput(std::shared_ptr<MessageLog> log, std::string name)
     : log_(std::move(log)), name_(std::move(name)) {}
 

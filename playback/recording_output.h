@@ -35,12 +35,16 @@ public:
     std::vector<std::uint32_t> values() const;
     int openCount() const;
     int closeCount() const;
+    /// @brief Whether the output was last told to keep its queue short.
+    void recordInteractive(bool interactive);
+    bool interactive() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<RecordedMessage> messages_;
     int opens_ = 0;
     int closes_ = 0;
+    bool interactive_ = false;
 };
 
 /// @brief An output that records every message instead of sounding it (tests, benchmarks).
@@ -58,6 +62,7 @@ public:
     std::uint32_t send(std::uint32_t packedMessage) override;
     void close() override;
     std::string errorText() const override { return errorText_; }
+    void setInteractive(bool interactive) override { log_->recordInteractive(interactive); }
 
 private:
     std::shared_ptr<MessageLog> log_;

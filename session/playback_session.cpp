@@ -2,6 +2,8 @@
 
 #include "playback/playback_engine.h"
 
+#include <algorithm>
+
 namespace tonewick::session {
 
 using playback::PlaybackEngine;
@@ -83,7 +85,8 @@ RunId PlaybackSession::play() {
 }
 
 void PlaybackSession::setInteractive(bool interactive) {
-    engine_.setInteractive(interactive);
+    interactiveWindows_ = std::max(0, interactiveWindows_ + (interactive ? 1 : -1));
+    engine_.setInteractive(interactiveWindows_ > 0);
 }
 
 void PlaybackSession::stop() {

@@ -57,8 +57,9 @@ public:
     /// @brief Play: the encoder's script, handed over if it changed since the last hand-over,
     /// at the current tick. While the same script plays, only the tick is taken.
     RunId play();
-    /// @brief For a window where latency matters (the keyboard drill): true keeps the sound
-    /// output's queue short while it is shown; false lets it grow after a dropout.
+    /// @brief For a window where latency matters (the keyboard drill, sending practice):
+    /// true while it is shown keeps the sound output's queue short; false when it hides. The
+    /// queue may grow after a dropout again only once no such window is shown.
     void setInteractive(bool interactive);
     /// @brief Stop: pauses within one tick, silencing a sounding note; play() goes on from
     /// there.
@@ -107,7 +108,8 @@ private:
     bool currentRunning_ = false;
     bool finishedSeen_ = false; ///< the player reported the current script's end mark
     bool playerPlaying_ = false;
-    quint64 endCheck_ = 0; ///< the token that settles how the current run stopped
+    int interactiveWindows_ = 0; ///< shown windows that asked for a short queue
+    quint64 endCheck_ = 0;       ///< the token that settles how the current run stopped
     RunId endCheckRun_ = 0;
 };
 

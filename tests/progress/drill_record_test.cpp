@@ -37,7 +37,8 @@ TEST(DrillRecord, AVersion3FileKeepsItsChecksAndGainsTheDrills) {
         ASSERT_EQ(record.open(file.path), RecordStatus::Open);
         ASSERT_TRUE(record.store(makeCheck(juneNoon(3), progress::kRandomDrill, "abc", "abd")));
         QSqlQuery query(record.database());
-        for (const char* table : {"sprint_items", "sprint_attempts", "recognition_answers"}) {
+        for (const char* table :
+             {"sprint_items", "sprint_attempts", "recognition_answers", "fist_measures"}) {
             ASSERT_TRUE(query.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
         }
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 3")));

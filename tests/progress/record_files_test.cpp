@@ -93,6 +93,9 @@ TEST(RecordMigration, AVersion3FileKeepsItsChecksAndTakesSendingChecksWithTheirF
         ASSERT_TRUE(record.store(makeCheck(juneNoon(1), kRandomDrill, "abc", "abd")));
     }
     writeDirectly(file.path, {QStringLiteral("DROP TABLE fist_measures"),
+                              QStringLiteral("DROP TABLE sprint_items"),
+                              QStringLiteral("DROP TABLE sprint_attempts"),
+                              QStringLiteral("DROP TABLE recognition_answers"),
                               QStringLiteral("PRAGMA user_version = 3")});
     ProgressRecord record;
     ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();

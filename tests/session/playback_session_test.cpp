@@ -172,3 +172,22 @@ TEST_F(PlaybackSessionTest, ATextAtItsOwnTickLeavesTheSessionsSpeed) {
 }
 
 } // namespace
+
+// The keyboard drill and sending practice may be open together: the queue stays short until
+// the last of them hides.
+TEST_F(PlaybackSessionTest, TheQueueStaysShortWhileAnyWindowThatAskedIsShown) {
+    auto interactiveBecomes = [&](bool expected) {
+        return QTest::qWaitFor([&] { return log->interactive() == expected; }, kWaitMs);
+    };
+    session.setInteractive(true); // the Keyboard window shows
+    session.setInteractive(true); // the Sending window shows
+    ASSERT_TRUE(interactiveBecomes(true));
+    session.setInteractive(false); // the Keyboard window hides
+    QTest::qWait(50);
+    EXPECT_TRUE(log->interactive());
+    session.setInteractive(false); // the Sending window hides
+    EXPECT_TRUE(interactiveBecomes(false));
+    session.setInteractive(false); // a stray hide never takes the next window's request away
+    session.setInteractive(true);
+    EXPECT_TRUE(interactiveBecomes(true));
+}
