@@ -8,21 +8,11 @@ build=${TONEWICK_BUILD_DIR:-$root/build}
 periods=${TONEWICK_JACK_PERIODS:-"64 256"}
 cmake --build "$build" --target sending_bench >/dev/null
 
-jackd_pid=
-stop_server() {
-    if [ -n "$jackd_pid" ]; then
-        kill "$jackd_pid" 2>/dev/null || true
-        wait "$jackd_pid" 2>/dev/null || true
-        jackd_pid=
-    fi
-}
-trap stop_server EXIT
+source "$root/tests/support/private_jack.sh"
+trap jack_stop EXIT
 
 for period in $periods; do
-    export JACK_DEFAULT_SERVER=tonewick-sending-$$-$period
-    jackd -n "$JACK_DEFAULT_SERVER" -P 70 -d dummy -r 48000 -p "$period" >/dev/null 2>&1 &
-    jackd_pid=$!
-    jack_wait --server "$JACK_DEFAULT_SERVER" --wait --timeout 10 >/dev/null 2>&1
+    jack_start "$period"
     "$build/bench/sending_bench" --jack 2>&1 | grep -v '^$' || true
-    stop_server
+    jack_stop
 done

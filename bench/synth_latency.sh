@@ -11,10 +11,8 @@ build=${TONEWICK_BUILD_DIR:-$root/build}
 period=${TONEWICK_JACK_PERIOD:-256}
 cmake --build "$build" --target synth_latency >/dev/null
 
-export JACK_DEFAULT_SERVER=tonewick-bench-$$
-jackd -n "$JACK_DEFAULT_SERVER" -P 70 -d dummy -r 48000 -p "$period" >/dev/null 2>&1 &
-jackd_pid=$!
-trap 'kill "$jackd_pid" 2>/dev/null; wait "$jackd_pid" 2>/dev/null || true' EXIT
-jack_wait --server "$JACK_DEFAULT_SERVER" --wait --timeout 10 >/dev/null 2>&1
+source "$root/tests/support/private_jack.sh"
+trap jack_stop EXIT
+jack_start "$period"
 
 "$build/bench/synth_latency" "$@"
