@@ -8,9 +8,10 @@
 namespace tonewick::playback {
 
 /// @brief Where messages wait, in order, while the queue to the audio thread is full (the
-/// audio driver stalled). Its room is reserved up front; when that too runs out, the
-/// messages that a later one overrides (the same note, the same controller) are dropped, so
-/// what the synthesizer ends up with stays the same. Not thread-safe: its owner locks.
+/// audio driver stalled). Its room is reserved up front; when that too runs out, whole
+/// elements (a Note On and the Note Off after it) and messages that a later one overrides
+/// (the same controller) are dropped, so what the synthesizer ends up with stays the same
+/// and no two elements are joined. Not thread-safe: its owner locks.
 class MessageBacklog {
 public:
     static constexpr std::size_t kCapacity = 1024;

@@ -36,11 +36,14 @@ std::int64_t StreamClock::minLeadNs() const {
     return lowest;
 }
 
-std::int64_t StreamClock::sampleFor(std::int64_t sentNs) {
+std::int64_t StreamClock::onTimeSample(std::int64_t sentNs) const {
     const std::int64_t targetNs = sentNs - originNs_ - minLeadNs() + periodNs_ + kGuardNs;
-    const auto target =
-        static_cast<std::int64_t>(std::llround(static_cast<double>(targetNs) * sampleRate_ / 1e9));
-    lastPlaced_ = std::max({target, bufferStart_, lastPlaced_});
+    return static_cast<std::int64_t>(
+        std::llround(static_cast<double>(targetNs) * sampleRate_ / 1e9));
+}
+
+std::int64_t StreamClock::sampleFor(std::int64_t sentNs) {
+    lastPlaced_ = std::max({onTimeSample(sentNs), bufferStart_, lastPlaced_});
     return lastPlaced_;
 }
 

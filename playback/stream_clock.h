@@ -35,6 +35,10 @@ public:
     /// @brief The stream sample for a message sent at @p sentNs; never before the buffer
     /// being rendered, and never before the sample given to the message before it.
     std::int64_t sampleFor(std::int64_t sentNs);
+    /// @brief The stream sample heard the fixed time after @p sentNs, even when it is past.
+    std::int64_t onTimeSample(std::int64_t sentNs) const;
+    /// @brief The first sample of the buffer being rendered.
+    std::int64_t bufferStart() const { return bufferStart_; }
     bool started() const { return started_; }
 
 private:

@@ -14,15 +14,6 @@ bool isMarker(std::uint32_t message) {
     return (message & 0xFF000000U) != 0U;
 }
 
-bool isNoteMessage(std::uint32_t message) {
-    const std::uint32_t kind = message & 0xF0U;
-    return kind == 0x90U || kind == 0x80U;
-}
-
-bool isNoteOn(std::uint32_t message) {
-    return (message & 0xF0U) == 0x90U && ((message >> 16U) & 0x7FU) != 0U;
-}
-
 double synthSampleRate(fluid_synth_t* synth) {
     double rate = 48000.0;
     fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
@@ -60,6 +51,7 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
     if (!clock_) {
         // The driver may have changed the rate (a JACK server imposes its own).
         clock_.emplace(synthSampleRate(synth_));
+        spacing_.emplace(synthSampleRate(synth_));
     }
     clock_->bufferStarted(rendered_, len, now_());
     if (engineWaiting_.load(std::memory_order_acquire)) {
@@ -69,6 +61,7 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
     if (backlogWaiting_.load(std::memory_order_acquire)) {
         takeBacklog();
     }
+    placeHeld();
     int done = 0;
     int result = FLUID_OK;
     while (placedCount_ > 0) {
@@ -115,26 +108,44 @@ void TimedRenderer::takeBacklog() {
     }
 }
 
-// After a stall, the messages sent meanwhile all land on one sample. Played one by one they
-// would start and end hundreds of voices at once, more than the synthesizer's event queue
-// takes (lost events leave voices sounding); only the last one for a note changes anything.
+// Messages sent less than a sample apart land on one sample; played one by one, a burst of
+// them would start and end hundreds of voices at once, more than the synthesizer's event
+// queue takes (lost events leave voices sounding), so only the last one for a note counts.
+// Never a Note Off followed by a Note On, though: that would join two elements into one.
 bool TimedRenderer::overriddenAtOnce(const Placed& message) const {
     if (placedCount_ < 2 || isMarker(message.message)) {
         return false;
     }
     const Placed& after = placed_[(placedHead_ + 1) % placed_.size()];
-    return after.sample == message.sample &&
+    const bool joinsElements =
+        isNoteMessage(message.message) && !isNoteOn(message.message) && isNoteOn(after.message);
+    return after.sample == message.sample && !joinsElements &&
            messageTarget(after.message) == messageTarget(message.message);
 }
 
+// Room for two: a message may bring a held one with it.
 bool TimedRenderer::placeNext(const TimedMidiMessage& message) {
-    if (placedCount_ == placed_.size()) {
+    if (placedCount_ + 2 > placed_.size()) {
         return false;
     }
-    placed_[(placedHead_ + placedCount_) % placed_.size()] = {message.message,
-                                                              clock_->sampleFor(message.sentNs)};
-    ++placedCount_;
+    placeAll(spacing_->take(message.message, message.sentNs, clock_->onTimeSample(message.sentNs),
+                            rendered_));
     return true;
+}
+
+void TimedRenderer::placeHeld() {
+    if (placedCount_ + 2 <= placed_.size()) {
+        placeAll(spacing_->flush(rendered_));
+    }
+}
+
+void TimedRenderer::placeAll(const MessageSpacing::Placements& placements) {
+    for (std::size_t i = 0; i < placements.count; ++i) {
+        const MessageSpacing::Placement& placement = placements.items[i];
+        placed_[(placedHead_ + placedCount_) % placed_.size()] = {placement.message,
+                                                                  placement.sample};
+        ++placedCount_;
+    }
 }
 
 void TimedRenderer::setSoundEngine(std::unique_ptr<band::SoundEngine> engine) {

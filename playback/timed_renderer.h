@@ -3,6 +3,7 @@
 #include "band/sound_engine.h"
 #include "playback/message_backlog.h"
 #include "playback/message_queue.h"
+#include "playback/message_spacing.h"
 #include "playback/stream_clock.h"
 
 #include <fluidsynth.h>
@@ -66,6 +67,8 @@ private:
     void takeQueued();
     void takeBacklog();
     bool placeNext(const TimedMidiMessage& message);
+    void placeAll(const MessageSpacing::Placements& placements);
+    void placeHeld();
     bool overriddenAtOnce(const Placed& message) const;
     int renderPart(int offset, int frames, const Buffers& buffers);
     void apply(std::uint32_t message);
@@ -79,6 +82,7 @@ private:
     MessageBacklog backlog_;
     std::atomic<bool> backlogWaiting_{false};
     std::optional<StreamClock> clock_;
+    std::optional<MessageSpacing> spacing_;
     std::array<Placed, MessageQueue::kCapacity> placed_{};
     std::size_t placedHead_ = 0;
     std::size_t placedCount_ = 0;

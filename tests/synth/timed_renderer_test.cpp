@@ -5,13 +5,18 @@
 
 #include "band/sound_engine.h"
 
+#include "morse/morse_table.h"
+#include "note_decoder.h"
 #include "playback/midi_output.h"
+#include "playback/recording_output.h"
 #include "playback/synth_environment.h"
 #include "tone_analysis.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,7 +91,7 @@ protected:
     }
 
     static std::vector<tonewick::analysis::ToneRun> tones(const std::vector<float>& samples) {
-        return tonewick::analysis::findToneRuns(samples, 0.1F * tonewick::analysis::peak(samples),
+        return tonewick::analysis::findToneRuns(samples, 0.5F * tonewick::analysis::peak(samples),
                                                 480);
     }
 
@@ -201,5 +206,119 @@ TEST_F(RendererDriver, TheBandFollowsTheRunAndTheClickFreeToneTakesTheNotes) {
     EXPECT_EQ(rmsBetween(650, 790), 0.0) << "noise went on after the run";
     EXPECT_EQ(lead, 0.0);
 }
+
+// A run of 20 WPM Morse (60 ms a dit) through a driver that stalls once in its middle. The
+// messages sent during the stall reach the renderer all at once, long after their samples:
+// the elements must still sound as long, and as far apart, as they were sent.
+constexpr std::int64_t kMs = 1'000'000;
+constexpr std::int64_t kDitNs = 60 * kMs;
+constexpr std::int64_t kScriptStartNs = 100 * kMs;
+
+// The run's messages: a Note On and a Note Off for each element, with the encoder's gaps.
+std::vector<Message> runOf(const std::string& text) {
+    std::vector<Message> messages{{kScriptStartNs - 50 * kMs, TimedRenderer::kRunStarts}};
+    std::int64_t at = kScriptStartNs;
+    for (const char character : text) {
+        if (character == ' ') {
+            at += 4 * kDitNs; // 3 dits after the character already, 7 in all
+            continue;
+        }
+        for (const char element : std::string(tonewick::morse::codeFor(character))) {
+            messages.push_back({at, midi::kNoteOn});
+            at += element == '-' ? 3 * kDitNs : kDitNs;
+            messages.push_back({at, midi::kNoteOff});
+            at += kDitNs;
+        }
+        at += 2 * kDitNs;
+    }
+    messages.push_back({at, TimedRenderer::kRunEnds});
+    return messages;
+}
+
+struct DriverStall {
+    const char* name;
+    std::int64_t stallNs;
+    bool catchesUp; ///< asks for the buffers it missed at once (a late wake-up), or not (an
+                    ///< underrun)
+};
+
+void PrintTo(const DriverStall& stall, std::ostream* out) {
+    *out << stall.name;
+}
+
+// Asks for a buffer every period, except that from kStallAtNs on it is stallNs late: for
+// good after an underrun, or only for the buffers due in the stall after a late wake-up.
+std::function<std::int64_t(int)> stallingDriver(const DriverStall& stall) {
+    constexpr std::int64_t kStallAtNs = 700 * kMs + 123'456;
+    return [stall](int buffer) {
+        const std::int64_t dueNs = buffer * kPeriodNs;
+        if (dueNs < kStallAtNs) {
+            return dueNs;
+        }
+        return stall.catchesUp ? std::max(dueNs, kStallAtNs + stall.stallNs)
+                               : dueNs + stall.stallNs;
+    };
+}
+
+class StallingDriver : public RendererDriver, public ::testing::WithParamInterface<DriverStall> {
+protected:
+    std::vector<tonewick::analysis::ToneRun> runsOf(const std::vector<Message>& run,
+                                                    const std::function<std::int64_t(int)>& at) {
+        const std::int64_t lengthNs = run.back().sentNs + 400 * kMs + GetParam().stallNs;
+        return tones(drive(at, static_cast<int>(lengthNs / kPeriodNs), run));
+    }
+
+    // What a listener copies: each tone as a Note On and a Note Off at its edges, the
+    // instrument's release (@p releaseSamples) taken off.
+    static std::string copied(const std::vector<tonewick::analysis::ToneRun>& runs,
+                              std::size_t releaseSamples) {
+        std::vector<tonewick::playback::RecordedMessage> messages;
+        const auto at = [](std::size_t sample) {
+            return std::chrono::steady_clock::time_point{} +
+                   std::chrono::nanoseconds(
+                       static_cast<std::int64_t>(double(sample) / kRate * 1e9));
+        };
+        for (const auto& run : runs) {
+            messages.push_back({midi::kNoteOn, at(run.begin), {}});
+            messages.push_back({midi::kNoteOff, at(run.end - releaseSamples), {}});
+        }
+        // The decoder counts in half-dits.
+        return NoteDecoder(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").decode(messages);
+    }
+};
+
+TEST_P(StallingDriver, EveryElementAndGapKeepsItsLengthAndTheTextReadsTheSame) {
+    // A train of 20 dits, and a text with dahs and word spaces.
+    for (const std::string text : {"HHHHH", "PARIS CQ TEST"}) {
+        SCOPED_TRACE(text);
+        const auto steady = runsOf(runOf(text), [](int buffer) { return buffer * kPeriodNs; });
+        const auto stalled = runsOf(runOf(text), stallingDriver(GetParam()));
+        ASSERT_EQ(stalled.size(), steady.size()) << "an element was lost or two ran together";
+        for (std::size_t i = 0; i < steady.size(); ++i) {
+            // FluidSynth starts and ends notes on 64-sample blocks.
+            EXPECT_NEAR(double(stalled[i].end - stalled[i].begin),
+                        double(steady[i].end - steady[i].begin), 64.0)
+                << "element " << i;
+            if (i > 0) {
+                EXPECT_NEAR(double(stalled[i].begin - stalled[i - 1].end),
+                            double(steady[i].begin - steady[i - 1].end), 64.0)
+                    << "gap before element " << i;
+            }
+        }
+        // Both texts begin with a dit.
+        const std::size_t release = steady[0].end - steady[0].begin - kDitNs * 48 / kMs;
+        EXPECT_EQ(copied(steady, release), text);
+        EXPECT_EQ(copied(stalled, release), text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MidRun, StallingDriver,
+                         ::testing::Values(DriverStall{"Underrun30ms", 30 * kMs, false},
+                                           DriverStall{"Underrun100ms", 100 * kMs, false},
+                                           DriverStall{"Underrun300ms", 300 * kMs, false},
+                                           DriverStall{"LateWakeUp30ms", 30 * kMs, true},
+                                           DriverStall{"LateWakeUp100ms", 100 * kMs, true},
+                                           DriverStall{"LateWakeUp300ms", 300 * kMs, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
