@@ -3,6 +3,7 @@
 #include <jack/midiport.h>
 
 #include <array>
+#include <initializer_list>
 
 namespace tonewick::bench {
 
@@ -11,18 +12,31 @@ JackKeyLoop::JackKeyLoop() {
     if (client_ == nullptr) {
         return;
     }
+    toneClient_ = jack_client_open("keyloop-tone", JackNoStartServer, nullptr);
+    if (toneClient_ == nullptr) {
+        closeClients();
+        return;
+    }
     keyOut_ = jack_port_register(client_, "key", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-    toneIn_ = jack_port_register(client_, "tone", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    jack_set_process_callback(client_, &JackKeyLoop::process, this);
-    if (keyOut_ == nullptr || toneIn_ == nullptr || jack_activate(client_) != 0) {
-        jack_client_close(client_);
-        client_ = nullptr;
+    toneIn_ = jack_port_register(toneClient_, "tone", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_, &JackKeyLoop::processKey, this);
+    jack_set_process_callback(toneClient_, &JackKeyLoop::processTone, this);
+    if (keyOut_ == nullptr || toneIn_ == nullptr || jack_activate(client_) != 0 ||
+        jack_activate(toneClient_) != 0) {
+        closeClients();
     }
 }
 
 JackKeyLoop::~JackKeyLoop() {
-    if (client_ != nullptr) {
-        jack_client_close(client_);
+    closeClients();
+}
+
+void JackKeyLoop::closeClients() {
+    for (jack_client_t** client : {&client_, &toneClient_}) {
+        if (*client != nullptr) {
+            jack_client_close(*client);
+            *client = nullptr;
+        }
     }
 }
 
@@ -42,13 +56,18 @@ std::int64_t JackKeyLoop::pressToToneFrames() const {
     return tone < 0 ? -1 : tone - pressFrame_.load();
 }
 
-int JackKeyLoop::process(jack_nframes_t frames, void* self) {
-    static_cast<JackKeyLoop*>(self)->cycle(frames);
+int JackKeyLoop::processKey(jack_nframes_t frames, void* self) {
+    static_cast<JackKeyLoop*>(self)->keyCycle(frames);
+    return 0;
+}
+
+int JackKeyLoop::processTone(jack_nframes_t frames, void* self) {
+    static_cast<JackKeyLoop*>(self)->toneCycle(frames);
     return 0;
 }
 
 // Frames are taken as 64-bit from the 32-bit count: a run is minutes, far from its wrap.
-void JackKeyLoop::cycle(jack_nframes_t frames) {
+void JackKeyLoop::keyCycle(jack_nframes_t frames) {
     const std::int64_t first = jack_last_frame_time(client_);
     void* out = jack_port_get_buffer(keyOut_, frames);
     jack_midi_clear_buffer(out);
@@ -60,6 +79,10 @@ void JackKeyLoop::cycle(jack_nframes_t frames) {
             pressFrame_.store(first);
         }
     }
+}
+
+void JackKeyLoop::toneCycle(jack_nframes_t frames) {
+    const std::int64_t first = jack_last_frame_time(toneClient_);
     void* in = jack_port_get_buffer(toneIn_, frames);
     const jack_nframes_t count = jack_midi_get_event_count(in);
     for (jack_nframes_t i = 0; i < count; ++i) {

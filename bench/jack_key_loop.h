@@ -8,9 +8,11 @@
 
 namespace tonewick::bench {
 
-/// @brief A JACK client that is both ends of a key-to-tone loop: a MIDI output that sends a
-/// key message at the start of a cycle (a key adapter), and a MIDI input that notes the frame
-/// of the next Note On it hears, both on the server's frame count.
+/// @brief Both ends of a key-to-tone loop: a MIDI output that sends a key message at the start
+/// of a cycle (a key adapter), and a MIDI input that notes the frame of the next Note On it
+/// hears, both on the server's frame count. They are two clients: as one, the loop through
+/// Tonewick would be a cycle in the server's graph, which the server breaks by handing one
+/// of its connections on a period late, and every key would seem a period slower.
 class JackKeyLoop {
 public:
     JackKeyLoop();
@@ -18,7 +20,7 @@ public:
     JackKeyLoop(const JackKeyLoop&) = delete;
     JackKeyLoop& operator=(const JackKeyLoop&) = delete;
 
-    bool ok() const { return client_ != nullptr; }
+    bool ok() const { return client_ != nullptr && toneClient_ != nullptr; }
     std::string keyPortName() const { return jack_port_name(keyOut_); }
     std::string tonePortName() const { return jack_port_name(toneIn_); }
     double sampleRate() const { return jack_get_sample_rate(client_); }
@@ -32,10 +34,14 @@ public:
     std::int64_t pressToToneFrames() const;
 
 private:
-    static int process(jack_nframes_t frames, void* self);
-    void cycle(jack_nframes_t frames);
+    static int processKey(jack_nframes_t frames, void* self);
+    static int processTone(jack_nframes_t frames, void* self);
+    void keyCycle(jack_nframes_t frames);
+    void toneCycle(jack_nframes_t frames);
+    void closeClients();
 
-    jack_client_t* client_ = nullptr;
+    jack_client_t* client_ = nullptr;     ///< the key's
+    jack_client_t* toneClient_ = nullptr; ///< the tone's
     jack_port_t* keyOut_ = nullptr;
     jack_port_t* toneIn_ = nullptr;
     std::atomic<int> pending_{0}; ///< 0 none, 1 press, 2 release

@@ -163,6 +163,14 @@ std::uint32_t JackMidiOutput::send(std::uint32_t packedMessage) {
 }
 
 std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t sentNs) {
+    return push({packedMessage, sentNs});
+}
+
+std::uint32_t JackMidiOutput::sendImmediate(std::uint32_t packedMessage) {
+    return push({packedMessage, steadyNowNs(), true});
+}
+
+std::uint32_t JackMidiOutput::push(const TimedMidiMessage& message) {
     if (!session_) {
         if (errorText_.empty()) {
             errorText_ = "The MIDI port " + port_.portName + " is not open";
@@ -174,7 +182,7 @@ std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t s
              " is silent. Choose an output again under Config / MIDI-Device");
         return kServerGone;
     }
-    if (!session_->queue.push({packedMessage, sentNs})) {
+    if (!session_->queue.push(message)) {
         fail("The JACK server is not taking MIDI messages for " + port_.portName);
         return kQueueFull;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/message_queue.h"
 #include "playback/midi_output.h"
 #include "playback/output_catalog.h"
 
@@ -13,7 +14,8 @@ namespace tonewick::playback {
 /// ("Tonewick", shared with the key input: SharedJackClient) that writes every message on the frame
 /// its send time belongs to, a constant period and a small guard after it (MidiCycleScheduler). The
 /// timing of the ticks reaches the port to the frame instead of every message waiting for the next
-/// cycle to begin.
+/// cycle to begin. A keyed tone (sendImmediate()) goes to the first frame of the next cycle
+/// instead, still after every message sent before it.
 ///
 /// The frames are placed from the cycles' earliest wake-ups on the steady clock, not from
 /// the server's filtered cycle times: those follow late wake-ups and, after a lost cycle,
@@ -34,6 +36,7 @@ public:
     std::string name() const override { return port_.displayName; }
     bool open() override;
     std::uint32_t send(std::uint32_t packedMessage) override;
+    std::uint32_t sendImmediate(std::uint32_t packedMessage) override;
     void close() override;
     std::string errorText() const override { return errorText_; }
 
@@ -52,6 +55,7 @@ private:
     struct Session;
 
     bool startSession(Session& session);
+    std::uint32_t push(const TimedMidiMessage& message);
     bool fail(std::string text);
 
     OutputChoice port_;

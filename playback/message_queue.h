@@ -12,6 +12,8 @@ namespace tonewick::playback {
 struct TimedMidiMessage {
     std::uint32_t message = 0;
     std::int64_t sentNs = 0; ///< steady clock, nanoseconds
+    /// A keyed tone wants the earliest frame, not the constant distance from its sending.
+    bool immediate = false;
 };
 
 /// @brief A fixed-size queue from one sending thread to the audio thread: no locks and no

@@ -21,7 +21,8 @@ bool MidiCycleScheduler::place(const TimedMidiMessage& message) {
         return false;
     }
     // Placed in the order of sending, also across a restart of the clock.
-    lastPlaced_ = std::max(clock_.sampleFor(message.sentNs), lastPlaced_);
+    const std::int64_t frame = message.immediate ? firstFrame_ : clock_.sampleFor(message.sentNs);
+    lastPlaced_ = std::max(frame, lastPlaced_);
     placed_[(head_ + count_) % placed_.size()] = {message.message, lastPlaced_};
     ++count_;
     return true;

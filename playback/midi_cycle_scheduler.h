@@ -27,7 +27,10 @@ struct DueMessage {
 /// cycles. A StreamClock learns from the cycles' wake-ups where the server's frames lie on
 /// the steady clock; a message sent at t goes to the frame of t one period and a small guard
 /// later, so no message waits for a cycle boundary and every one keeps the same distance
-/// from its sending. The server's frame times wrap around; the placement does not.
+/// from its sending. A message marked immediate (a keyed tone) goes instead to the first frame
+/// of the cycle that takes it, or the earliest one not already used: a sidetone heard two
+/// periods late is felt under the key. Either way nothing is written before a message sent
+/// earlier. The server's frame times wrap around; the placement does not.
 /// Used only on the server's process thread: no locks, no allocation.
 class MidiCycleScheduler {
 public:
@@ -44,7 +47,7 @@ public:
     /// @brief The server lost cycles: its frames moved against the clock, so what was
     /// learnt of their place is dropped and learnt again from the next cycle on.
     void restartClock() { clock_ = StreamClock(sampleRate_, kLeadBucketNs); }
-    /// @brief Places @p message on its frame; false when no room is left.
+    /// @brief Places @p message on its frame (see the class); false when no room is left.
     bool place(const TimedMidiMessage& message);
     /// @brief The next message due in this cycle, in order of sending; a message whose
     /// frame has passed is written at once, never before one sent earlier.

@@ -27,6 +27,9 @@ public:
     virtual bool open() = 0;
     /// @brief Sends one packed short message; 0 on success, else an error result.
     virtual std::uint32_t send(std::uint32_t packedMessage) = 0;
+    /// @brief send() for a keyed tone: sent on as soon as the output can, where an output
+    /// that keeps the spacing of its messages by delaying them all would hold it back.
+    virtual std::uint32_t sendImmediate(std::uint32_t packedMessage) { return send(packedMessage); }
     /// @brief Closes the device; a closed device may be opened again.
     virtual void close() = 0;
     /// @brief What went wrong in the last failed open or send; empty when nothing did.

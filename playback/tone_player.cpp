@@ -186,9 +186,10 @@ void TonePlayer::endKeying() {
     liveKeyer_.end();
 }
 
-// The keyed tone is the player's one note: the same sound, the same Note Off as a script's.
+// The keyed tone is the player's one note: the same sound, the same Note Off as a script's,
+// but heard under the key as soon as the output can sound it.
 void TonePlayer::keyTone(bool down) {
-    down ? soundNote() : silence();
+    down ? soundNote(Delivery::Immediate) : silence(Delivery::Immediate);
 }
 
 void TonePlayer::ZTimer1Timer(QObject*) {
@@ -253,27 +254,28 @@ void TonePlayer::finish() {
     emit finished();
 }
 
-void TonePlayer::soundNote() {
+void TonePlayer::soundNote(Delivery delivery) {
     if (state_.toneOn == 0) {
         // The Note Off is the sounding note's own, whatever note comes next.
         noteOff_ = noteOffMessage(sound_);
-        send(noteOnMessage(sound_));
+        send(noteOnMessage(sound_), delivery);
         state_.toneOn = 1;
     }
 }
 
-void TonePlayer::silence() {
+void TonePlayer::silence(Delivery delivery) {
     if (state_.toneOn == 1) {
-        send(noteOff_);
+        send(noteOff_, delivery);
         state_.toneOn = 0;
     }
 }
 
-void TonePlayer::send(std::uint32_t message) {
+void TonePlayer::send(std::uint32_t message, Delivery delivery) {
     if (!state_.midiOut) {
         return;
     }
-    state_.midiResult = state_.midiOut->send(message);
+    state_.midiResult = delivery == Delivery::Immediate ? state_.midiOut->sendImmediate(message)
+                                                        : state_.midiOut->send(message);
     if (state_.midiResult != 0) {
         reportFailure(state_.midiOut->errorText());
     }

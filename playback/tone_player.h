@@ -16,6 +16,10 @@
 
 namespace tonewick::playback {
 
+/// @brief How a message goes to the output: a script's on its exact place in time, a keyed
+/// tone's as soon as the output can take it (MidiOutput::sendImmediate()).
+enum class Delivery { Timed, Immediate };
+
 /// @brief The playback state. Only the player's thread touches it.
 struct PlaybackState {
     morse::SharedScript toneScript; ///< the script being played
@@ -105,9 +109,9 @@ private:
     void openPreferredOutput();
     void selectInstrument();
     void closeOutput();
-    void send(std::uint32_t message);
-    void soundNote();
-    void silence();
+    void send(std::uint32_t message, Delivery delivery = Delivery::Timed);
+    void soundNote(Delivery delivery = Delivery::Timed);
+    void silence(Delivery delivery = Delivery::Timed);
     void endRun();
     void playByte();
     void holdOrPlayByte();

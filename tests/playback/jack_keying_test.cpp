@@ -1,10 +1,12 @@
 // Keying through JACK on a server of the test's own: a key adapter connected to
 // "Tonewick:midi_in" keys the tone on the output port; the input shares the output's client;
-// and every end of a try (the keying ended, the engine going) leaves the Note Off last on the
-// port.
+// a keyed tone starts and ends in the cycle after the key; and every end of a try (the keying
+// ended, the engine going) leaves the Note Off last on the port.
 #include "playback/playback_engine.h"
 
+#include "playback/jack_midi_output.h"
 #include "playback/output_catalog.h"
+#include "playback/tone_player.h"
 
 #include "sending/key_adapters.h"
 #include "support/jack_midi_recorder.h"
@@ -25,12 +27,16 @@
 
 namespace {
 
+using tonewick::playback::defaultOutput;
+using tonewick::playback::JackMidiOutput;
 using tonewick::playback::listOutputs;
 using tonewick::playback::OutputChoice;
 using tonewick::playback::PlaybackEngine;
+using tonewick::playback::TonePlayer;
 using tonewick::sending::JackKeyInput;
 using tonewick::sending::KeyAction;
 using tonewick::sending::KeyerMode;
+using tonewick::sending::KeyInput;
 using tonewick::sending::Time;
 using tonewick::testing::JackMidiRecorder;
 using tonewick::testing::JackServer;
@@ -83,6 +89,30 @@ private:
     std::mutex mutex_;
     std::vector<Bytes> pending_;
 };
+
+// The server's frame time of the cycle in progress, read from a client without ports.
+class FrameClock {
+public:
+    FrameClock() : client_(jack_client_open("clock", JackNoStartServer, nullptr)) {}
+    ~FrameClock() {
+        if (client_ != nullptr) {
+            jack_client_close(client_);
+        }
+    }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+    bool ok() const { return client_ != nullptr; }
+    jack_nframes_t cycleStart() const { return jack_last_frame_time(client_); }
+    jack_nframes_t period() const { return jack_get_buffer_size(client_); }
+
+private:
+    jack_client_t* client_;
+};
+
+// Frames from @p from to @p to; the server's frame times wrap around.
+std::int32_t framesBetween(jack_nframes_t from, jack_nframes_t to) {
+    return static_cast<std::int32_t>(to - from);
+}
 
 class JackKeying : public ::testing::Test {
 protected:
@@ -158,6 +188,35 @@ TEST_F(JackKeying, AKeyAdapterOnMidiInKeysTheToneTimedByItsFrame) {
     adapter.send({0x90, 60, 100}); // a note that is no key
     QTest::qWait(100);
     EXPECT_EQ(actions.load(), 2);
+}
+
+// The key is read against the cycle in progress before and after it reaches the output: the
+// tone's edge is written in that cycle (its callback had not yet run) or the next one, never
+// later. Placed a period after its sending like a script's note, it would be some two
+// periods after the key.
+TEST_F(JackKeying, AKeyedToneStartsAndEndsInTheCycleAfterTheKey) {
+    FrameClock clock;
+    ASSERT_TRUE(clock.ok()) << server.log();
+    const OutputChoice port = defaultOutput(listOutputs());
+    ASSERT_EQ(port.portName, recorder->portName());
+    TonePlayer player(std::make_unique<JackMidiOutput>(port));
+    player.openOutput();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder->events().empty(); }, kWaitMs))
+        << "the instrument never came";
+    player.startKeying({KeyerMode::StraightKey, 20.0, false});
+    const auto period = static_cast<std::int32_t>(clock.period());
+    for (int key = 0; key < 6; ++key) {
+        const bool pressed = key % 2 == 0;
+        const jack_nframes_t before = clock.cycleStart();
+        player.keyInput(KeyInput::StraightKey, pressed, tonewick::sending::steadyNow());
+        const jack_nframes_t after = clock.cycleStart();
+        const Bytes& expected = pressed ? kNoteOn : kNoteOff;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lastBytes() == expected; }, kWaitMs)) << key;
+        const jack_nframes_t edge = recorder->events().back().frame;
+        EXPECT_GE(framesBetween(before, edge), 0) << "key " << key;
+        EXPECT_LE(framesBetween(after, edge), period) << "key " << key;
+        QTest::qWait(20);
+    }
 }
 
 // A client that only asks the server which ports there are.

@@ -42,9 +42,11 @@ CycleStart cycleAt(const Server& server, int cycle) {
             kSteadyBaseNs + std::llround(wakeUs(server, cycle) * 1000.0)};
 }
 
-// Messages sent at the given microseconds after cycle 0 began; each is taken by the first
-// callback after its send. The frames they are written at, counted from cycle 0's first.
-std::vector<std::int64_t> framesWritten(const Server& server, const std::vector<double>& sentUs) {
+// Messages sent at the given microseconds after cycle 0 began (those marked in @p immediate
+// as a keyed tone's); each is taken by the first callback after its send. The frames they are
+// written at, counted from cycle 0's first.
+std::vector<std::int64_t> framesWritten(const Server& server, const std::vector<double>& sentUs,
+                                        const std::vector<bool>& immediate = {}) {
     MidiCycleScheduler scheduler(kRate);
     std::vector<std::int64_t> frames;
     std::size_t taken = 0;
@@ -53,7 +55,8 @@ std::vector<std::int64_t> framesWritten(const Server& server, const std::vector<
         scheduler.beginCycle(start);
         for (; taken < sentUs.size() && sentUs[taken] <= wakeUs(server, cycle); ++taken) {
             const auto sentNs = kSteadyBaseNs + std::llround(sentUs[taken] * 1000.0);
-            EXPECT_TRUE(scheduler.place(TimedMidiMessage{0x90, sentNs}));
+            const bool now = taken < immediate.size() && immediate[taken];
+            EXPECT_TRUE(scheduler.place(TimedMidiMessage{0x90, sentNs, now}));
         }
         std::uint32_t lastOffset = 0;
         while (const auto due = scheduler.nextDue()) {
@@ -77,6 +80,7 @@ struct PlacementCase {
     Server server;
     std::vector<double> sentUs;
     std::vector<std::int64_t> frames;
+    std::vector<bool> immediate; ///< a keyed tone's message; none when empty
 };
 
 std::ostream& operator<<(std::ostream& out, const PlacementCase& c) {
@@ -86,7 +90,8 @@ std::ostream& operator<<(std::ostream& out, const PlacementCase& c) {
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, WritesEachMessageOnItsFrame) {
-    EXPECT_EQ(framesWritten(GetParam().server, GetParam().sentUs), GetParam().frames);
+    EXPECT_EQ(framesWritten(GetParam().server, GetParam().sentUs, GetParam().immediate),
+              GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,28 +101,48 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"ticks",
                       {},
                       {1000, 11000, 21000, 31020.8},
-                      {frameOf(1000), frameOf(11000), frameOf(21000), frameOf(31020.8)}},
+                      {frameOf(1000), frameOf(11000), frameOf(21000), frameOf(31020.8)},
+                      {}},
         // Sent just before and just after a callback runs: one cycle apart in taking, yet
         // the frames are as far apart as the sends.
         PlacementCase{"around a wake-up",
                       {},
                       {kPeriodUs + kWakeUs - 1, kPeriodUs + kWakeUs + 1},
-                      {frameOf(kPeriodUs + kWakeUs - 1), frameOf(kPeriodUs + kWakeUs + 1)}},
+                      {frameOf(kPeriodUs + kWakeUs - 1), frameOf(kPeriodUs + kWakeUs + 1)},
+                      {}},
         // Callbacks that run late (most of a period after their first frame) change nothing.
         PlacementCase{"late callbacks",
                       {1000, 3, 5000},
                       {1000, 11000, 12345},
-                      {frameOf(1000), frameOf(11000), frameOf(12345)}},
+                      {frameOf(1000), frameOf(11000), frameOf(12345)},
+                      {}},
         // Frame times wrap around after 2^32 frames.
         PlacementCase{"frame time wraps",
                       {0xFFFFFE00U, 0, 0, 0},
                       {1000, 11000, 21000},
-                      {frameOf(1000), frameOf(11000), frameOf(21000)}},
+                      {frameOf(1000), frameOf(11000), frameOf(21000)},
+                      {}},
         // Messages sent before the client took part are written at once, in order.
         PlacementCase{"sent before the first cycle",
                       {1000, 0, 0, 10},
                       {0, 1, 60000},
-                      {10 * kFrames, 10 * kFrames, frameOf(60000)}}),
+                      {10 * kFrames, 10 * kFrames, frameOf(60000)},
+                      {}},
+        // A keyed tone starts on the first frame of the next cycle, late callbacks or not.
+        PlacementCase{
+            "keyed tone", {1000, 3, 5000}, {1000, 11000}, {kFrames, 3 * kFrames}, {true, true}},
+        // Keyed just after a script's note was sent: not before that note.
+        PlacementCase{"keyed after a script's note",
+                      {},
+                      {1000, 1100},
+                      {frameOf(1000), frameOf(1000)},
+                      {false, true}},
+        // A script's note sent after a keyed tone keeps its own frame.
+        PlacementCase{"script's note after a keyed tone",
+                      {},
+                      {1000, 1100},
+                      {kFrames, frameOf(1100)},
+                      {true, false}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) {
