@@ -4,6 +4,7 @@
 #include "course/group_generator.h"
 #include "course/koch_course.h"
 #include "course/lesson_progress.h"
+#include "course/seeded_draw.h"
 #include "course/word_list.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -48,9 +49,8 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         session,
         [unlocked] {
             const std::string characters = unlocked();
-            course::GroupGenerator generator(
-                characters, course::defaultWeights(characters),
-                static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+            course::GroupGenerator generator(characters, course::defaultWeights(characters),
+                                             course::freshSeed());
             std::vector<std::string> groups;
             for (int i = 0; i < 10; ++i) {
                 groups.push_back(generator.nextGroup(course::GroupLength::fixed(5)));

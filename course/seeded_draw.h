@@ -1,11 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <span>
 
 namespace tonewick::course {
+
+/// @brief A seed for a draw the learner has not met before: the system's entropy mixed with
+/// the clock, so two draws in a row differ even where the entropy source is weak.
+inline std::uint64_t freshSeed() {
+    return std::random_device{}() ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 /// @brief A number in [0, 1) from @p engine. The standard distributions differ between
 /// standard libraries; this does not, so a draw depends on its seed alone.

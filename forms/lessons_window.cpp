@@ -1,13 +1,12 @@
 #include "forms/lessons_window.h"
 
 #include "course/koch_course.h"
+#include "course/seeded_draw.h"
 #include "forms/command.h"
 #include "forms/copy_check_view.h"
 #include "forms/speed_text.h"
 
 #include <QShortcut>
-
-#include <random>
 
 namespace {
 
@@ -47,11 +46,6 @@ std::string latin1Text(const QString& text) {
         bytes.push_back(character.unicode() < 0x100 ? static_cast<char>(character.unicode()) : '#');
     }
     return bytes;
-}
-
-std::uint64_t freshSeed() {
-    return std::random_device{}() ^
-           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 } // namespace

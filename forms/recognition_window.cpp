@@ -1,23 +1,17 @@
 #include "forms/recognition_window.h"
 
 #include "copy/capital.h"
+#include "course/seeded_draw.h"
 #include "forms/command.h"
 
 #include <QSettings>
 #include <QShortcut>
-
-#include <random>
 
 namespace {
 
 using namespace tonewick::course;
 
 const QString kWindowKey = QStringLiteral("Recognition/AnswerWindowMs");
-
-std::uint64_t freshSeed() {
-    return std::random_device{}() ^
-           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 QString characterText(char character) {
     return QString(QChar::fromLatin1(character));

@@ -16,7 +16,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <random>
 
 namespace {
 
@@ -32,11 +31,6 @@ constexpr int kPitchSpread = 7;
 
 constexpr SprintKind kKinds[] = {SprintKind::GeneratedCalls, SprintKind::ListCalls,
                                  SprintKind::Words, SprintKind::Abbreviations};
-
-std::uint64_t freshSeed() {
-    return std::random_device{}() ^
-           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 std::string latin1(const QString& text) {
     const QByteArray bytes = text.toLatin1();
