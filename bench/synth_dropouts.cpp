@@ -13,10 +13,13 @@
 #include "playback/tone_player.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +85,36 @@ std::size_t tonesIn(const std::string& script) {
     return tones;
 }
 
+// Prints each change of the stream's queue while the run plays, with the time into the run:
+// which stall made it grow, and whether it grew before or after an underrun.
+class QueueTimeline {
+public:
+    QueueTimeline(const playback::SynthOutput& synth, std::string label)
+        : synth_(synth), label_(std::move(label)), last_(synth.queueReport()) {
+        started_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(20);
+    }
+
+private:
+    void poll() {
+        const auto now = synth_.queueReport();
+        if (now.queuedMs != last_.queuedMs || now.underruns != last_.underruns ||
+            now.nearMisses != last_.nearMisses) {
+            std::printf("  %s at %.2f s: queue %d ms after %d underruns, %d near misses\n",
+                        label_.c_str(), started_.elapsed() / 1000.0, now.queuedMs,
+                        now.underruns - last_.underruns, now.nearMisses - last_.nearMisses);
+            last_ = now;
+        }
+    }
+
+    const playback::SynthOutput& synth_;
+    std::string label_;
+    playback::SynthOutput::QueueReport last_;
+    QElapsedTimer started_;
+    QTimer timer_;
+};
+
 bool play(const Options& options, const std::string& script) {
     playback::SynthSettings settings;
     settings.audioDrivers = {"pulseaudio"};
@@ -104,13 +137,20 @@ bool play(const Options& options, const std::string& script) {
         return false;
     }
     bench::waitMs(500);
+    const auto before = synth.queueReport();
     QEventLoop loop;
     QObject::connect(&player, &playback::TonePlayer::finished, &loop, &QEventLoop::quit);
+    auto timeline = std::make_unique<QueueTimeline>(synth, options.label);
     player.loadScript(std::make_shared<const std::string>(script));
     player.play(options.tickMs);
     loop.exec();
+    timeline.reset();
     // The queue the stream settled on, before the run's end lets it start short again.
-    std::printf("%s: queue settled at %d ms\n", options.label.c_str(), synth.queuedMs());
+    const auto queue = synth.queueReport();
+    std::printf("%s: queue settled at %d ms; in the run the stream saw %d underruns (%d before "
+                "it) and %d near misses; the least it was ahead of the speaker %d ms\n",
+                options.label.c_str(), queue.queuedMs, queue.underruns - before.underruns,
+                before.underruns, queue.nearMisses - before.nearMisses, queue.lowestAheadMs);
     bench::waitMs(400);
     player.shutdown();
     bench::waitMs(300); // what parec still holds

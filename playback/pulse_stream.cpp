@@ -163,19 +163,28 @@ PulseStream::~PulseStream() {
     connection_.reset();
 }
 
-// On the client library's thread: the queue ran dry. It doubles, unless latency matters
-// more: a stall that outlasted the queue once is likely to come back as long, and a second
+// On the client library's thread: the queue ran dry. It goes to its ceiling, unless latency
+// matters more: a stall that outlasted the queue once may come back longer, and a second
 // split tone costs more than the latency.
 void PulseStream::onUnderflow(pa_stream*, void* self) {
     auto* stream = static_cast<PulseStream*>(self);
     stream->underruns_.fetch_add(1);
-    if (!stream->interactive_.load()) {
-        const int grown =
-            std::min(2 * stream->wantedFrames_.load(),
-                     std::max(stream->settings_.ceilingFrames, stream->settings_.queuedFrames));
-        stream->wantedFrames_.store(grown);
-    }
+    stream->caughtUp_ = false;
+    stream->grow(stream->settings_.ceilingFrames);
     pa_threaded_mainloop_signal(stream->connection_->loop, 0);
+}
+
+// Under the loop's lock: the queue wanted grows to @p frames, never past the ceiling,
+// unless latency matters more. It never shortens the queue, though a new run may have
+// shortened it from another thread meanwhile.
+void PulseStream::grow(int frames) {
+    const int target = std::min(frames, std::max(settings_.ceilingFrames, settings_.queuedFrames));
+    int wanted = wantedFrames_.load();
+    while (!interactive_.load() && wanted < target) {
+        if (wantedFrames_.compare_exchange_weak(wanted, target)) {
+            return;
+        }
+    }
 }
 
 void PulseStream::setInteractive(bool interactive) {
@@ -187,10 +196,16 @@ void PulseStream::setInteractive(bool interactive) {
 
 void PulseStream::restartQueue() {
     wantedFrames_.store(settings_.queuedFrames);
+    lowestAheadFrames_.store(-1);
 }
 
 int PulseStream::queuedMs() const {
     return static_cast<int>(wantedFrames_.load() * 1000.0 / settings_.sampleRate + 0.5);
+}
+
+int PulseStream::lowestAheadMs() const {
+    const int frames = lowestAheadFrames_.load();
+    return frames < 0 ? -1 : static_cast<int>(frames * 1000.0 / settings_.sampleRate + 0.5);
 }
 
 // Under the loop's lock: asks the server for the queue wanted, when it changed.
@@ -198,6 +213,12 @@ void PulseStream::applyQueue() {
     const int wanted = wantedFrames_.load();
     if (wanted == askedFrames_) {
         return;
+    }
+    if (wanted < askedFrames_) {
+        caughtUp_ = false; // the server holds more than it is asked to until it drains
+    } else {
+        const pa_buffer_attr* current = pa_stream_get_buffer_attr(connection_->stream);
+        bufferBeforeGrowth_ = current != nullptr ? current->tlength : 0;
     }
     askedFrames_ = wanted;
     const pa_buffer_attr buffer = bufferFor(wanted, settings_.blockFrames);
@@ -219,10 +240,46 @@ bool PulseStream::waitForRoom() {
         }
         applyQueue();
         const std::size_t room = pa_stream_writable_size(connection_->stream);
-        if (room != static_cast<std::size_t>(-1) && room >= block) {
+        if (room == static_cast<std::size_t>(-1)) {
+            pa_threaded_mainloop_wait(connection_->loop);
+            continue;
+        }
+        noteQueue(room);
+        if (room >= block) {
             return true;
         }
         pa_threaded_mainloop_wait(connection_->loop);
+    }
+}
+
+// Under the loop's lock: once the writer has caught up, how far the server still is ahead
+// of the speaker tells how close a stall came to breaking the sound. The server keeps about
+// its buffer for the stream ahead and takes it in chunks of up to half of it; under three
+// fifths it nearly broke: the queue doubles before the next stall does. Until the server has
+// taken a longer queue asked of it, the old one's readings say nothing of the new.
+void PulseStream::noteQueue(std::size_t room) {
+    if (room < bytesOf(settings_.blockFrames)) {
+        caughtUp_ = true;
+        return;
+    }
+    const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(connection_->stream);
+    pa_usec_t ahead = 0;
+    int negative = 0;
+    if (!caughtUp_ || buffer == nullptr || buffer->tlength == bufferBeforeGrowth_ ||
+        pa_stream_get_latency(connection_->stream, &ahead, &negative) < 0) {
+        return;
+    }
+    bufferBeforeGrowth_ = 0;
+    const int aheadFrames =
+        negative != 0 ? 0 : static_cast<int>(double(ahead) * settings_.sampleRate / 1e6);
+    const int lowest = lowestAheadFrames_.load();
+    if (lowest < 0 || aheadFrames < lowest) {
+        lowestAheadFrames_.store(aheadFrames);
+    }
+    if (5 * bytesOf(aheadFrames) < 3 * buffer->tlength) {
+        nearMisses_.fetch_add(1);
+        caughtUp_ = false; // one stall, one step
+        grow(2 * askedFrames_);
     }
 }
 

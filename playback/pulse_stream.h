@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,7 +23,8 @@ struct PulseStreamSettings {
     int blockFrames = 256;
     /// Frames the server keeps queued ahead of the speaker at first, its and ours together:
     /// the output latency, and how long the render thread may be held up before the sound
-    /// breaks. Each underrun doubles it, up to ceilingFrames.
+    /// breaks. A stall that nearly empties it doubles it; an underrun takes it to
+    /// ceilingFrames.
     int queuedFrames = 1920;
     int ceilingFrames = 9600;
     /// True: latency matters more than a whole sound; the queue never grows.
@@ -34,8 +37,8 @@ struct PulseStreamSettings {
 /// asks the server to queue a single period and renders a whole period at a time, so a
 /// stream that can't lose its sound to a short stall has a long period and renders late;
 /// here small blocks keep a queue topped up instead. The queue adapts: it starts short and
-/// grows in steps after each underrun, up to a ceiling, until the next run begins; an
-/// interactive stream keeps it short.
+/// grows in steps when a stall nearly drains it, and to its ceiling when one does, until
+/// the next run begins; an interactive stream keeps it short.
 class PulseStream {
 public:
     /// @brief Connects to the server and starts rendering; nullptr with @p error set when
@@ -55,6 +58,12 @@ public:
     int queuedMs() const;
     /// @brief The underruns the server has reported since the stream started.
     int underruns() const { return underruns_.load(); }
+    /// @brief The stalls since the stream started that left the server less than three
+    /// fifths of its buffer for the stream ahead of the speaker, without an underrun.
+    int nearMisses() const { return nearMisses_.load(); }
+    /// @brief The least the server was ahead of the speaker since the run began, in
+    /// milliseconds, once the stream had caught up; -1 before then.
+    int lowestAheadMs() const;
 
 private:
     struct Connection;
@@ -63,6 +72,8 @@ private:
     void run();
     bool waitForRoom();
     void applyQueue();
+    void noteQueue(std::size_t room);
+    void grow(int frames);
     void write(const float* interleaved);
     static void onUnderflow(pa_stream* stream, void* self);
 
@@ -72,8 +83,16 @@ private:
     void* data_;
     std::atomic<int> wantedFrames_;
     int askedFrames_; ///< what the server was last asked to queue (under the loop's lock)
+    /// The queue was full since the last start, underrun or shrink, so that how far the
+    /// server is ahead of the speaker tells how close a stall came (under the loop's lock).
+    bool caughtUp_ = false;
+    /// The server's buffer for the stream when a longer queue was last asked of it, until
+    /// the server has taken it (under the loop's lock).
+    std::uint32_t bufferBeforeGrowth_ = 0;
     std::atomic<bool> interactive_;
     std::atomic<int> underruns_{0};
+    std::atomic<int> nearMisses_{0};
+    std::atomic<int> lowestAheadFrames_{-1};
     std::atomic_bool running_{true};
     std::thread thread_;
 };

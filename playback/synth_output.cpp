@@ -339,13 +339,16 @@ void SynthOutput::setInteractive(bool interactive) {
 #endif
 }
 
-int SynthOutput::queuedMs() const {
+SynthOutput::QueueReport SynthOutput::queueReport() const {
+    QueueReport report;
 #ifdef TONEWICK_HAVE_PULSE
     if (engine_ && engine_->stream) {
-        return engine_->stream->queuedMs();
+        const PulseStream& stream = *engine_->stream;
+        report = {stream.queuedMs(), stream.underruns(), stream.nearMisses(),
+                  stream.lowestAheadMs()};
     }
 #endif
-    return 0;
+    return report;
 }
 
 std::string SynthOutput::audioDriver() const {

@@ -75,9 +75,15 @@ public:
     void setRunActive(bool active) override;
     void setInteractive(bool interactive) override;
 
-    /// @brief Through the synthesizer's own PulseAudio stream: the milliseconds it keeps
-    /// queued now (it grows after an underrun); 0 through any other driver.
-    int queuedMs() const;
+    /// @brief How the synthesizer's own PulseAudio stream has fared; all zero through any
+    /// other driver.
+    struct QueueReport {
+        int queuedMs = 0;       ///< what it keeps queued now (it grows after stalls)
+        int underruns = 0;      ///< since the output opened
+        int nearMisses = 0;     ///< stalls since then that nearly emptied the queue
+        int lowestAheadMs = -1; ///< the least the server was ahead in this run; -1: unknown
+    };
+    QueueReport queueReport() const;
 
     /// @brief The audio driver in use ("pulseaudio", "alsa", ...); empty when none is.
     std::string audioDriver() const;

@@ -34,10 +34,10 @@ class AdaptiveQueue : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.start()) << server.failure().toStdString(); }
 
-    std::unique_ptr<PulseStream> open(bool interactive) {
+    std::unique_ptr<PulseStream> open(bool interactive, int queuedMs = 40, int ceilingMs = 200) {
         PulseStreamSettings settings;
-        settings.queuedFrames = 1920;  // 40 ms
-        settings.ceilingFrames = 9600; // 200 ms
+        settings.queuedFrames = 48 * queuedMs;
+        settings.ceilingFrames = 48 * ceilingMs;
         settings.interactive = interactive;
         std::string error;
         auto stream = PulseStream::start(settings, &StallingWriter::render, &writer, error);
@@ -59,23 +59,47 @@ protected:
     StallingWriter writer;
 };
 
-TEST_F(AdaptiveQueue, ARunWithoutAStallKeepsTheQueueShort) {
-    auto stream = open(false);
+// A deep first queue, so that the machine's own hiccups under a loaded test run are no
+// near miss: only the writer's stalls count.
+TEST_F(AdaptiveQueue, ARunWithoutAStallKeepsTheQueueAtItsFirstLength) {
+    auto stream = open(false, 200, 400);
     QThread::msleep(1500);
-    EXPECT_EQ(stream->queuedMs(), 40);
+    EXPECT_EQ(stream->queuedMs(), 200);
     EXPECT_EQ(stream->underruns(), 0);
+    EXPECT_EQ(stream->nearMisses(), 0);
+    EXPECT_GT(stream->lowestAheadMs(), 0);
 }
 
-TEST_F(AdaptiveQueue, AStalledWriterMakesItGrowUpToTheCeilingAndNoFurther) {
+// Stalls a little longer each time: the queue must grow while a stall still leaves some of
+// it, before the first underrun, whatever length it starts at.
+class NearMiss : public AdaptiveQueue, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NearMiss, AStallThatNearlyDrainsTheQueueGrowsItBeforeAnyUnderrun) {
+    const int first = GetParam();
+    auto stream = open(false, first, 2 * first);
+    for (int stallMs = 10; stallMs <= first && stream->queuedMs() == first; stallMs += 5) {
+        writer.stallMs.store(stallMs);
+        QThread::msleep(static_cast<unsigned long>(stallMs + 300));
+    }
+    EXPECT_EQ(stream->queuedMs(), 2 * first);
+    EXPECT_EQ(stream->underruns(), 0);
+    EXPECT_GE(stream->nearMisses(), 1);
+    EXPECT_GE(stream->lowestAheadMs(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLengths, NearMiss, ::testing::Values(80, 200));
+
+TEST_F(AdaptiveQueue, AnUnderrunTakesTheQueueToItsCeilingAndNoFurther) {
     auto stream = open(false);
     stall(*stream, 1);
     EXPECT_GE(stream->underruns(), 1);
-    EXPECT_GT(stream->queuedMs(), 40);
-    stall(*stream, 6);
+    EXPECT_EQ(stream->queuedMs(), 200);
+    stall(*stream, 2);
     EXPECT_EQ(stream->queuedMs(), 200);
     // A new run starts short again.
     stream->restartQueue();
     EXPECT_EQ(stream->queuedMs(), 40);
+    EXPECT_EQ(stream->lowestAheadMs(), -1);
 }
 
 TEST_F(AdaptiveQueue, AnInteractiveStreamStaysShortThroughStalls) {
