@@ -2,15 +2,16 @@
 # Counts dropouts of the built-in synthesizer through PulseAudio: starts a private server
 # with a null sink, records its monitor with parec and plays random groups for some minutes
 # (build/bench/synth_dropouts), once at rest and once with every core kept busy. Prints the
-# tones split in two, the underruns the server logged for the synthesizer's stream and the
-# stream's latency as the server reports it.
+# tones split in two, the underruns the server logged for the synthesizer's stream, the
+# stream's latency as the server reports it and how long each core itself was stalled
+# (stall_probe).
 # Options: --minutes N (default 10) and --tick MS (default 24), --period FRAMES (the block
 # rendered at a time), --queue-ms MS (what the server keeps queued); --awake first adds a run
 # with every core kept awake at idle priority.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TONEWICK_BUILD_DIR:-$root/build}
-cmake --build "$build" --target synth_dropouts >/dev/null
+cmake --build "$build" --target synth_dropouts stall_probe >/dev/null
 
 source "$root/tests/support/private_pulse.sh"
 busy_pids=()
@@ -49,18 +50,33 @@ latency_summary() {
         }'
 }
 
+# The run's length in seconds, from the options given to synth_dropouts.
+run_seconds() {
+    local minutes=10
+    while [ $# -gt 1 ]; do
+        [ "$1" = "--minutes" ] && minutes=$2
+        shift
+    done
+    awk -v minutes="$minutes" 'BEGIN { print minutes * 60 + 2 }'
+}
+
 measure() {
     local label=$1
     shift
     pulse_start
     sample_latency &
     local sampler_pid=$!
+    # Each core's own stalls over the run, timed from about a second before it starts.
+    "$build/bench/stall_probe" "$(run_seconds "$@")" >"$pulse_dir/stalls.txt" &
+    local probe_pid=$!
     "$build/bench/synth_dropouts" --pulse-recording "$pulse_dir/recording.f32" --label "$label" "$@"
     kill "$sampler_pid" 2>/dev/null || true
     wait "$sampler_pid" 2>/dev/null || true
+    wait "$probe_pid" || true
     pulse_stop
     echo "$label: server underruns of the synthesizer's stream: $(underruns)"
     echo "$label: stream latency in the server: $(latency_summary)"
+    sed "s/^/$label: /" "$pulse_dir/stalls.txt"
 }
 
 awake=false
