@@ -39,6 +39,7 @@ protected:
         settings.queuedFrames = 48 * queuedMs;
         settings.ceilingFrames = 48 * ceilingMs;
         settings.interactive = interactive;
+        settings.realtimePriority = 60; // as the synthesizer's, where the system allows it
         std::string error;
         auto stream = PulseStream::start(settings, &StallingWriter::render, &writer, error);
         EXPECT_NE(stream, nullptr) << error;
@@ -71,15 +72,16 @@ TEST_F(AdaptiveQueue, ARunWithoutAStallKeepsTheQueueAtItsFirstLength) {
 }
 
 // Stalls a little longer each time: the queue must grow while a stall still leaves some of
-// it, before the first underrun, whatever length it starts at.
+// it, before the first underrun, whatever length it starts at. Small steps, so that the
+// first stall past the mark still leaves the sound some margin on a loaded machine.
 class NearMiss : public AdaptiveQueue, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NearMiss, AStallThatNearlyDrainsTheQueueGrowsItBeforeAnyUnderrun) {
     const int first = GetParam();
     auto stream = open(false, first, 2 * first);
-    for (int stallMs = 10; stallMs <= first && stream->queuedMs() == first; stallMs += 5) {
+    for (int stallMs = first / 8; stallMs <= first && stream->queuedMs() == first; stallMs += 2) {
         writer.stallMs.store(stallMs);
-        QThread::msleep(static_cast<unsigned long>(stallMs + 300));
+        QThread::msleep(static_cast<unsigned long>(stallMs + 200));
     }
     EXPECT_EQ(stream->queuedMs(), 2 * first);
     EXPECT_EQ(stream->underruns(), 0);

@@ -58,10 +58,13 @@ TEST(PulseStream, ANoteSoundsThroughTheServerForAsLongAsItIsHeld) {
 
 // Closed while a note sounds, as at the program's end or when another output is chosen: the
 // synthesizer and its stream go, so the tone ends there and nothing sounds after.
+// The queue is held at its length: had it grown while the note sounded, closing would cut
+// the longer queue and the tone would be heard shorter by the growth.
 TEST(PulseStream, ClosingMidNoteEndsTheTone) {
     PulseServer server;
     ASSERT_TRUE(server.start()) << server.failure().toStdString();
     SynthOutput synth(throughPulseAudio());
+    synth.setInteractive(true);
     ASSERT_TRUE(synth.open()) << synth.errorText();
     EXPECT_EQ(synth.send(midi::kInstrument), 0U);
     QThread::msleep(300);
