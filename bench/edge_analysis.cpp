@@ -1,4 +1,5 @@
 #include "edge_analysis.h"
+#include "percentile.h"
 
 #include "morse/morse_table.h"
 
@@ -8,12 +9,6 @@
 
 namespace tonewick::bench {
 namespace {
-
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * values.size()));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
 
 // Capitals and digits come before lower case in byte order, so they win a shared code.
 const std::map<std::string, char>& characterOfCode() {

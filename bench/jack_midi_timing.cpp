@@ -4,6 +4,7 @@
 // jack_midi_timing.sh (private JACK servers, dummy driver, 64, 256 and 1,024-frame periods).
 #include "event_wait.h"
 #include "jack_midi_capture.h"
+#include "percentile.h"
 
 #include "morse/morse_encoder.h"
 #include "playback/jack_midi_output.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace tonewick;
+using bench::percentile;
 using Capture = bench::JackMidiCapture;
 
 constexpr std::int64_t kReferenceReachNs = 250'000'000;
@@ -134,15 +136,6 @@ bool nearLostCycles(const std::vector<std::int64_t>& xruns, std::int64_t atNs) {
     return std::any_of(xruns.begin(), xruns.end(), [atNs](std::int64_t x) {
         return std::llabs(x - atNs) <= kLostCycleReachNs;
     });
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(share * values.size())) - 1;
-    return values[std::min(index, values.size() - 1)];
 }
 
 void report(const Run& run, const Capture& capture) {

@@ -1,19 +1,22 @@
 // Tells the machine's own stalls apart from the program's: one real-time thread pinned to
-// each core wakes every 5 ms for as long as it is told, and reports how late its wake-ups
-// came. A core whose thread was held up for 100 ms while the synthesizer's stream ran dry
-// is a machine (or, on a virtual machine, a host) that stopped that core, which no queue
-// short of the stall can bridge. Run beside synth_dropouts by synth_dropouts.sh.
-// Usage: stall_probe SECONDS
+// each core wakes every 5 ms until the probe is sent SIGINT or SIGTERM, then reports how
+// late its wake-ups came. A core whose thread was held up for 100 ms while the
+// synthesizer's stream ran dry is a machine (or, on a virtual machine, a host) that stopped
+// that core, which no queue short of the stall can bridge. Run beside synth_dropouts by
+// synth_dropouts.sh.
+// Usage: stall_probe &  ...  kill -TERM $!
+#include "percentile.h"
 #include "timer/thread_timing.h"
 
 #include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -21,6 +24,7 @@
 namespace {
 
 using namespace tonewick;
+using bench::percentile;
 
 constexpr std::int64_t kPeriodNs = 5'000'000;
 constexpr std::int64_t kReportedNs = 20'000'000; ///< wake-ups this late are listed one by one
@@ -44,11 +48,11 @@ void pinToCore(int core) {
     pthread_setaffinity_np(pthread_self(), sizeof(set), &set); // refused: it roams
 }
 
-void probe(CoreReport& report, std::int64_t startNs, std::int64_t endNs) {
+void probe(CoreReport& report, std::int64_t startNs, const std::atomic_bool& stop) {
     pinToCore(report.core);
     timer::raiseToRealTime(0, kPriority); // refused: stays as it is
     timer::useFineTimerSlack();
-    for (std::int64_t deadline = startNs + kPeriodNs; deadline < endNs; deadline += kPeriodNs) {
+    for (std::int64_t deadline = startNs + kPeriodNs; !stop.load(); deadline += kPeriodNs) {
         timer::sleepUntil(deadline);
         const std::int64_t late = timer::monotonicNanoseconds() - deadline;
         report.lateMs.push_back(double(late) / 1e6);
@@ -60,16 +64,6 @@ void probe(CoreReport& report, std::int64_t startNs, std::int64_t endNs) {
             deadline += kPeriodNs;
         }
     }
-}
-
-double percentile(std::vector<double>& values, double fraction) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    const auto at = static_cast<std::size_t>(fraction * double(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at),
-                     values.end());
-    return values[at];
 }
 
 void print(CoreReport& report) {
@@ -86,18 +80,28 @@ void print(CoreReport& report) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+int main() {
+    // Blocked before the probes start, so that they inherit it and only this thread takes
+    // the signal that ends the run.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
     const long cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
     const std::int64_t startNs = timer::monotonicNanoseconds();
-    const std::int64_t endNs = startNs + static_cast<std::int64_t>(seconds * 1e9);
+    std::atomic_bool stop{false};
     std::vector<CoreReport> reports(static_cast<std::size_t>(cores));
     std::vector<std::thread> threads;
     for (int core = 0; core < cores; ++core) {
         reports[static_cast<std::size_t>(core)].core = core;
         threads.emplace_back(probe, std::ref(reports[static_cast<std::size_t>(core)]), startNs,
-                             endNs);
+                             std::cref(stop));
     }
+    int signal = 0;
+    sigwait(&endSignals, &signal);
+    stop.store(true);
     for (std::thread& thread : threads) {
         thread.join();
     }

@@ -21,6 +21,8 @@ stop_busy() {
 }
 cleanup() {
     stop_busy
+    # A run cut short leaves the latency sampler and the stall probe, which end only when told.
+    kill $(jobs -p) 2>/dev/null || true
     pulse_cleanup
 }
 trap cleanup EXIT
@@ -50,16 +52,6 @@ latency_summary() {
         }'
 }
 
-# The run's length in seconds, from the options given to synth_dropouts.
-run_seconds() {
-    local minutes=10
-    while [ $# -gt 1 ]; do
-        [ "$1" = "--minutes" ] && minutes=$2
-        shift
-    done
-    awk -v minutes="$minutes" 'BEGIN { print minutes * 60 + 2 }'
-}
-
 measure() {
     local label=$1
     shift
@@ -67,11 +59,12 @@ measure() {
     sample_latency &
     local sampler_pid=$!
     # Each core's own stalls over the run, timed from about a second before it starts.
-    "$build/bench/stall_probe" "$(run_seconds "$@")" >"$pulse_dir/stalls.txt" &
+    "$build/bench/stall_probe" >"$pulse_dir/stalls.txt" &
     local probe_pid=$!
     "$build/bench/synth_dropouts" --pulse-recording "$pulse_dir/recording.f32" --label "$label" "$@"
     kill "$sampler_pid" 2>/dev/null || true
     wait "$sampler_pid" 2>/dev/null || true
+    kill -TERM "$probe_pid" 2>/dev/null || true
     wait "$probe_pid" || true
     pulse_stop
     echo "$label: server underruns of the synthesizer's stream: $(underruns)"

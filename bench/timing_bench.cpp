@@ -4,6 +4,7 @@
 // the CPU the process used while playing.
 //
 //   build/bench/timing_bench [ticks] [sleep guard in µs]
+#include "percentile.h"
 #include "playback/playback_engine.h"
 #include "playback/recording_output.h"
 #include "timer/refresh_signal.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using tonewick::bench::percentile;
 using tonewick::playback::MessageLog;
 using tonewick::playback::PlaybackEngine;
 using tonewick::playback::RecordingOutput;
@@ -53,12 +55,6 @@ std::string alternatingScript(int sends) {
         script += i % 2 == 0 ? 't' : ' ';
     }
     return script + (sends % 2 == 0 ? "f" : " f");
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(fraction * values.size())) - 1;
-    return values[std::min(index, values.size() - 1)];
 }
 
 Stats statsOf(const std::vector<double>& ticksUs, double referenceUs) {

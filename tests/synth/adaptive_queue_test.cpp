@@ -36,8 +36,8 @@ protected:
 
     std::unique_ptr<PulseStream> open(bool interactive, int queuedMs = 40, int ceilingMs = 200) {
         PulseStreamSettings settings;
-        settings.queuedFrames = 48 * queuedMs;
-        settings.ceilingFrames = 48 * ceilingMs;
+        settings.queuedFrames = static_cast<int>(settings.sampleRate * queuedMs / 1000);
+        settings.ceilingFrames = static_cast<int>(settings.sampleRate * ceilingMs / 1000);
         settings.interactive = interactive;
         settings.realtimePriority = 60; // as the synthesizer's, where the system allows it
         std::string error;
