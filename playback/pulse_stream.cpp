@@ -8,6 +8,8 @@
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -170,6 +172,7 @@ void PulseStream::onUnderflow(pa_stream*, void* self) {
     auto* stream = static_cast<PulseStream*>(self);
     stream->underruns_.fetch_add(1);
     stream->caughtUp_ = false;
+    stream->growAtOnce_ = true;
     stream->grow(stream->settings_.ceilingFrames);
     pa_threaded_mainloop_signal(stream->connection_->loop, 0);
 }
@@ -208,25 +211,49 @@ int PulseStream::lowestAheadMs() const {
     return frames < 0 ? -1 : static_cast<int>(frames * 1000.0 / settings_.sampleRate + 0.5);
 }
 
-// Under the loop's lock: asks the server for the queue wanted, when it changed.
+// Under the loop's lock: asks the server for the queue wanted, when it changed. Every frame
+// the queue grows by is rendered at once, ahead of the speaker, and every message after it
+// goes that much later: grown in one go, the queue would lengthen the element or space
+// sounding then by all of it, a dit heard as a dah. So it grows a step at a time, each step
+// ten steps' time after the last: the run slows by a tenth meanwhile, and no element or
+// space changes by more than a tenth and one block. After an underrun the sound has broken
+// already, and the queue jumps. A shorter queue is taken at once: in a run, messages keep
+// their spacing whatever the queue.
 void PulseStream::applyQueue() {
     const int wanted = wantedFrames_.load();
-    if (wanted == askedFrames_) {
+    const int next = growAtOnce_ || wanted <= askedFrames_ ? wanted : stepToward(wanted);
+    growAtOnce_ = false;
+    if (next == askedFrames_) {
         return;
     }
-    if (wanted < askedFrames_) {
+    if (next < askedFrames_) {
         caughtUp_ = false; // the server holds more than it is asked to until it drains
     } else {
         const pa_buffer_attr* current = pa_stream_get_buffer_attr(connection_->stream);
         bufferBeforeGrowth_ = current != nullptr ? current->tlength : 0;
     }
-    askedFrames_ = wanted;
-    const pa_buffer_attr buffer = bufferFor(wanted, settings_.blockFrames);
+    askedFrames_ = next;
+    const pa_buffer_attr buffer = bufferFor(next, settings_.blockFrames);
     pa_operation* operation =
         pa_stream_set_buffer_attr(connection_->stream, &buffer, nullptr, nullptr);
     if (operation != nullptr) {
         pa_operation_unref(operation);
     }
+}
+
+// Under the loop's lock: the queue to ask for on the way up to @p wanted: a step longer
+// once the last step is long enough ago, else the queue asked already. Steps of 2 ms, finer
+// than a block: the writer takes them up a block at a time.
+int PulseStream::stepToward(int wanted) {
+    const std::int64_t nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+    if (nowNs < nextStepAtNs_) {
+        return askedFrames_;
+    }
+    const int step = std::max(1, static_cast<int>(settings_.sampleRate / 500.0 + 0.5));
+    nextStepAtNs_ = nowNs + std::llround(kSlowdown * step * 1e9 / settings_.sampleRate);
+    return std::min(wanted, askedFrames_ + step);
 }
 
 // Under the loop's lock: waits until a block fits; false once the stream is to stop or
@@ -256,7 +283,8 @@ bool PulseStream::waitForRoom() {
 // of the speaker tells how close a stall came to breaking the sound. The server keeps about
 // its buffer for the stream ahead and takes it in chunks of up to half of it; under three
 // fifths it nearly broke: the queue doubles before the next stall does. Until the server has
-// taken a longer queue asked of it, the old one's readings say nothing of the new.
+// taken a longer queue asked of it, the old one's readings say nothing of the new; while it
+// grows, they say nothing at all.
 void PulseStream::noteQueue(std::size_t room) {
     if (room < bytesOf(settings_.blockFrames)) {
         caughtUp_ = true;
@@ -265,7 +293,8 @@ void PulseStream::noteQueue(std::size_t room) {
     const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(connection_->stream);
     pa_usec_t ahead = 0;
     int negative = 0;
-    if (!caughtUp_ || buffer == nullptr || buffer->tlength == bufferBeforeGrowth_ ||
+    if (!caughtUp_ || askedFrames_ != wantedFrames_.load() || buffer == nullptr ||
+        buffer->tlength == bufferBeforeGrowth_ ||
         pa_stream_get_latency(connection_->stream, &ahead, &negative) < 0) {
         return;
     }

@@ -23,8 +23,8 @@ struct PulseStreamSettings {
     int blockFrames = 256;
     /// Frames the server keeps queued ahead of the speaker at first, its and ours together:
     /// the output latency, and how long the render thread may be held up before the sound
-    /// breaks. A stall that nearly empties it doubles it; an underrun takes it to
-    /// ceilingFrames.
+    /// breaks. A stall that nearly empties it doubles it, a step at a time; an underrun
+    /// takes it to ceilingFrames at once.
     int queuedFrames = 1920;
     int ceilingFrames = 9600;
     /// True: latency matters more than a whole sound; the queue never grows.
@@ -37,8 +37,9 @@ struct PulseStreamSettings {
 /// asks the server to queue a single period and renders a whole period at a time, so a
 /// stream that can't lose its sound to a short stall has a long period and renders late;
 /// here small blocks keep a queue topped up instead. The queue adapts: it starts short and
-/// grows in steps when a stall nearly drains it, and to its ceiling when one does, until
-/// the next run begins; an interactive stream keeps it short.
+/// doubles when a stall nearly drains it, growing by a tenth of the time that passes so that
+/// no tone is heard longer by the growth; it goes to its ceiling at once when a stall does
+/// drain it. The next run starts short again; an interactive stream keeps it short.
 class PulseStream {
 public:
     /// @brief Connects to the server and starts rendering; nullptr with @p error set when
@@ -54,7 +55,7 @@ public:
     void setInteractive(bool interactive);
     /// @brief Any thread: a new run begins; the queue goes back to its first length.
     void restartQueue();
-    /// @brief The queue asked of the server now, in milliseconds.
+    /// @brief The queue the stream keeps, or grows toward, in milliseconds.
     int queuedMs() const;
     /// @brief The underruns the server has reported since the stream started.
     int underruns() const { return underruns_.load(); }
@@ -74,6 +75,7 @@ private:
     void applyQueue();
     void noteQueue(std::size_t room);
     void grow(int frames);
+    int stepToward(int wanted);
     void write(const float* interleaved);
     static void onUnderflow(pa_stream* stream, void* self);
 
@@ -89,6 +91,13 @@ private:
     /// The server's buffer for the stream when a longer queue was last asked of it, until
     /// the server has taken it (under the loop's lock).
     std::uint32_t bufferBeforeGrowth_ = 0;
+    /// A growing queue takes a step once this many times the step's time has passed.
+    static constexpr int kSlowdown = 10;
+    /// When the next step of a growing queue is due on the steady clock (under the loop's
+    /// lock).
+    std::int64_t nextStepAtNs_ = 0;
+    /// An underrun: the queue grows to what is wanted in one go (under the loop's lock).
+    bool growAtOnce_ = false;
     std::atomic<bool> interactive_;
     std::atomic<int> underruns_{0};
     std::atomic<int> nearMisses_{0};

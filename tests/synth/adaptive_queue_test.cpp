@@ -1,19 +1,33 @@
 #include "support/pulse_server.h"
 
+#include "tone_analysis.h"
+
+#include "band/sound_engine.h"
+#include "playback/midi_output.h"
 #include "playback/pulse_stream.h"
+#include "playback/timed_renderer.h"
+#include "timer/thread_timing.h"
 
 #include <QThread>
 
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
+namespace midi = tonewick::playback::midi;
+using tonewick::analysis::findToneRuns;
+using tonewick::analysis::peak;
 using tonewick::playback::PulseStream;
 using tonewick::playback::PulseStreamSettings;
+using tonewick::playback::TimedRenderer;
 using tonewick::testing::PulseServer;
 
 // A writer that renders silence and, when told, stalls once for as long as it is told.
@@ -30,18 +44,34 @@ struct StallingWriter {
     }
 };
 
+// The synthesizer's renderer keying the click-free tone, stalled once when told.
+struct StallingKeyer {
+    TimedRenderer* renderer = nullptr;
+    StallingWriter stalls;
+
+    static int render(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {
+        auto* keyer = static_cast<StallingKeyer*>(self);
+        StallingWriter::render(&keyer->stalls, len, nfx, fx, nout, out);
+        return TimedRenderer::render(keyer->renderer, len, nfx, fx, nout, out);
+    }
+};
+
 class AdaptiveQueue : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.start()) << server.failure().toStdString(); }
 
-    std::unique_ptr<PulseStream> open(bool interactive, int queuedMs = 40, int ceilingMs = 200) {
+    std::unique_ptr<PulseStream> open(bool interactive, int queuedMs = 40, int ceilingMs = 200,
+                                      tonewick::playback::RenderBlock render = nullptr,
+                                      void* data = nullptr) {
         PulseStreamSettings settings;
         settings.queuedFrames = static_cast<int>(settings.sampleRate * queuedMs / 1000);
         settings.ceilingFrames = static_cast<int>(settings.sampleRate * ceilingMs / 1000);
         settings.interactive = interactive;
         settings.realtimePriority = 60; // as the synthesizer's, where the system allows it
         std::string error;
-        auto stream = PulseStream::start(settings, &StallingWriter::render, &writer, error);
+        auto stream =
+            PulseStream::start(settings, render != nullptr ? render : &StallingWriter::render,
+                               data != nullptr ? data : &writer, error);
         EXPECT_NE(stream, nullptr) << error;
         QThread::msleep(300);
         return stream;
@@ -90,6 +120,81 @@ TEST_P(NearMiss, AStallThatNearlyDrainsTheQueueGrowsItBeforeAnyUnderrun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLengths, NearMiss, ::testing::Values(80, 200));
+
+// A run of dits at 24 ms ticks while the writer stalls a little longer each time until the
+// queue grows. Every sample the queue grows by is rendered ahead of the speaker, and every
+// later message goes that much later on the stream: a growth at once would lengthen the
+// element or the space sounding then by all of it, a dit heard as a dah. Spread out, no
+// element or space may change by more than a tenth and two blocks of the writer (it takes
+// up the growth a block at a time, and a loaded machine's bursts may find two waiting),
+// give or take the measure's own millisecond and a half.
+TEST_F(AdaptiveQueue, AQueueThatGrowsWhileARunSoundsKeepsEveryElementsLength) {
+    constexpr int kFirstMs = 120;
+    constexpr std::int64_t kTickNs = 24'000'000;
+    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
+        new_fluid_settings(), &delete_fluid_settings);
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", 48000.0);
+    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(
+        new_fluid_synth(settings.get()), &delete_fluid_synth);
+    TimedRenderer renderer(synth.get());
+    tonewick::band::EngineSetup setup;
+    setup.clickFreeTone = true;
+    renderer.setSoundEngine(std::make_unique<tonewick::band::SoundEngine>(setup));
+    StallingKeyer keyer;
+    keyer.renderer = &renderer;
+    auto stream = open(false, kFirstMs, 2 * kFirstMs, &StallingKeyer::render, &keyer);
+    ASSERT_NE(stream, nullptr);
+
+    // Posted a little ahead of their sending, so that a late wake-up of this thread under a
+    // loaded test run is no late message; the clock places each by its sending all the same.
+    int dits = 0;
+    std::thread sender([&] {
+        tonewick::timer::raiseToRealTime(0, 60);
+        const auto post = [&](std::uint32_t message, std::int64_t sentNs) {
+            std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+                std::chrono::nanoseconds(sentNs - 10'000'000)));
+            renderer.post(message, sentNs);
+        };
+        const std::int64_t startNs = TimedRenderer::steadyNowNs() + 50'000'000;
+        post(TimedRenderer::kRunStarts, startNs);
+        int stallMs = kFirstMs / 8;
+        int grownAt = -1;
+        for (; dits < 200 && (grownAt < 0 || dits < grownAt + 40); ++dits) {
+            const std::int64_t onNs = startNs + kTickNs + 2 * kTickNs * dits;
+            post(midi::kNoteOn, onNs);
+            post(midi::kNoteOff, onNs + kTickNs);
+            if (grownAt < 0 && stream->queuedMs() > kFirstMs) {
+                grownAt = dits;
+            } else if (grownAt < 0 && dits % 5 == 4) {
+                keyer.stalls.stallMs.store(stallMs);
+                stallMs += 2;
+            }
+        }
+        post(TimedRenderer::kRunEnds, startNs + 2 * kTickNs * (dits + 1));
+    });
+    sender.join();
+    QThread::msleep(300);
+    const int underruns = stream->underruns();
+    const int nearMisses = stream->nearMisses();
+    stream.reset();
+    const std::vector<float> samples = server.stopRecording();
+
+    ASSERT_GE(nearMisses, 1) << "the queue never grew";
+    ASSERT_EQ(underruns, 0) << "the sound broke: the lengths say nothing then";
+    ASSERT_GT(peak(samples), 0.1F) << "nothing was heard";
+    const auto runs = findToneRuns(samples, 0.5F * peak(samples), 120);
+    ASSERT_EQ(static_cast<int>(runs.size()), dits);
+    const double tickMs = 24.0;
+    const double blockMs = PulseStreamSettings{}.blockFrames / 48.0;
+    const double allowedMs = tickMs / 10 + 2 * blockMs + 1.5;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_NEAR((runs[i].end - runs[i].begin) / 48.0, tickMs, allowedMs) << "element " << i;
+        if (i + 1 < runs.size()) {
+            EXPECT_NEAR((runs[i + 1].begin - runs[i].end) / 48.0, tickMs, allowedMs)
+                << "space after element " << i;
+        }
+    }
+}
 
 TEST_F(AdaptiveQueue, AnUnderrunTakesTheQueueToItsCeilingAndNoFurther) {
     auto stream = open(false);

@@ -30,11 +30,14 @@ SynthSettings throughPulseAudio() {
 }
 
 // The synthesizer's own stream through a real server: the note is heard for as long as it
-// was held, and nothing sounds after its Note Off.
+// was held, and nothing sounds after its Note Off. The queue is held at its length: one
+// that grew while the note sounded would lengthen it by up to a tenth (a loaded machine's
+// near miss), which the adaptive queue's own tests measure.
 TEST(PulseStream, ANoteSoundsThroughTheServerForAsLongAsItIsHeld) {
     PulseServer server;
     ASSERT_TRUE(server.start()) << server.failure().toStdString();
     SynthOutput synth(throughPulseAudio());
+    synth.setInteractive(true);
     ASSERT_TRUE(synth.open()) << synth.errorText();
     EXPECT_EQ(synth.audioDriver(), "pulseaudio");
     EXPECT_EQ(synth.send(midi::kInstrument), 0U);
