@@ -49,7 +49,7 @@ Options parseOptions(int argc, char** argv) {
 }
 
 std::int64_t steadyNs() {
-    return playback::JackMidiOutput::steadyNowNs();
+    return playback::steadyNowNs();
 }
 
 // Notes the instant of every send and hands it on with that instant.

@@ -115,12 +115,6 @@ JackMidiOutput::~JackMidiOutput() {
     close();
 }
 
-std::int64_t JackMidiOutput::steadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 bool JackMidiOutput::open() {
     close();
     errorText_.clear();

@@ -44,8 +44,6 @@ public:
     /// benchmarks that note the instant themselves).
     std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs);
 
-    static std::int64_t steadyNowNs();
-
     /// @brief send() results other than 0.
     static constexpr std::uint32_t kNotOpen = 1;
     static constexpr std::uint32_t kServerGone = 2;

@@ -2,11 +2,19 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace tonewick::playback {
+
+/// @brief The steady clock in nanoseconds: the clock every message's sending is told on.
+inline std::int64_t steadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 /// @brief A MIDI message on its way to the audio thread, with the instant it was sent.
 struct TimedMidiMessage {

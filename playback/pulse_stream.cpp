@@ -1,5 +1,6 @@
 #include "playback/pulse_stream.h"
 
+#include "playback/message_queue.h"
 #include "timer/thread_timing.h"
 
 #include <pulse/context.h>
@@ -8,7 +9,6 @@
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -216,7 +216,8 @@ int PulseStream::lowestAheadMs() const {
 // goes that much later: grown in one go, the queue would lengthen the element or space
 // sounding then by all of it, a dit heard as a dah. So it grows a step at a time, each step
 // ten steps' time after the last: the run slows by a tenth meanwhile, and no element or
-// space changes by more than a tenth and one block. After an underrun the sound has broken
+// space changes by more than a tenth and a block or two (the writer takes the steps up a
+// block at a time). After an underrun the sound has broken
 // already, and the queue jumps. A shorter queue is taken at once: in a run, messages keep
 // their spacing whatever the queue.
 void PulseStream::applyQueue() {
@@ -245,9 +246,7 @@ void PulseStream::applyQueue() {
 // once the last step is long enough ago, else the queue asked already. Steps of 2 ms, finer
 // than a block: the writer takes them up a block at a time.
 int PulseStream::stepToward(int wanted) {
-    const std::int64_t nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count();
+    const std::int64_t nowNs = steadyNowNs();
     if (nowNs < nextStepAtNs_) {
         return askedFrames_;
     }

@@ -261,7 +261,7 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
 
 // Applying a message here, ahead of the ones still queued, could leave a note sounding.
 std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage) {
-    if (!engine_->renderer->post(packedMessage, TimedRenderer::steadyNowNs())) {
+    if (!engine_->renderer->post(packedMessage, steadyNowNs())) {
         error_ = "The built-in synthesizer's sound output has stopped taking notes.";
         return kSynthRefused;
     }
@@ -314,7 +314,7 @@ void SynthOutput::applyOwnSound() {
     setup.toneAmplitude = (ownSound_.clickFreeTone ? band::toneAmplitudeFor(ownSound_.velocity)
                                                    : band::kToneAmplitude) *
                           std::pow(10.0, levelDb_ / 20.0);
-    setup.seed = static_cast<std::uint64_t>(TimedRenderer::steadyNowNs());
+    setup.seed = static_cast<std::uint64_t>(steadyNowNs());
     auto sound = std::make_unique<band::SoundEngine>(setup);
     engine_->renderer->setSoundEngine(sound->isActive() ? std::move(sound) : nullptr);
 }

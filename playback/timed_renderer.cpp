@@ -3,7 +3,6 @@
 #include "playback/midi_apply.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace tonewick::playback {
 namespace {
@@ -21,12 +20,6 @@ double synthSampleRate(fluid_synth_t* synth) {
 }
 
 } // namespace
-
-std::int64_t TimedRenderer::steadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Once one message waits in the backlog, every later one waits behind it until the audio
 // thread has taken the backlog whole: so nothing overtakes an older message.

@@ -39,8 +39,6 @@ public:
     /// @brief The driver's callback (a fluid_audio_func_t; @p self is the renderer).
     static int render(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
 
-    static std::int64_t steadyNowNs();
-
     /// @brief Posted as messages, on their samples: a run of a script begins or ends. They
     /// use the top byte, which no packed short message does.
     static constexpr std::uint32_t kRunStarts = 0x01000000U;

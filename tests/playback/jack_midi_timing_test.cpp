@@ -63,7 +63,7 @@ public:
     std::string name() const override { return output_.name(); }
     bool open() override { return output_.open(); }
     std::uint32_t send(std::uint32_t message) override {
-        const std::int64_t now = JackMidiOutput::steadyNowNs();
+        const std::int64_t now = tonewick::playback::steadyNowNs();
         const std::lock_guard lock(times_->mutex);
         times_->sentNs.push_back(now);
         return output_.sendAt(message, now);

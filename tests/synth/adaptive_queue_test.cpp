@@ -32,6 +32,12 @@ using tonewick::playback::PulseStreamSettings;
 using tonewick::playback::TimedRenderer;
 using tonewick::testing::PulseServer;
 
+constexpr double kRate = PulseStreamSettings{}.sampleRate;
+
+double ms(std::size_t frames) {
+    return static_cast<double>(frames) * 1000.0 / kRate;
+}
+
 // A writer that renders silence and, when told, stalls once for as long as it is told.
 struct StallingWriter {
     std::atomic<int> stallMs{0};
@@ -99,7 +105,7 @@ protected:
     KeyedRun playDitsWhileTheQueueGrows(int firstMs) {
         const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
             new_fluid_settings(), &delete_fluid_settings);
-        fluid_settings_setnum(settings.get(), "synth.sample-rate", 48000.0);
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
         const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(
             new_fluid_synth(settings.get()), &delete_fluid_synth);
         TimedRenderer renderer(synth.get());
@@ -124,7 +130,7 @@ protected:
                 renderer.post(message, sentNs);
             };
             constexpr auto kTickNs = static_cast<std::int64_t>(kTickMs * 1e6);
-            const std::int64_t startNs = TimedRenderer::steadyNowNs() + 50'000'000;
+            const std::int64_t startNs = tonewick::playback::steadyNowNs() + 50'000'000;
             post(TimedRenderer::kRunStarts, startNs);
             int stallMs = firstMs / 8;
             int grownAt = -1;
@@ -216,13 +222,12 @@ TEST_F(AdaptiveQueue, AQueueThatGrowsWhileARunSoundsKeepsEveryElementsLength) {
     const auto runs = findToneRuns(samples, 0.5F * peak(samples), 120);
     ASSERT_GE(static_cast<int>(runs.size()), run.dits);
     const std::span<const ToneRun> lastTry(runs.end() - run.dits, runs.end());
-    const double blockMs = PulseStreamSettings{}.blockFrames / 48.0;
+    const double blockMs = ms(static_cast<std::size_t>(PulseStreamSettings{}.blockFrames));
     const double allowedMs = kTickMs / 10 + 2 * blockMs + 1.5;
     for (std::size_t i = 0; i < lastTry.size(); ++i) {
-        EXPECT_NEAR((lastTry[i].end - lastTry[i].begin) / 48.0, kTickMs, allowedMs)
-            << "element " << i;
+        EXPECT_NEAR(ms(lastTry[i].end - lastTry[i].begin), kTickMs, allowedMs) << "element " << i;
         if (i + 1 < lastTry.size()) {
-            EXPECT_NEAR((lastTry[i + 1].begin - lastTry[i].end) / 48.0, kTickMs, allowedMs)
+            EXPECT_NEAR(ms(lastTry[i + 1].begin - lastTry[i].end), kTickMs, allowedMs)
                 << "space after element " << i;
         }
     }
