@@ -36,6 +36,7 @@ struct Options {
     bool placeAtSamples = true;
     std::string pulseRecording; ///< the file parec writes; empty: JACK
     int periodSize = 0;         ///< frames per buffer for drivers that take it; 0: default
+    int queueMs = 0;            ///< what PulseAudio keeps queued at first; 0: default
     int timerPollUs = -1;       ///< the timer's polling stretch before a tick; -1: its default
     bench::JackCapture::FrameClock heardClock = bench::JackCapture::FrameClock::Envelope;
 };
@@ -58,6 +59,8 @@ Options parseOptions(int argc, char** argv) {
                                                    : Clock::Envelope;
         } else if (flag == "--period") {
             options.periodSize = std::stoi(value);
+        } else if (flag == "--queue-ms") {
+            options.queueMs = std::stoi(value);
         } else if (flag == "--pulse-recording") {
             options.pulseRecording = value;
         } else if (flag == "--ticks") {
@@ -80,6 +83,9 @@ struct TimedPlayer {
         settings.placeAtSamples = options.placeAtSamples;
         if (options.periodSize > 0) {
             settings.periodSize = options.periodSize;
+        }
+        if (options.queueMs > 0) {
+            settings.pulseQueueMs = options.queueMs;
         }
         player = std::make_unique<playback::TonePlayer>(std::make_unique<bench::TimedOutput>(
             std::make_unique<playback::SynthOutput>(settings), log));

@@ -13,11 +13,12 @@ void StreamClock::bufferStarted(std::int64_t firstSample, int frames, std::int64
     const double streamNs = static_cast<double>(firstSample) / sampleRate_ * 1e9;
     const auto leadNs =
         static_cast<std::int64_t>(std::llround(double(nowNs - originNs_) - streamNs));
-    currentBucket_ = nowNs / bucketNs_;
-    Bucket& bucket = buckets_[static_cast<std::size_t>(currentBucket_) % kBuckets];
-    if (bucket.id != currentBucket_) {
-        bucket = {currentBucket_, leadNs};
+    const std::int64_t id = nowNs / bucketNs_;
+    if (buckets_[latest_].id != id) {
+        latest_ = (latest_ + 1) % kBuckets;
+        buckets_[latest_] = {id, leadNs};
     }
+    Bucket& bucket = buckets_[latest_];
     bucket.minLeadNs = std::min(bucket.minLeadNs, leadNs);
     bufferStart_ = firstSample;
     periodNs_ = std::max<std::int64_t>(periodNs_, std::llround(frames * 1e9 / sampleRate_));
@@ -25,12 +26,10 @@ void StreamClock::bufferStarted(std::int64_t firstSample, int frames, std::int64
 }
 
 std::int64_t StreamClock::minLeadNs() const {
-    std::int64_t lowest = 0;
-    bool any = false;
+    std::int64_t lowest = buckets_[latest_].minLeadNs;
     for (const Bucket& bucket : buckets_) {
-        if (bucket.id >= 0 && currentBucket_ - bucket.id < static_cast<std::int64_t>(kBuckets)) {
-            lowest = any ? std::min(lowest, bucket.minLeadNs) : bucket.minLeadNs;
-            any = true;
+        if (bucket.id >= 0) {
+            lowest = std::min(lowest, bucket.minLeadNs);
         }
     }
     return lowest;

@@ -13,19 +13,27 @@ namespace tonewick::playback {
 /// to buffer (a blocking driver renders in bursts). For a buffer starting at sample n asked
 /// for at instant c, lead = c - n / rate. Sample n is heard at n / rate + K for a steady K,
 /// so a message sent at t and placed at sample (t - minLead + period + guard) × rate is
-/// heard a fixed time after t, and its buffer is never rendered before t. The smallest lead
-/// is taken over the last 40-50 ms, so the clock follows drift and stalls of the stream.
-/// Used only on the audio thread.
+/// heard a fixed time after t, and its buffer is never rendered before t, as long as the
+/// smallest lead is one the driver still reaches. It is taken over the last few buckets of
+/// time in which the driver asked for a buffer, not the last few buckets of time: a stream
+/// to a sound server is asked for in bursts as far apart as half its queue (some 50 ms at a
+/// 120 ms queue, 100 ms at 200 ms), and a window of time shorter than that would hold only
+/// the burst under way, whose first buffers have the largest lead, so every message would be
+/// placed a burst too early and land on the start of a later burst. Counted in buckets that
+/// saw a buffer, the window holds the end of the last burst, and the clock still follows
+/// drift and a stream that fell behind within a few bursts. Used only on the audio thread.
 class StreamClock {
 public:
-    // Some 40-50 ms: several bursts of a blocking driver, yet short enough that a stream
-    // which fell behind (an underrun, a missed cycle) or runs slow is followed again soon.
+    // Four buckets that saw a buffer: at least the burst under way and the end of the one
+    // before, yet few enough that a stream which fell behind (an underrun, a missed cycle)
+    // or runs slow is followed again soon.
     static constexpr std::int64_t kBucketNs = 12'500'000;
     static constexpr std::size_t kBuckets = 4;
     /// @brief Room between the latest possible rendering of a message's buffer and the send.
     static constexpr std::int64_t kGuardNs = 500'000;
 
-    /// @brief @p bucketNs: the window of the smallest lead is 3 to 4 of these.
+    /// @brief @p bucketNs: the smallest lead is taken over the last kBuckets of these in
+    /// which a buffer was asked for.
     explicit StreamClock(double sampleRate, std::int64_t bucketNs = kBucketNs)
         : sampleRate_(sampleRate), bucketNs_(bucketNs) {}
 
@@ -53,7 +61,7 @@ private:
     std::int64_t bucketNs_;
     std::int64_t originNs_ = 0;
     std::array<Bucket, kBuckets> buckets_{};
-    std::int64_t currentBucket_ = -1;
+    std::size_t latest_ = 0; ///< the bucket being filled, in buckets_
     std::int64_t bufferStart_ = 0;
     std::int64_t periodNs_ = 0;
     std::int64_t lastPlaced_ = 0;

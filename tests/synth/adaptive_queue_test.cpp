@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -96,13 +95,18 @@ protected:
 
     struct KeyedRun {
         int dits = 0;
+        int grownAt = -1; ///< the dit the sender first saw a longer queue at; -1: never
         int underruns = 0;
         int nearMisses = 0;
+        int latePosts = 0; ///< messages this thread woke too late to post before their sending
+        /// The try says nothing of the lengths: the machine broke the sound or the sender.
+        bool disturbed() const { return underruns > 0 || latePosts > 0; }
     };
 
-    // Plays dits of kTickMs in a run through a new stream of @p firstMs and stalls its
-    // writer a little longer every fifth dit until the queue grows; then 40 dits more.
-    KeyedRun playDitsWhileTheQueueGrows(int firstMs) {
+    // Plays dits of kTickMs in a run through a new stream of @p queueMs, its ceiling
+    // @p ceilingMs. With @p stallUntilGrown, stalls its writer a little longer every fifth dit
+    // until the queue grows, then plays 40 dits more; else plays 40 dits and no stall.
+    KeyedRun playDits(int queueMs, int ceilingMs, bool stallUntilGrown) {
         const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
             new_fluid_settings(), &delete_fluid_settings);
         fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
@@ -114,33 +118,40 @@ protected:
         renderer.setSoundEngine(std::make_unique<tonewick::band::SoundEngine>(setup));
         StallingKeyer keyer;
         keyer.renderer = &renderer;
-        auto stream = open(false, firstMs, 2 * firstMs, &StallingKeyer::render, &keyer);
+        auto stream = open(false, queueMs, ceilingMs, &StallingKeyer::render, &keyer);
         if (!stream) {
             return {};
         }
         KeyedRun run;
         // Posted a little ahead of their sending, so that a late wake-up of this thread under
         // a loaded test run is no late message; the clock places each by its sending all the
-        // same.
+        // same. One posted after its sending all the same may be late, and the try says
+        // nothing.
         std::thread sender([&] {
             tonewick::timer::raiseToRealTime(0, 60);
             const auto post = [&](std::uint32_t message, std::int64_t sentNs) {
                 std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
                     std::chrono::nanoseconds(sentNs - 10'000'000)));
                 renderer.post(message, sentNs);
+                if (tonewick::playback::steadyNowNs() > sentNs) {
+                    ++run.latePosts;
+                }
             };
             constexpr auto kTickNs = static_cast<std::int64_t>(kTickMs * 1e6);
             const std::int64_t startNs = tonewick::playback::steadyNowNs() + 50'000'000;
             post(TimedRenderer::kRunStarts, startNs);
-            int stallMs = firstMs / 8;
-            int grownAt = -1;
-            for (; run.dits < 200 && (grownAt < 0 || run.dits < grownAt + 40); ++run.dits) {
+            int stallMs = queueMs / 8;
+            const auto more = [&] {
+                const int last = stallUntilGrown && run.grownAt < 0 ? 200 : run.grownAt + 40;
+                return run.dits < std::min(200, last);
+            };
+            for (; more(); ++run.dits) {
                 const std::int64_t onNs = startNs + kTickNs + 2 * kTickNs * run.dits;
                 post(midi::kNoteOn, onNs);
                 post(midi::kNoteOff, onNs + kTickNs);
-                if (grownAt < 0 && stream->queuedMs() > firstMs) {
-                    grownAt = run.dits;
-                } else if (grownAt < 0 && run.dits % 5 == 4) {
+                if (run.grownAt < 0 && stream->queuedMs() > queueMs) {
+                    run.grownAt = run.dits;
+                } else if (stallUntilGrown && run.grownAt < 0 && run.dits % 5 == 4) {
                     keyer.stalls.stallMs.store(stallMs);
                     stallMs += 2;
                 }
@@ -154,6 +165,30 @@ protected:
         return run;
     }
 
+    // Plays until a try is not disturbed, at most kTries times; the runs of every try are
+    // on the recording, the last try's last.
+    KeyedRun playUndisturbed(int queueMs, int ceilingMs, bool stallUntilGrown) {
+        KeyedRun run;
+        for (int attempt = 1; attempt <= kTries && (attempt == 1 || run.disturbed()); ++attempt) {
+            run = playDits(queueMs, ceilingMs, stallUntilGrown);
+        }
+        return run;
+    }
+
+    // The tone runs of the last @p dits dits on the recording, one per dit.
+    std::vector<ToneRun> lastDits(int dits) {
+        const std::vector<float> samples = server.stopRecording();
+        EXPECT_GT(peak(samples), 0.1F) << "nothing was heard";
+        const auto runs = findToneRuns(samples, 0.5F * peak(samples), 120);
+        EXPECT_GE(static_cast<int>(runs.size()), dits);
+        if (static_cast<int>(runs.size()) < dits) {
+            return {};
+        }
+        return {runs.end() - dits, runs.end()};
+    }
+
+    // Half-amplitude edges of the click-free tone, measured on the recording.
+    static constexpr double kMeasureMs = 1.5;
     static constexpr int kTries = 3;
     static constexpr double kTickMs = 24.0;
     PulseServer server;
@@ -202,32 +237,51 @@ TEST_P(NearMiss, AStallThatNearlyDrainsTheQueueGrowsItBeforeAnyUnderrun) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLengths, NearMiss, ::testing::Values(80, 200));
 
+// A queue held at its length: the server takes the stream in chunks of about half of it,
+// and the writer renders each chunk in one burst. Every element and space must be heard as
+// long as it was sent, to the measure's own millisecond and a half: a clock that lost sight
+// of the last burst's end placed every message a burst early, on the start of a later burst,
+// and spaces came out 6 to 30 ms long at a 120 ms queue.
+class SteadyQueue : public AdaptiveQueue, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SteadyQueue, EveryElementAndSpaceIsHeardAsLongAsItWasSent) {
+    const int queueMs = GetParam();
+    const KeyedRun run = playUndisturbed(queueMs, queueMs, false);
+    ASSERT_FALSE(run.disturbed()) << "the machine disturbed every try";
+    const std::vector<ToneRun> dits = lastDits(run.dits);
+    for (std::size_t i = 0; i < dits.size(); ++i) {
+        EXPECT_NEAR(ms(dits[i].end - dits[i].begin), kTickMs, kMeasureMs) << "element " << i;
+        if (i + 1 < dits.size()) {
+            EXPECT_NEAR(ms(dits[i + 1].begin - dits[i].end), kTickMs, kMeasureMs)
+                << "space after element " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QueueLengths, SteadyQueue, ::testing::Values(40, 120, 200));
+
 // A run of dits at 24 ms ticks while the writer stalls a little longer each time until the
 // queue grows. Every sample the queue grows by is rendered ahead of the speaker, and every
 // later message goes that much later on the stream: a growth at once would lengthen the
 // element or the space sounding then by all of it, a dit heard as a dah. Spread out, no
 // element or space may change by more than a tenth and two blocks of the writer (it takes
 // up the growth a block at a time, and a loaded machine's bursts may find two waiting),
-// give or take the measure's own millisecond and a half. A try whose queue ran dry all the
-// same says nothing of the lengths; a new stream tries again.
+// give or take the measure's own. Until the queue grows, the stalls leave it enough and
+// every element is exact. A try the machine disturbed all the same says nothing of the
+// lengths; a new stream tries again.
 TEST_F(AdaptiveQueue, AQueueThatGrowsWhileARunSoundsKeepsEveryElementsLength) {
-    KeyedRun run;
-    for (int attempt = 1; attempt <= kTries && (attempt == 1 || run.underruns > 0); ++attempt) {
-        run = playDitsWhileTheQueueGrows(120);
-    }
-    ASSERT_EQ(run.underruns, 0) << "every try ran the queue dry";
+    const KeyedRun run = playUndisturbed(120, 240, true);
+    ASSERT_FALSE(run.disturbed()) << "the machine disturbed every try";
     ASSERT_GE(run.nearMisses, 1) << "the queue never grew";
-    const std::vector<float> samples = server.stopRecording();
-    ASSERT_GT(peak(samples), 0.1F) << "nothing was heard";
-    const auto runs = findToneRuns(samples, 0.5F * peak(samples), 120);
-    ASSERT_GE(static_cast<int>(runs.size()), run.dits);
-    const std::span<const ToneRun> lastTry(runs.end() - run.dits, runs.end());
+    const std::vector<ToneRun> dits = lastDits(run.dits);
     const double blockMs = ms(static_cast<std::size_t>(PulseStreamSettings{}.blockFrames));
-    const double allowedMs = kTickMs / 10 + 2 * blockMs + 1.5;
-    for (std::size_t i = 0; i < lastTry.size(); ++i) {
-        EXPECT_NEAR(ms(lastTry[i].end - lastTry[i].begin), kTickMs, allowedMs) << "element " << i;
-        if (i + 1 < lastTry.size()) {
-            EXPECT_NEAR(ms(lastTry[i + 1].begin - lastTry[i].end), kTickMs, allowedMs)
+    const double growingMs = kTickMs / 10 + 2 * blockMs + kMeasureMs;
+    for (std::size_t i = 0; i < dits.size(); ++i) {
+        // The sender sees the longer queue a dit or so after the server was asked for it.
+        const double allowedMs = static_cast<int>(i) + 2 < run.grownAt ? kMeasureMs : growingMs;
+        EXPECT_NEAR(ms(dits[i].end - dits[i].begin), kTickMs, allowedMs) << "element " << i;
+        if (i + 1 < dits.size()) {
+            EXPECT_NEAR(ms(dits[i + 1].begin - dits[i].end), kTickMs, allowedMs)
                 << "space after element " << i;
         }
     }

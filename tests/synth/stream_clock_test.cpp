@@ -27,12 +27,16 @@ struct SteadyDriver : Driver {
     std::int64_t askedAtNs(int buffer) const override { return kStartNs + buffer * kPeriodNs; }
 };
 
-// Blocks on a full queue of three buffers and then refills all three at once, like a
-// driver that writes to an audio server: the lead swings by two periods.
+// Blocks on a full queue and then refills @p burst buffers at once, like a driver that
+// writes to an audio server: the lead swings by burst - 1 periods. A sound server takes a
+// stream in chunks of about half its queue: ten buffers at a 120 ms queue, twenty at 200 ms,
+// more apart than the clock's buckets span.
 struct BurstyDriver : Driver {
+    explicit BurstyDriver(int burst) : burst(burst) {}
     std::int64_t askedAtNs(int buffer) const override {
-        return kStartNs + (buffer / 3) * 3 * kPeriodNs + (buffer % 3) * 20'000;
+        return kStartNs + (buffer / burst) * burst * kPeriodNs + (buffer % burst) * 20'000;
     }
+    int burst;
 };
 
 double sampleTimeNs(std::int64_t sample) {
@@ -67,7 +71,10 @@ double spreadNs(const std::vector<double>& values) {
 TEST(StreamClock, PlacesEveryMessageTheSameTimeAfterItsSend) {
     const double oneSampleNs = 1e9 / kRate;
     EXPECT_LE(spreadNs(placementDelaysNs(SteadyDriver{})), oneSampleNs);
-    EXPECT_LE(spreadNs(placementDelaysNs(BurstyDriver{})), oneSampleNs);
+    for (const int burst : {3, 10, 20}) {
+        EXPECT_LE(spreadNs(placementDelaysNs(BurstyDriver{burst})), oneSampleNs)
+            << "bursts of " << burst;
+    }
 }
 
 TEST(StreamClock, LateMessagesGoToTheBufferBeingRenderedAndKeepTheirOrder) {
