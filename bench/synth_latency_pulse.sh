@@ -4,8 +4,8 @@
 # build/bench/synth_latency through the synthesizer's PulseAudio stream and stops everything
 # again. parec's recording has no
 # known start, so this gives the jitter, not the latency. Arguments go to synth_latency:
-# --text "...", --ticks 10,48, --timing placed|buffer, --period FRAMES (the block rendered at a time), --queue-ms MS (what
-# the server keeps queued at first).
+# --text "...", --ticks 10,48, --timing placed|buffer, --period FRAMES (the block rendered at
+# a time), --queue-ms MS (what the server keeps queued at first).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TONEWICK_BUILD_DIR:-$root/build}

@@ -217,9 +217,8 @@ int PulseStream::lowestAheadMs() const {
 // sounding then by all of it, a dit heard as a dah. So it grows a step at a time, each step
 // ten steps' time after the last: the run slows by a tenth meanwhile, and no element or
 // space changes by more than a tenth and a block or two (the writer takes the steps up a
-// block at a time). After an underrun the sound has broken
-// already, and the queue jumps. A shorter queue is taken at once: in a run, messages keep
-// their spacing whatever the queue.
+// block at a time). After an underrun the sound has broken already, and the queue jumps. A
+// shorter queue is taken at once: in a run, messages keep their spacing whatever the queue.
 void PulseStream::applyQueue() {
     const int wanted = wantedFrames_.load();
     const int next = growAtOnce_ || wanted <= askedFrames_ ? wanted : stepToward(wanted);

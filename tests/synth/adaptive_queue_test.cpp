@@ -142,7 +142,7 @@ protected:
             post(TimedRenderer::kRunStarts, startNs);
             int stallMs = queueMs / 8;
             const auto more = [&] {
-                const int last = stallUntilGrown && run.grownAt < 0 ? 200 : run.grownAt + 40;
+                const int last = run.grownAt >= 0 ? run.grownAt + 40 : stallUntilGrown ? 200 : 40;
                 return run.dits < std::min(200, last);
             };
             for (; more(); ++run.dits) {
@@ -185,6 +185,19 @@ protected:
             return {};
         }
         return {runs.end() - dits, runs.end()};
+    }
+
+    // Every element and space of @p dits must be kTickMs long, within what @p allowedMs
+    // gives for the element of its index.
+    template <typename Allowance>
+    static void expectEveryElementAndSpace(const std::vector<ToneRun>& dits, Allowance allowedMs) {
+        for (std::size_t i = 0; i < dits.size(); ++i) {
+            EXPECT_NEAR(ms(dits[i].end - dits[i].begin), kTickMs, allowedMs(i)) << "element " << i;
+            if (i + 1 < dits.size()) {
+                EXPECT_NEAR(ms(dits[i + 1].begin - dits[i].end), kTickMs, allowedMs(i))
+                    << "space after element " << i;
+            }
+        }
     }
 
     // Half-amplitude edges of the click-free tone, measured on the recording.
@@ -248,14 +261,7 @@ TEST_P(SteadyQueue, EveryElementAndSpaceIsHeardAsLongAsItWasSent) {
     const int queueMs = GetParam();
     const KeyedRun run = playUndisturbed(queueMs, queueMs, false);
     ASSERT_FALSE(run.disturbed()) << "the machine disturbed every try";
-    const std::vector<ToneRun> dits = lastDits(run.dits);
-    for (std::size_t i = 0; i < dits.size(); ++i) {
-        EXPECT_NEAR(ms(dits[i].end - dits[i].begin), kTickMs, kMeasureMs) << "element " << i;
-        if (i + 1 < dits.size()) {
-            EXPECT_NEAR(ms(dits[i + 1].begin - dits[i].end), kTickMs, kMeasureMs)
-                << "space after element " << i;
-        }
-    }
+    expectEveryElementAndSpace(lastDits(run.dits), [](std::size_t) { return kMeasureMs; });
 }
 
 INSTANTIATE_TEST_SUITE_P(QueueLengths, SteadyQueue, ::testing::Values(40, 120, 200));
@@ -273,18 +279,12 @@ TEST_F(AdaptiveQueue, AQueueThatGrowsWhileARunSoundsKeepsEveryElementsLength) {
     const KeyedRun run = playUndisturbed(120, 240, true);
     ASSERT_FALSE(run.disturbed()) << "the machine disturbed every try";
     ASSERT_GE(run.nearMisses, 1) << "the queue never grew";
-    const std::vector<ToneRun> dits = lastDits(run.dits);
     const double blockMs = ms(static_cast<std::size_t>(PulseStreamSettings{}.blockFrames));
     const double growingMs = kTickMs / 10 + 2 * blockMs + kMeasureMs;
-    for (std::size_t i = 0; i < dits.size(); ++i) {
-        // The sender sees the longer queue a dit or so after the server was asked for it.
-        const double allowedMs = static_cast<int>(i) + 2 < run.grownAt ? kMeasureMs : growingMs;
-        EXPECT_NEAR(ms(dits[i].end - dits[i].begin), kTickMs, allowedMs) << "element " << i;
-        if (i + 1 < dits.size()) {
-            EXPECT_NEAR(ms(dits[i + 1].begin - dits[i].end), kTickMs, allowedMs)
-                << "space after element " << i;
-        }
-    }
+    // The sender sees the longer queue a dit or so after the server was asked for it.
+    expectEveryElementAndSpace(lastDits(run.dits), [&](std::size_t i) {
+        return static_cast<int>(i) + 2 < run.grownAt ? kMeasureMs : growingMs;
+    });
 }
 
 TEST_F(AdaptiveQueue, AnUnderrunTakesTheQueueToItsCeilingAndNoFurther) {
