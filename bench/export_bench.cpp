@@ -5,7 +5,7 @@
 //
 //   export_bench [tick ms, default 5] [KiB of text, default 10 and 100]
 #include "bench/process_usage.h"
-#include "export/audio_file.h"
+#include "export/export_timeline.h"
 #include "export/script_export.h"
 #include "morse/morse_encoder.h"
 

@@ -1,6 +1,6 @@
 #include "playback/message_backlog.h"
 
-#include "playback/message_spacing.h"
+#include "playback/short_message.h"
 #include "playback/midi_apply.h"
 
 #include <algorithm>

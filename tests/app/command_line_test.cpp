@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/command_line_export.h"
-#include "export/audio_file.h"
+#include "export/export_timeline.h"
 #include "export/script_export.h"
 #include "loading/file_script.h"
 #include "morse/morse_encoder.h"
@@ -184,9 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "InputIsAFolder", {"--export", kOut, "."}, 1, "Cannot read .: File access denied"},
         ErrorCase{"UnknownExtension",
-                  {"--export", "out.mp3", kIn},
+                  {"--export", "out.aac", kIn},
                   1,
-                  "Cannot export to out.mp3: the name must end in .wav, .flac, .ogg or .mid"},
+                  "Cannot export to out.aac: the name must end in .wav, .flac, .ogg, .mp3, .opus "
+                  "or .mid"},
         ErrorCase{"MissingFolder",
                   {"--export", "no/out.wav", kIn},
                   1,

@@ -3,7 +3,7 @@
 #include "support/temp_folder.h"
 #include "tone_analysis.h"
 
-#include "export/audio_file.h"
+#include "export/export_timeline.h"
 #include "export/script_export.h"
 #include "morse/morse_encoder.h"
 #include "playback/synth_output.h"
@@ -61,7 +61,7 @@ TEST_F(AudioExportTest, EveryTickSoundsAsTheScriptSays) {
     const int tickMs = 48;
     const std::size_t frames = kRate / 1000 * tickMs;
     const std::string script = tonewick::morse::encodeTextToScript("PARIS CQ");
-    const AudioFile audio = exportAndRead("paris.wav", script, {tickMs, {}, {}, {}});
+    const AudioFile audio = exportAndRead("paris.wav", script, tonewick::testing::exportSettings(tickMs));
 
     ASSERT_EQ(audio.sampleRate, kRate);
     ASSERT_EQ(audio.channels, 2);
@@ -91,7 +91,7 @@ TEST_F(AudioExportTest, EachToneStartsOnItsTicksSample) {
     const int tickMs = 5;
     const std::size_t frames = kRate / 1000 * tickMs;
     const std::string script = tonewick::morse::encodeTextToScript("CQ DE EA4");
-    const AudioFile audio = exportAndRead("cq.wav", script, {tickMs, {}, {}, {}});
+    const AudioFile audio = exportAndRead("cq.wav", script, tonewick::testing::exportSettings(tickMs));
     const float threshold = 0.05F * tonewick::analysis::peak(audio.left);
 
     for (std::size_t tick = 2; tick * frames < audio.left.size(); ++tick) {
@@ -119,7 +119,7 @@ TEST_P(AudioPitchTest, SoundsTheNoteOfTheSettings) {
     const PitchCase c = GetParam();
     const SoundSettings sound{c.note, c.velocity, 80, 0, false, {}, {}};
     const AudioFile audio =
-        exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"), {48, sound, {}, {}});
+        exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"), tonewick::testing::exportSettings(48, sound));
     // The dah sounds on intervals 2 to 7.
     const double pitch = estimatePitch(samplesOf(audio, 3 * 2304, 7 * 2304), kRate);
     EXPECT_NEAR(pitch, frequencyOf(c.note), frequencyOf(c.note) * 0.005);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, AudioPitchTest,
 // level.
 TEST_F(AudioExportTest, SoundsAtTheBuiltInSynthesizersLevel) {
     const AudioFile audio =
-        exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"), {48, {}, {}, {}});
+        exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"), tonewick::testing::exportSettings(48));
     tonewick::playback::SynthSettings offline;
     offline.withAudio = false;
     tonewick::playback::SynthOutput synth(offline);
@@ -153,8 +153,8 @@ TEST_F(AudioExportTest, SoundsAtTheBuiltInSynthesizersLevel) {
 // apart at most.
 TEST_F(AudioExportTest, FlacHoldsTheSameSamplesAsWav) {
     const std::string script = tonewick::morse::encodeTextToScript("EA4 K");
-    const AudioFile wav = exportAndRead("k.wav", script, {20, {}, {}, {}});
-    const AudioFile flac = exportAndRead("k.flac", script, {20, {}, {}, {}});
+    const AudioFile wav = exportAndRead("k.wav", script, tonewick::testing::exportSettings(20));
+    const AudioFile flac = exportAndRead("k.flac", script, tonewick::testing::exportSettings(20));
     EXPECT_EQ(flac.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     ASSERT_EQ(flac.left.size(), wav.left.size());
     float largest = 0;
@@ -167,7 +167,7 @@ TEST_F(AudioExportTest, FlacHoldsTheSameSamplesAsWav) {
 
 TEST_F(AudioExportTest, OggIsVorbisOfTheSameLengthAndPitch) {
     const std::string script = tonewick::morse::encodeTextToScript("T");
-    const AudioFile ogg = exportAndRead("t.ogg", script, {48, {}, {}, {}});
+    const AudioFile ogg = exportAndRead("t.ogg", script, tonewick::testing::exportSettings(48));
     EXPECT_EQ(ogg.format, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     EXPECT_EQ(ogg.sampleRate, kRate);
     EXPECT_EQ(static_cast<std::int64_t>(ogg.left.size()),

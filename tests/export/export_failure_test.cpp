@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportFailureTest,
 
 TEST(ExportFailure, AnUnknownExtensionIsAnError) {
     tonewick::test::TempFolder folder;
-    for (const char* name : {"out.mp3", "out", "out.txt"}) {
+    for (const char* name : {"out.aiff", "out", "out.txt"}) {
         EXPECT_THROW(tonewick::exporter::exportScript(qPath(folder.path() / name), "f",
                                                       ExportSettings{},
                                                       tonewick::testing::keepGoing),

@@ -44,7 +44,7 @@ std::vector<MidiEvent> expectedEvents(const std::string& script, const ExportSet
 TEST_P(MidiExportTest, HoldsEveryMessageAtItsTicksTime) {
     const MidiCase& c = GetParam();
     const std::string script = tonewick::morse::encodeTextToScript(c.text);
-    const ExportSettings settings{c.tickMs, c.sound, {}, {}};
+    const ExportSettings settings = tonewick::testing::exportSettings(c.tickMs, c.sound);
     const auto target = folder.path() / "cq.mid";
 
     ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
@@ -78,7 +78,7 @@ TEST(MidiExport, LongScriptKeepsExactTimesAcrossLongDeltas) {
     const std::string script = tonewick::morse::encodeTextToScript(text);
     tonewick::test::TempFolder folder;
     const auto target = folder.path() / "long.midi";
-    const ExportSettings settings{50, {}, {}, {}};
+    const ExportSettings settings = tonewick::testing::exportSettings(50);
     ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
                                                  tonewick::testing::keepGoing));
     EXPECT_EQ(tonewick::testing::readMidiFile(target.string()).tracks.at(0),
