@@ -52,8 +52,8 @@ std::optional<std::string> readScript(const ExportRequest& request,
                                       const morse::GapSpacing& spacing,
                                       const loading::FreeMemory& freeMemory) {
     try {
-        return loading::loadFileScript(QFile::encodeName(request.input).toStdString(),
-                                       notStopped, spacing, freeMemory);
+        return loading::loadFileScript(QFile::encodeName(request.input).toStdString(), notStopped,
+                                       spacing, freeMemory);
     } catch (const loading::InOutError& error) {
         throw Failure(QStringLiteral("Cannot read %1: %2")
                           .arg(request.input, QString::fromLocal8Bit(error.what())));

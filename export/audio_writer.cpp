@@ -90,9 +90,8 @@ SF_VIRTUAL_IO descriptorIo() {
 
 void setTags(SNDFILE* file, const ExportTags& tags) {
     const std::pair<int, const QString*> strings[] = {
-        {SF_STR_TITLE, &tags.title},     {SF_STR_ARTIST, &tags.artist},
-        {SF_STR_ALBUM, &tags.album},     {SF_STR_COMMENT, &tags.comment},
-        {SF_STR_DATE, &tags.date},
+        {SF_STR_TITLE, &tags.title},     {SF_STR_ARTIST, &tags.artist}, {SF_STR_ALBUM, &tags.album},
+        {SF_STR_COMMENT, &tags.comment}, {SF_STR_DATE, &tags.date},
     };
     for (const auto& [kind, text] : strings) {
         if (!text->isEmpty()) {
@@ -145,8 +144,8 @@ void AudioWriter::close() {
 }
 
 void AudioWriter::fail() {
-    const QString reason = io_.error != 0 ? systemErrorText(io_.error)
-                                          : QString::fromLocal8Bit(sf_strerror(file_));
+    const QString reason =
+        io_.error != 0 ? systemErrorText(io_.error) : QString::fromLocal8Bit(sf_strerror(file_));
     throw ExportError(cannotWriteText(output_.target(), reason));
 }
 

@@ -10,7 +10,8 @@ namespace tonewick::exporter {
 namespace {
 
 double rateRatio(const ClipSegment& clip) {
-    if (clip.sampleRate <= 0 || src_is_valid_ratio(double(kExportSampleRate) / clip.sampleRate) == 0) {
+    if (clip.sampleRate <= 0 ||
+        src_is_valid_ratio(double(kExportSampleRate) / clip.sampleRate) == 0) {
         throw ExportError(
             QStringLiteral("A sound clip at %1 Hz cannot be exported").arg(clip.sampleRate));
     }

@@ -179,7 +179,8 @@ bool writeMidiFile(const QString& target, const ExportTimeline& timeline,
     for (const std::uint32_t message : playback::instrumentMessages(settings.sound)) {
         track.message(0, message);
     }
-    const double total = static_cast<double>(std::max<std::int64_t>(1, timelineFrameCount(timeline)));
+    const double total =
+        static_cast<double>(std::max<std::int64_t>(1, timelineFrameCount(timeline)));
     std::int64_t last = 0;
     std::int64_t steps = 0;
     while (ScriptVoice* voice = nextVoice(voices)) {

@@ -61,8 +61,8 @@ bool exportTimeline(const QString& target, const ExportTimeline& timeline,
     return renderAudioFile(target, *format, timeline, settings, progress);
 }
 
-bool exportScript(const QString& target, morse::SharedScript script,
-                  const ExportSettings& settings, const ExportProgress& progress) {
+bool exportScript(const QString& target, morse::SharedScript script, const ExportSettings& settings,
+                  const ExportProgress& progress) {
     return exportTimeline(target, scriptTimeline(std::move(script), settings.tickMs), settings,
                           progress);
 }

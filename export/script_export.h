@@ -18,8 +18,8 @@ bool exportTimeline(const QString& target, const ExportTimeline& timeline,
                     const ExportSettings& settings, const ExportProgress& progress);
 
 /// @brief Exports one script played from its start at settings.tickMs.
-bool exportScript(const QString& target, morse::SharedScript script,
-                  const ExportSettings& settings, const ExportProgress& progress);
+bool exportScript(const QString& target, morse::SharedScript script, const ExportSettings& settings,
+                  const ExportProgress& progress);
 bool exportScript(const QString& target, std::string_view script, const ExportSettings& settings,
                   const ExportProgress& progress);
 

@@ -32,7 +32,8 @@ std::string stationScript(const StationSegment& segment) {
 
 std::int64_t stationFrameCount(const StationSegment& segment) {
     const std::string script = stationScript(segment);
-    const auto ticks = static_cast<std::int64_t>(std::min(script.find(morse::kEndMark), script.size()));
+    const auto ticks =
+        static_cast<std::int64_t>(std::min(script.find(morse::kEndMark), script.size()));
     return tickSample(ticks, stationTickMs(segment.wpm)) + tickSample(1, kAudioTailMs);
 }
 

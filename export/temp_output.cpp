@@ -86,7 +86,8 @@ void TempOutput::closeFile() {
 
 // A disk that fills may only say so when the data is flushed, or when the file is closed.
 void TempOutput::commit() {
-    if (descriptor_ < 0 || ::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0) {
+    if (descriptor_ < 0 || ::fsync(descriptor_) != 0 ||
+        ::close(std::exchange(descriptor_, -1)) != 0) {
         throw ExportError(cannotWriteText(target_, systemErrorText(errno)));
     }
     keepPermissionsOf(target_, path_);

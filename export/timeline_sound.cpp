@@ -11,6 +11,8 @@
 namespace tonewick::exporter {
 namespace {
 
+constexpr std::int64_t kSynthBlock = 64;
+
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -65,8 +67,8 @@ TimelineSound::TimelineSound(const ExportTimeline& timeline, const ExportSetting
 void TimelineSound::startSynth(const ExportSettings& settings) {
     playback::FluidErrorCapture capture;
     playback::ToneSynthFailure failure;
-    tone_ = playback::setUpToneSynth(kExportSampleRate, settings.levelDb, settings.soundfonts,
-                                     failure);
+    tone_ =
+        playback::setUpToneSynth(kExportSampleRate, settings.levelDb, settings.soundfonts, failure);
     if (!tone_) {
         throw ExportError(setUpFailureText(failure));
     }
@@ -87,6 +89,11 @@ void TimelineSound::addVoices(const ExportTimeline& timeline, const ExportSettin
         if (const auto* station = std::get_if<StationSegment>(&segment)) {
             lead_ = std::max<std::int64_t>(lead_, StationVoice::latencyFrames(*station));
         }
+    }
+    if (tone_) {
+        // FluidSynth renders in blocks of 64 samples and starts a note on the next one: a lead
+        // of whole blocks keeps its grid on the file's, as it is without a lead.
+        lead_ = (lead_ + kSynthBlock - 1) / kSynthBlock * kSynthBlock;
     }
     const double amplitude = band::kToneAmplitude * playback::levelFactor(settings.levelDb);
     std::uint64_t stream = seed;

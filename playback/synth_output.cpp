@@ -12,7 +12,6 @@
 
 #include <fluidsynth.h>
 
-
 namespace tonewick::playback {
 namespace {
 

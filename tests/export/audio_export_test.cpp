@@ -61,7 +61,8 @@ TEST_F(AudioExportTest, EveryTickSoundsAsTheScriptSays) {
     const int tickMs = 48;
     const std::size_t frames = kRate / 1000 * tickMs;
     const std::string script = tonewick::morse::encodeTextToScript("PARIS CQ");
-    const AudioFile audio = exportAndRead("paris.wav", script, tonewick::testing::exportSettings(tickMs));
+    const AudioFile audio =
+        exportAndRead("paris.wav", script, tonewick::testing::exportSettings(tickMs));
 
     ASSERT_EQ(audio.sampleRate, kRate);
     ASSERT_EQ(audio.channels, 2);
@@ -91,7 +92,8 @@ TEST_F(AudioExportTest, EachToneStartsOnItsTicksSample) {
     const int tickMs = 5;
     const std::size_t frames = kRate / 1000 * tickMs;
     const std::string script = tonewick::morse::encodeTextToScript("CQ DE EA4");
-    const AudioFile audio = exportAndRead("cq.wav", script, tonewick::testing::exportSettings(tickMs));
+    const AudioFile audio =
+        exportAndRead("cq.wav", script, tonewick::testing::exportSettings(tickMs));
     const float threshold = 0.05F * tonewick::analysis::peak(audio.left);
 
     for (std::size_t tick = 2; tick * frames < audio.left.size(); ++tick) {
@@ -118,8 +120,8 @@ class AudioPitchTest : public AudioExportTest, public ::testing::WithParamInterf
 TEST_P(AudioPitchTest, SoundsTheNoteOfTheSettings) {
     const PitchCase c = GetParam();
     const SoundSettings sound{c.note, c.velocity, 80, 0, false, {}, {}};
-    const AudioFile audio =
-        exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"), tonewick::testing::exportSettings(48, sound));
+    const AudioFile audio = exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"),
+                                          tonewick::testing::exportSettings(48, sound));
     // The dah sounds on intervals 2 to 7.
     const double pitch = estimatePitch(samplesOf(audio, 3 * 2304, 7 * 2304), kRate);
     EXPECT_NEAR(pitch, frequencyOf(c.note), frequencyOf(c.note) * 0.005);
@@ -132,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Notes, AudioPitchTest,
 // The exported tone is the one the built-in synthesizer plays: same soundfont, voice and
 // level.
 TEST_F(AudioExportTest, SoundsAtTheBuiltInSynthesizersLevel) {
-    const AudioFile audio =
-        exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"), tonewick::testing::exportSettings(48));
+    const AudioFile audio = exportAndRead("t.wav", tonewick::morse::encodeTextToScript("T"),
+                                          tonewick::testing::exportSettings(48));
     tonewick::playback::SynthSettings offline;
     offline.withAudio = false;
     tonewick::playback::SynthOutput synth(offline);

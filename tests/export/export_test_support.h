@@ -26,7 +26,8 @@ inline std::vector<std::string> filesIn(const std::filesystem::path& folder) {
 }
 
 /// The settings of an export at @p tickMs with @p sound, the rest as a window's export has it.
-inline exporter::ExportSettings exportSettings(int tickMs, const playback::SoundSettings& sound = {}) {
+inline exporter::ExportSettings exportSettings(int tickMs,
+                                               const playback::SoundSettings& sound = {}) {
     exporter::ExportSettings settings;
     settings.tickMs = tickMs;
     settings.sound = sound;
