@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include <sched.h>
@@ -12,8 +13,10 @@ namespace tonewick::test {
 namespace {
 
 // A private mount namespace: what is mounted here stays in this process and its children.
+// TONEWICK_TEST_NO_MOUNT set takes the file-size limit, as a machine without the right to
+// mount does.
 bool mountTmpfs(const std::filesystem::path& folder, std::uint64_t bytes) {
-    if (::unshare(CLONE_NEWNS) != 0 ||
+    if (std::getenv("TONEWICK_TEST_NO_MOUNT") != nullptr || ::unshare(CLONE_NEWNS) != 0 ||
         ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         return false;
     }
