@@ -19,6 +19,7 @@ bool renderAudioFile(const QString& target, ExportFormat format, const ExportTim
                      const ExportSettings& settings, const ExportProgress& progress) {
     TimelineSound sound(timeline, settings);
     if (const auto bytes = knownAudioFileSize(format, sound.frameCount())) {
+        checkWavSize(target, *bytes);
         checkDiskRoom(target, *bytes);
     }
     TempOutput output(target);

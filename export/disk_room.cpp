@@ -15,6 +15,8 @@ namespace {
 // A WAV file's RIFF, format and data chunk headers.
 constexpr std::uint64_t kWavHeaderBytes = 44;
 constexpr std::uint64_t kBytesPerFrame = 2 * 2; // two channels of 16 bits
+// A WAV file counts its length in 32 bits.
+constexpr std::uint64_t kLargestWavBytes = 0xFFFFFFFFU;
 
 } // namespace
 
@@ -31,6 +33,17 @@ std::optional<std::uint64_t> knownAudioFileSize(ExportFormat format, std::int64_
         return std::nullopt;
     }
     return kWavHeaderBytes + static_cast<std::uint64_t>(frames) * kBytesPerFrame;
+}
+
+void checkWavSize(const QString& target, std::uint64_t bytes) {
+    if (bytes <= kLargestWavBytes) {
+        return;
+    }
+    throw ExportError(cannotWriteText(
+        target, QStringLiteral("a WAV file holds at most %1 MiB and this one would take %2 MiB; "
+                               "FLAC, Ogg, MP3 and Opus files hold more")
+                    .arg(QString::fromStdString(loading::mebibytesText(kLargestWavBytes, false)),
+                         QString::fromStdString(loading::mebibytesText(bytes, true)))));
 }
 
 void checkDiskRoom(const QString& target, std::uint64_t bytes, const FreeDiskSpace& freeSpace) {

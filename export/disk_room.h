@@ -20,6 +20,10 @@ std::optional<std::uint64_t> systemFreeDiskSpace(const QString& folder);
 /// written (WAV); nothing for a compressed format, whose size shows only once written.
 std::optional<std::uint64_t> knownAudioFileSize(ExportFormat format, std::int64_t frames);
 
+/// @brief Throws ExportError, with both figures, when a WAV file of @p bytes is larger than
+/// a WAV file's 32-bit length can say (4 GiB, about six hours).
+void checkWavSize(const QString& target, std::uint64_t bytes);
+
 /// @brief Throws ExportError, with both figures, when a file of @p bytes cannot fit on the
 /// disk that holds @p target's folder.
 void checkDiskRoom(const QString& target, std::uint64_t bytes,

@@ -1,6 +1,7 @@
 // The real program run as a user runs it from a terminal, a script or over SSH: no display,
 // its own settings folder, exit codes and messages read back.
 #include "file_readers.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 #include "app/command_line.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -441,6 +443,59 @@ TEST_F(ProgramTest, AKilledExportLeavesNothingUnderTheName) {
     process.kill();
     process.waitForFinished();
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "killed.wav"));
+}
+
+class StoppedExport : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+// Ctrl+C in the terminal, a logout, kill: the export stops, removes its hidden file and the
+// program ends by that signal, as the one who sent it expects.
+TEST_P(StoppedExport, EveryStopSignalRemovesThePartFile) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+        text += longText();
+    }
+    folder.write("long.txt", text);
+    QProcess process;
+    start(process, {"--export", "stopped.wav", "--tick", "5", "long.txt"});
+    ASSERT_TRUE(process.waitForStarted());
+    bool writing = false;
+    for (int i = 0; i < 6000 && !writing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (const std::string& name : filesInFolder()) {
+            writing = writing || name.ends_with(".part");
+        }
+    }
+    ASSERT_TRUE(writing) << "the export never began writing";
+    ::kill(static_cast<pid_t>(process.processId()), GetParam());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), GetParam()) << "ended by another signal";
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"cq.txt", "long.txt"}));
+}
+
+std::string signalName(const ::testing::TestParamInfo<int>& info) {
+    return info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedExport, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         signalName);
+
+// A MIDI file on a full disk says why, as the audio formats do (it said "Unknown error").
+TEST_F(ProgramTest, AMidiExportOnAFullDiskGivesTheSystemsReason) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += longText();
+    }
+    folder.write("long.txt", text);
+    std::filesystem::create_directory(folder.path() / "disk");
+    const tonewick::test::SmallDisk disk(folder.path() / "disk", 64 * 1024);
+    std::printf("on %s\n", disk.description().c_str());
+    const ProgramRun result = run({"--export", "disk/full.mid", "--tick", "5", "long.txt"},
+                                  [&disk] { disk.applyLimit(); });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QStringLiteral("tonewick: Cannot write disk/full.mid: %1\n")
+                              .arg(QString::fromLocal8Bit(std::strerror(disk.fullError()))));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "disk"));
 }
 
 TEST(CommandLine, AFileAloneStartsTheWindowsWithItLoaded) {

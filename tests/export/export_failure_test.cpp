@@ -82,6 +82,26 @@ TEST(ExportFailure, AnUnknownExtensionIsAnError) {
     EXPECT_TRUE(filesIn(folder.path()).empty());
 }
 
+// Over 4 GiB a WAV file's length no longer fits its header: refused before anything is
+// rendered, not found incomplete hours later.
+TEST(ExportFailure, AWavOfMoreThanFourGibibytesIsRefusedAtOnce) {
+    tonewick::test::TempFolder folder;
+    const std::string sevenHours(7 * 3600 * 20, ' '); // silent ticks of 50 ms
+    try {
+        tonewick::exporter::exportScript(qPath(folder.path() / "long.wav"), sevenHours + "f",
+                                         tonewick::testing::exportSettings(50),
+                                         tonewick::testing::keepGoing);
+        FAIL() << "no error";
+    } catch (const ExportError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("a WAV file holds at most 4,095 MiB and this one "
+                            "would take 4,615 MiB"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(filesIn(folder.path()).empty());
+}
+
 TEST(ExportFailure, NoSoundfontIsAnErrorAndLeavesNothing) {
     tonewick::test::TempFolder folder;
     ExportSettings settings;
