@@ -83,7 +83,7 @@ TEST_F(FullDiskTest, AWavLargerThanTheDiskIsRefusedBeforeWriting) {
     if (!disk->isTmpfs()) {
         GTEST_SKIP() << "needs a disk of its own, which only root may mount here";
     }
-    const std::string error = exportError("long.wav", 20);
+    const std::string error = exportError("long.wav", 5);
     EXPECT_NE(error.find("it would take "), std::string::npos) << error;
     EXPECT_NE(error.find(" MiB and the disk has 0 MiB free"), std::string::npos) << error;
     EXPECT_TRUE(filesIn(diskFolder()).empty());
