@@ -68,13 +68,10 @@ exporter::ExportJob lessonRunExport(const course::LessonRun& run) {
 }
 
 exporter::ExportJob sprintExport(const std::vector<course::SprintItem>& items,
-                                 course::SprintKind kind) {
+                                 const QString& kind) {
     exporter::ExportJob job =
         withKey(translate("the last sprint's items"),
-                translate("Last sprint: %1 items (%2)")
-                    .arg(items.size())
-                    .arg(QString::fromLatin1(course::sprintKindName(kind).data())),
-                {});
+                translate("Last sprint: %1 items (%2)").arg(items.size()).arg(kind), {});
     exporter::ScriptSequence sequence(kItemPauseMs);
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Sent at the speed each item had, as the window plays it.

@@ -13,9 +13,9 @@ namespace tonewick::forms {
 
 /// @brief The run's groups at its speed and gaps, as one script.
 exporter::ExportJob lessonRunExport(const course::LessonRun& run);
-/// @brief The items sent, each at its own speed, a pause after each.
-exporter::ExportJob sprintExport(const std::vector<course::SprintItem>& items,
-                                 course::SprintKind kind);
+/// @brief The items sent, each at its own speed, a pause after each; @p kind says what they
+/// were, as the window names it ("Generated callsigns").
+exporter::ExportJob sprintExport(const std::vector<course::SprintItem>& items, const QString& kind);
 /// @brief The characters asked, at @p tickMs, a pause after each.
 exporter::ExportJob recognitionExport(const std::vector<course::RecognitionAnswer>& answers,
                                       int tickMs);

@@ -204,8 +204,8 @@ void SprintWindow::exportAttempt() {
     if (running_ || !attempt_ || attempt_->answered().empty()) {
         return;
     }
-    const tonewick::exporter::ExportJob job =
-        tonewick::forms::sprintExport(attempt_->answered(), attemptKind_);
+    const tonewick::exporter::ExportJob job = tonewick::forms::sprintExport(
+        attempt_->answered(), ui.kindBox->itemText(static_cast<int>(attemptKind_)));
     const QString target = tonewick::forms::askExportTarget(
         this, QDir::home().filePath(QStringLiteral("sprint")), job.description);
     if (!target.isEmpty()) {
