@@ -6,10 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-
-#include <unistd.h>
-
 namespace tonewick::exporter {
 
 QString answerKeyPath(const QString& target) {
@@ -20,18 +16,7 @@ QString answerKeyPath(const QString& target) {
 void writeAnswerKey(const QString& target, const QString& text) {
     TempOutput output(answerKeyPath(target));
     const QByteArray bytes = text.toUtf8();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(output.descriptor(), bytes.constData() + done,
-                                    static_cast<std::size_t>(bytes.size() - done));
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            throw ExportError(cannotWriteText(output.target(), systemErrorText(errno)));
-        }
-        done += put;
-    }
+    output.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     output.commit();
 }
 

@@ -66,22 +66,15 @@ sf_count_t readInto(void* buffer, sf_count_t count, void* data) {
 
 sf_count_t writeFrom(const void* buffer, sf_count_t count, void* data) {
     AudioWriter::Io& io = ioOf(data);
-    sf_count_t done = 0;
-    while (done < count) {
-        const ssize_t put = ::write(io.descriptor, static_cast<const char*>(buffer) + done,
-                                    static_cast<std::size_t>(count - done));
-        if (put < 0 && errno == EINTR) {
-            continue;
+    const int error =
+        writeAll(io.descriptor, static_cast<const char*>(buffer), static_cast<std::size_t>(count));
+    if (error != 0) {
+        if (io.error == 0) {
+            io.error = error;
         }
-        if (put <= 0) {
-            if (io.error == 0) {
-                io.error = put < 0 ? errno : ENOSPC;
-            }
-            break;
-        }
-        done += put;
+        return 0;
     }
-    return done;
+    return count;
 }
 
 SF_VIRTUAL_IO descriptorIo() {

@@ -113,18 +113,7 @@ private:
     }
 
     void flush() {
-        std::size_t done = 0;
-        while (done < pending_.size()) {
-            const ssize_t put =
-                ::write(output_.descriptor(), pending_.data() + done, pending_.size() - done);
-            if (put < 0 && errno == EINTR) {
-                continue;
-            }
-            if (put <= 0) {
-                fail();
-            }
-            done += static_cast<std::size_t>(put);
-        }
+        output_.write(pending_.data(), pending_.size());
         written_ += static_cast<qint64>(pending_.size());
         pending_.clear();
     }

@@ -66,6 +66,27 @@ QString systemErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+int writeAll(int descriptor, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(descriptor, data + done, size - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            return errno;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+void TempOutput::write(const char* data, std::size_t size) const {
+    if (const int error = writeAll(descriptor_, data, size); error != 0) {
+        throw ExportError(cannotWriteText(target_, systemErrorText(error)));
+    }
+}
+
 TempOutput::TempOutput(const QString& target) : target_(target) {
     std::tie(path_, descriptor_) = createUniqueFile(target);
 }
