@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -241,6 +243,20 @@ TEST_F(ProgramTest, BandOptionsChangeTheExportOnlyWhenGiven) {
     ASSERT_EQ(run(QStringList{"--export", "band2.wav"} + band + QStringList{"cq.txt"}).exitCode, 0);
     EXPECT_NE(bytes("band1.wav"), bytes("plain.wav"));
     EXPECT_EQ(bytes("band1.wav"), bytes("band2.wav"));
+}
+
+// The user's synthesizer level applies to an export as it does to what Tonewick plays.
+TEST_F(ProgramTest, AnExportTakesTheUsersSynthesizerLevel) {
+    ASSERT_EQ(run({"--export", "plain.wav", "cq.txt"}).exitCode, 0);
+    std::filesystem::create_directories(folder.path() / "config" / "Tonewick");
+    std::ofstream(folder.path() / "config" / "Tonewick" / "Tonewick.conf")
+        << "[sound]\nsynthLevelDb=-12\n";
+    ASSERT_EQ(run({"--export", "quiet.wav", "cq.txt"}).exitCode, 0);
+    const auto peakOf = [this](const char* name) {
+        const auto audio = tonewick::testing::readAudioFile((folder.path() / name).string());
+        return *std::max_element(audio.left.begin(), audio.left.end());
+    };
+    EXPECT_NEAR(20 * std::log10(peakOf("quiet.wav") / peakOf("plain.wav")), -12.0, 0.1);
 }
 
 struct MidiRun {
