@@ -85,4 +85,24 @@ TEST(MidiExport, LongScriptKeepsExactTimesAcrossLongDeltas) {
               expectedEvents(script, settings));
 }
 
+// A MIDI file's own places for tags: the title names the track, the comment is a text event;
+// the notes follow as without them.
+TEST(MidiExport, TagsGoInAsTheTracksNameAndText) {
+    const std::string script = tonewick::morse::encodeTextToScript("K");
+    tonewick::test::TempFolder folder;
+    const auto target = folder.path() / "tagged.mid";
+    ExportSettings settings = tonewick::testing::exportSettings(30);
+    settings.tags.title = QStringLiteral("Lesson 5");
+    settings.tags.comment = QStringLiteral("20 WPM");
+    ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
+                                                 tonewick::testing::keepGoing));
+    auto events = tonewick::testing::readMidiFile(target.string()).tracks.at(0);
+    const std::vector<MidiEvent> tags{{0, {0xFF, 0x03, 'L', 'e', 's', 's', 'o', 'n', ' ', '5'}},
+                                      {0, {0xFF, 0x01, '2', '0', ' ', 'W', 'P', 'M'}}};
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(std::vector<MidiEvent>(events.begin() + 1, events.begin() + 3), tags);
+    events.erase(events.begin() + 1, events.begin() + 3);
+    EXPECT_EQ(events, expectedEvents(script, settings));
+}
+
 } // namespace
