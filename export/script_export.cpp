@@ -19,7 +19,10 @@ void ignoreFileSizeSignal() {
 }
 
 void checkSegment(const ScriptSegment& segment) {
-    if (!segment.script || !(segment.tickMs > 0.0)) {
+    if (!segment.script) {
+        throw ExportError(QStringLiteral("There is nothing to export"));
+    }
+    if (!(segment.tickMs > 0.0)) {
         throw ExportError(QStringLiteral("A script without a speed cannot be exported"));
     }
 }
