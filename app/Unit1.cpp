@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -121,7 +122,9 @@ void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
 void TForm1::Button3Click() {
     // The file is opened, read and encoded on a worker thread; the new script is built
     // there, aside, so the one loaded before stays whole until the new one is complete.
-    fileLoader_.start(ui.Edit1->text(), session_.spacing());
+    if (fileLoader_.start(ui.Edit1->text(), session_.spacing())) {
+        loadingName_ = ui.Edit1->text();
+    }
 }
 
 void TForm1::openFile(const QString& name) {
@@ -133,6 +136,7 @@ void TForm1::openFile(const QString& name) {
 // on with the new one, and the next Play starts it from its beginning.
 void TForm1::fileLoaded() {
     session_.adoptScript(fileLoader_.takeScript());
+    loaded_ = {session_.script(), loadingName_};
     ui.Button4->setEnabled(true);
 }
 
@@ -185,18 +189,34 @@ void TForm1::Export1Click() {
         throw std::runtime_error("There is nothing to export yet: open a text file or play a "
                                  "drill first");
     }
-    const QString target = tonewick::forms::askExportTarget(this, ui.Edit1->text());
+    const QString target =
+        tonewick::forms::askExportTarget(this, ui.Edit1->text(), exportDescription());
     if (!target.isEmpty()) {
         exportTo(target);
     }
 }
 
+// The session's script is the loaded file's until a drill or a key plays another.
+QString TForm1::exportDescription() const {
+    if (loaded_.script && loaded_.script == session_.script()) {
+        return tr("the loaded file %1").arg(QFileInfo(loaded_.name).fileName());
+    }
+    return tr("the Morse heard last");
+}
+
 // The script goes to the worker as the player gets it: shared, never changed, so the window
 // may load or play another meanwhile.
 void TForm1::exportTo(const QString& target) {
-    exportRunner_.start(
-        target, session_.script(),
-        tonewick::app::windowExportSettings(ui.TrackBar1->value(), settings_.sound));
+    tonewick::exporter::ExportJob job;
+    job.description = exportDescription();
+    job.timeline = tonewick::exporter::scriptTimeline(session_.script(), ui.TrackBar1->value());
+    exportJob(target, std::move(job));
+}
+
+void TForm1::exportJob(const QString& target, tonewick::exporter::ExportJob job) {
+    exportRunner_.start(target, std::move(job),
+                        tonewick::app::windowExportSettings(ui.TrackBar1->value(), settings_.sound,
+                                                            settings_.synthLevelDb));
 }
 
 void TForm1::Typing1Click() {

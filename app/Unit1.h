@@ -44,6 +44,9 @@ public:
     /// @brief Exports the current script (the file last loaded, or the drill last heard) to
     /// @p target at the slider's speed, on a worker thread; the type follows the extension.
     void exportTo(const QString& target);
+    /// @brief Exports @p job (a drill window's last run) to @p target with the sound, level
+    /// and speed in use, as exportTo() does.
+    void exportJob(const QString& target, tonewick::exporter::ExportJob job);
     tonewick::app::ExportRunner& exportRunner() { return exportRunner_; }
 
     QLineEdit* Edit1() const { return ui.Edit1; }
@@ -107,6 +110,7 @@ private:
     void connectFileLoader();
     void connectExportRunner();
     void fileLoaded();
+    QString exportDescription() const;
 
     void showSpeed();
     void showPlayerError(const QString& message);
@@ -118,6 +122,13 @@ private:
     tonewick::app::FileLoadProgress fileLoadProgress_;
     tonewick::app::ExportRunner exportRunner_;
     tonewick::settings::UserSettings settings_;
+    /// @brief The script of the last file loaded and the file's name, for what Export says.
+    struct LoadedFile {
+        tonewick::morse::SharedScript script;
+        QString name;
+    };
+    LoadedFile loaded_;
+    QString loadingName_;
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     QWidget* form4_ = nullptr;

@@ -67,7 +67,7 @@ void addOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {QStringLiteral("export"),
          QStringLiteral("Write FILE as Morse code to OUT and exit. The type follows OUT's "
-                        "extension: .wav, .flac, .ogg (audio) or .mid (MIDI)."),
+                        "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
          QStringLiteral("OUT")},
         {QStringLiteral("tick"),
          QStringLiteral("Tick length in ms, %1 to %2 (a dit is two ticks).")

@@ -1,5 +1,6 @@
 #include "app/command_line_export.h"
 
+#include "app/stop_signals.h"
 #include "export/export_format.h"
 #include "export/script_export.h"
 #include "loading/file_script.h"
@@ -36,17 +37,23 @@ exporter::ExportSettings exportSettings(const ExportRequest& request,
     settings.sound.program = request.program.value_or(user.sound.program);
     settings.sound = withBandRequest(settings.sound, request.band);
     settings.seed = request.band.seed;
+    settings.levelDb = user.synthLevelDb;
     return settings;
 }
 
+// Read until a stop signal comes.
+bool notStopped(double /*fraction*/) {
+    return StopSignals::caught() == 0;
+}
+
 // The one loading path the window takes too: the same line breaks, the same memory check.
-std::string readScript(const ExportRequest& request, const morse::GapSpacing& spacing,
-                       const loading::FreeMemory& freeMemory) {
-    const auto noCancel = [](double) { return true; };
+// Nothing when a stop signal came meanwhile.
+std::optional<std::string> readScript(const ExportRequest& request,
+                                      const morse::GapSpacing& spacing,
+                                      const loading::FreeMemory& freeMemory) {
     try {
-        return loading::loadFileScript(QFile::encodeName(request.input).toStdString(), noCancel,
-                                       spacing, freeMemory)
-            .value();
+        return loading::loadFileScript(QFile::encodeName(request.input).toStdString(), notStopped,
+                                       spacing, freeMemory);
     } catch (const loading::InOutError& error) {
         throw Failure(QStringLiteral("Cannot read %1: %2")
                           .arg(request.input, QString::fromLocal8Bit(error.what())));
@@ -68,6 +75,7 @@ public:
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
+    // A stop signal cancels the export, which then removes what it wrote.
     bool operator()(double fraction) {
         const int percent = static_cast<int>(fraction * 100);
         if (shown_ && percent != percent_) {
@@ -75,7 +83,7 @@ public:
             std::fprintf(stderr, "\rExporting %s: %d%%", output_.constData(), percent);
             std::fflush(stderr);
         }
-        return true;
+        return notStopped(fraction);
     }
 
 private:
@@ -91,14 +99,20 @@ void exportFile(const ExportRequest& request, const loading::FreeMemory& freeMem
     const settings::UserSettings user =
         settings::readUserSettings(*settings::openUserSettingsFile());
     const exporter::ExportSettings settings = exportSettings(request, user);
-    const std::string script = readScript(
+    std::optional<std::string> script = readScript(
         request,
         morse::farnsworthSpacing(settings.tickMs, request.effectiveWpm.value_or(user.effectiveWpm)),
         freeMemory);
+    if (!script) {
+        return;
+    }
     ProgressLine progress(request.output);
     try {
-        exporter::exportScript(request.output, script, settings, std::ref(progress));
-        progress(1.0);
+        if (exporter::exportScript(request.output,
+                                   std::make_shared<const std::string>(std::move(*script)),
+                                   settings, std::ref(progress))) {
+            progress(1.0);
+        }
     } catch (const exporter::ExportError& error) {
         throw Failure(QString::fromStdString(error.what()));
     }
@@ -107,8 +121,10 @@ void exportFile(const ExportRequest& request, const loading::FreeMemory& freeMem
 } // namespace
 
 int runExport(const ExportRequest& request, const loading::FreeMemory& freeMemory) {
+    StopSignals stopSignals;
     try {
         exportFile(request, freeMemory);
+        stopSignals.endByCaughtSignal();
         return 0;
     } catch (const Failure& failure) {
         std::fputs(QStringLiteral("tonewick: %1\n").arg(failure.text).toLocal8Bit().constData(),

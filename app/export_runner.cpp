@@ -1,5 +1,6 @@
 #include "app/export_runner.h"
 
+#include "export/answer_key.h"
 #include "export/script_export.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ constexpr int kProgressSteps = 1000;
 // Runs on the worker thread. Every failure becomes the text to show: an exception cannot
 // cross back to the window.
 void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
-                    const morse::SharedScript& script, const exporter::ExportSettings& settings) {
+                    const exporter::ExportJob& job, const exporter::ExportSettings& settings) {
     promise.setProgressRange(0, kProgressSteps);
     const exporter::ExportProgress keepGoing = [&promise](double fraction) {
         promise.setProgressValue(static_cast<int>(fraction * kProgressSteps));
@@ -27,7 +28,10 @@ void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
     };
     ExportOutcome outcome;
     try {
-        outcome.written = exporter::exportScript(target, *script, settings, keepGoing);
+        outcome.written = exporter::exportTimeline(target, job.timeline, settings, keepGoing);
+        if (outcome.written && !job.answerKey.isEmpty()) {
+            exporter::writeAnswerKey(target, job.answerKey);
+        }
     } catch (const std::bad_alloc&) {
         outcome.error = QStringLiteral("Out of memory");
     } catch (const std::exception& error) {
@@ -38,10 +42,12 @@ void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
 
 } // namespace
 
-exporter::ExportSettings windowExportSettings(int tickMs, const playback::SoundSettings& sound) {
+exporter::ExportSettings windowExportSettings(int tickMs, const playback::SoundSettings& sound,
+                                              double levelDb) {
     exporter::ExportSettings settings;
     settings.tickMs = tickMs;
     settings.sound = sound;
+    settings.levelDb = levelDb;
     return settings;
 }
 
@@ -59,13 +65,29 @@ ExportRunner::~ExportRunner() {
 
 bool ExportRunner::start(const QString& target, morse::SharedScript script,
                          const exporter::ExportSettings& settings) {
-    if (running_ || !script) {
+    if (!script) {
+        return false;
+    }
+    exporter::ExportJob job;
+    job.timeline = exporter::scriptTimeline(std::move(script), settings.tickMs);
+    return start(target, std::move(job), settings);
+}
+
+// The job and the settings go to the worker as copies; the script and clips they hold are
+// shared and never changed, so the windows may play or load others meanwhile.
+bool ExportRunner::start(const QString& target, exporter::ExportJob job,
+                         const exporter::ExportSettings& settings) {
+    if (running_) {
         return false;
     }
     running_ = true;
     target_ = target;
-    showProgress(target);
-    watcher_.setFuture(QtConcurrent::run(exportOnWorker, target, std::move(script), settings));
+    showProgress(target, job.description);
+    exporter::ExportSettings withTags = settings;
+    if (!job.tags.isEmpty()) {
+        withTags.tags = job.tags;
+    }
+    watcher_.setFuture(QtConcurrent::run(exportOnWorker, target, std::move(job), withTags));
     emit runningChanged(true);
     return true;
 }
@@ -76,10 +98,12 @@ void ExportRunner::cancel() {
     }
 }
 
-void ExportRunner::showProgress(const QString& target) {
-    dialog_ =
-        std::make_unique<QProgressDialog>(tr("Exporting %1").arg(QFileInfo(target).fileName()),
-                                          tr("Cancel"), 0, kProgressSteps, window_);
+void ExportRunner::showProgress(const QString& target, const QString& description) {
+    const QString name = QFileInfo(target).fileName();
+    //: %1 is what is exported ("the loaded file cq.txt"), %2 the file written
+    const QString label = description.isEmpty() ? tr("Exporting %1").arg(name)
+                                                : tr("Exporting %1 to %2").arg(description, name);
+    dialog_ = std::make_unique<QProgressDialog>(label, tr("Cancel"), 0, kProgressSteps, window_);
     dialog_->setWindowTitle(tr("Export"));
     dialog_->setMinimumDuration(kProgressDelayMs);
     // Play and Stop stay within reach while a file is written: the dialog blocks no window.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/export_job.h"
 #include "export/export_settings.h"
 #include "morse/morse_encoder.h"
 
@@ -20,9 +21,10 @@ struct ExportOutcome {
     QString error;
 };
 
-/// @brief The settings an export from the windows uses: the speed slider's tick length and
-/// the sound in use.
-exporter::ExportSettings windowExportSettings(int tickMs, const playback::SoundSettings& sound);
+/// @brief The settings an export from the windows uses: the speed slider's tick length, the
+/// sound in use and the synthesizer level.
+exporter::ExportSettings windowExportSettings(int tickMs, const playback::SoundSettings& sound,
+                                              double levelDb = 0.0);
 
 /// @brief Exports a script on a worker thread, so that no export is long enough to freeze a
 /// window. An export that takes longer than about half a second shows a progress dialog
@@ -39,6 +41,11 @@ public:
     /// export runs.
     bool start(const QString& target, morse::SharedScript script,
                const exporter::ExportSettings& settings);
+    /// @brief Starts exporting @p job's timeline to @p target, its answer key beside it once
+    /// the file is written, the progress dialog naming what is written; false, and nothing
+    /// done, while an export runs. The job's tags replace the settings' where it has any.
+    bool start(const QString& target, exporter::ExportJob job,
+               const exporter::ExportSettings& settings);
     /// @brief Ends a running export as the dialog's Cancel does.
     void cancel();
     bool isRunning() const { return running_; }
@@ -54,7 +61,7 @@ signals:
     void runningChanged(bool running);
 
 private:
-    void showProgress(const QString& target);
+    void showProgress(const QString& target, const QString& description);
     void finish();
 
     QWidget* window_;

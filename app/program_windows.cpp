@@ -93,6 +93,11 @@ void ProgramWindows::connectWindows() {
     form1_->setDrillWindows(sprint_, recognition_);
     QObject::connect(form2_, &TForm2::fileChosen, form1_.get(), &TForm1::openFile);
     QObject::connect(form1_.get(), &TForm1::fileLoadingChanged, form2_, &TForm2::setLoading);
+    // The drills' last runs go through the main window's one export runner and sound.
+    QObject::connect(lessons_, &LessonsWindow::exportRequested, form1_.get(), &TForm1::exportJob);
+    QObject::connect(sprint_, &SprintWindow::exportRequested, form1_.get(), &TForm1::exportJob);
+    QObject::connect(recognition_, &RecognitionWindow::exportRequested, form1_.get(),
+                     &TForm1::exportJob);
 }
 
 std::vector<NamedWindow> ProgramWindows::named() const {

@@ -11,14 +11,14 @@ constexpr double kSnrBandwidthHz = 500.0;
 // The band comes in and goes out over this time, so Play and Stop don't click.
 constexpr double kRunRampSeconds = 0.01;
 
-double fadeHz(Fading fading) {
-    return fading == Fading::Fast ? 1.0 : 0.1;
-}
-
 constexpr int kFirstStartVelocity = 64;
 constexpr double kLoudestPeak = 0.95;
 
 } // namespace
+
+double fadeRateHz(Fading fading) {
+    return fading == Fading::Fast ? 1.0 : 0.1;
+}
 
 double toneAmplitudeFor(int velocity) {
     return std::min(kLoudestPeak, kToneAmplitude * velocity / kFirstStartVelocity);
@@ -33,7 +33,7 @@ SoundEngine::SoundEngine(const EngineSetup& setup)
     }
     const BandConditions& band = setup.band;
     if (band.qsb != Fading::Off) {
-        fading_.emplace(setup.sampleRate, fadeHz(band.qsb), setup.seed);
+        fading_.emplace(setup.sampleRate, fadeRateHz(band.qsb), setup.seed);
     }
     if (band.noise || band.qrn != Intensity::Off) {
         noise_.emplace(setup.sampleRate, toneHz, band.filterHz, setup.seed);

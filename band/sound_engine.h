@@ -20,6 +20,9 @@ inline constexpr double kToneAmplitude = 0.5;
 /// proportion to it, kToneAmplitude at the first start's 64, never above 0.95.
 double toneAmplitudeFor(int velocity);
 
+/// @brief How fast fading of @p fading wanders, in Hz: slow about 0.1, fast about 1.
+double fadeRateHz(Fading fading);
+
 /// @brief What a SoundEngine makes.
 struct EngineSetup {
     double sampleRate = 48000.0;

@@ -1,11 +1,12 @@
-// Exporting a long text: speed as a multiple of real time and peak memory, for WAV and FLAC.
-// Each export runs in a child process of its own, so that its peak is its own; texts of two
-// sizes show whether memory grows with the text (the audio streams to the file; only the
-// script is held, a few bytes per tick).
+// Exporting a long text: speed as a multiple of real time, seconds per hour of audio, file
+// size per hour and peak memory, for every audio format, with the instrument's tone and with
+// the click-free tone. Each export runs in a child process of its own, so that its peak is
+// its own; texts of two sizes show whether memory grows with the text (the audio streams to
+// the file; only the script is held, a few bytes per tick).
 //
-//   export_bench [tick ms, default 5] [KiB of text, default 10 and 100]
+//   export_bench [tick ms, default 5] [KiB of text, default 10 and 100] [formats, e.g. wav,flac]
 #include "bench/process_usage.h"
-#include "export/audio_file.h"
+#include "export/export_timeline.h"
 #include "export/script_export.h"
 #include "morse/morse_encoder.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,11 +54,12 @@ double cpuSeconds(const rusage& usage) {
 
 // In the child: one export, its figures on standard output.
 [[noreturn]] void exportAndReport(const std::filesystem::path& target, std::size_t kibibytes,
-                                  int tickMs) {
+                                  int tickMs, bool clickFree) {
     const std::string script = tonewick::morse::encodeTextToScript(textOf(kibibytes));
     const double residentBefore = peakResidentMiB();
     tonewick::exporter::ExportSettings settings;
     settings.tickMs = tickMs;
+    settings.sound.clickFreeTone = clickFree;
     const double cpuBefore = cpuSeconds(usageNow());
     const auto start = std::chrono::steady_clock::now();
     tonewick::exporter::exportScript(QString::fromStdString(target.string()), script, settings,
@@ -67,22 +70,25 @@ double cpuSeconds(const rusage& usage) {
                                 tonewick::exporter::kExportSampleRate;
     // On a busy machine the wall clock counts other programs' time too; the processor time
     // of the export is the figure that holds.
-    std::printf("%-5s %4zu KiB text  %5.2f h of audio  %6.1f s wall %6.0fx real time  "
-                "%6.1f s CPU %6.0fx  file %7.1f MiB  peak RSS %5.1f MiB (script %4.1f MiB, "
-                "export adds %4.1f)\n",
-                target.extension().c_str() + 1, kibibytes, audioSeconds / 3600, elapsed.count(),
-                audioSeconds / elapsed.count(), cpu, audioSeconds / cpu,
-                double(std::filesystem::file_size(target)) / (1 << 20), peakResidentMiB(),
+    const double hours = audioSeconds / 3600;
+    const double fileMiB = double(std::filesystem::file_size(target)) / (1 << 20);
+    std::printf("%-5s %-10s %4zu KiB text  %5.2f h of audio  %6.1f s wall %6.0fx real time  "
+                "%6.1f s CPU %6.0fx  %5.2f s CPU per hour  file %7.1f MiB (%6.1f MiB per hour)  "
+                "peak RSS %5.1f MiB (script %4.1f MiB, export adds %4.1f)\n",
+                target.extension().c_str() + 1, clickFree ? "click-free" : "instrument",
+                kibibytes, hours, elapsed.count(), audioSeconds / elapsed.count(), cpu,
+                audioSeconds / cpu, cpu / hours, fileMiB, fileMiB / hours, peakResidentMiB(),
                 double(script.size()) / (1 << 20), peakResidentMiB() - residentBefore);
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-void runInChild(const std::filesystem::path& target, std::size_t kibibytes, int tickMs) {
+void runInChild(const std::filesystem::path& target, std::size_t kibibytes, int tickMs,
+                bool clickFree) {
     std::fflush(stdout); // or the child prints what the parent has buffered once more
     const pid_t child = fork();
     if (child == 0) {
-        exportAndReport(target, kibibytes, tickMs);
+        exportAndReport(target, kibibytes, tickMs, clickFree);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -97,12 +103,22 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         sizes = {static_cast<std::size_t>(std::atoi(argv[2]))};
     }
+    std::vector<std::string> formats{"wav", "flac", "ogg", "mp3", "opus"};
+    if (argc > 3) {
+        formats.clear();
+        std::stringstream list(argv[3]);
+        for (std::string format; std::getline(list, format, ',');) {
+            formats.push_back(format);
+        }
+    }
     char pattern[] = "/tmp/tonewick-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
-    std::printf("tick %d ms (%.0f WPM), 48 kHz stereo 16-bit\n", tickMs, 600.0 / tickMs);
-    for (const char* name : {"out.wav", "out.flac"}) {
-        for (const std::size_t kibibytes : sizes) {
-            runInChild(folder / name, kibibytes, tickMs);
+    std::printf("tick %d ms (%.0f WPM), 48 kHz stereo\n", tickMs, 600.0 / tickMs);
+    for (const bool clickFree : {false, true}) {
+        for (const std::string& format : formats) {
+            for (const std::size_t kibibytes : sizes) {
+                runInChild(folder / ("out." + format), kibibytes, tickMs, clickFree);
+            }
         }
     }
     std::filesystem::remove_all(folder);

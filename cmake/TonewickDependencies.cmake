@@ -14,6 +14,8 @@ pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET GLOBAL rtmidi)
 pkg_check_modules(JACK REQUIRED IMPORTED_TARGET GLOBAL jack)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET GLOBAL fluidsynth)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
+# Sound clips of any rate (speech) brought to the export's rate.
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET GLOBAL samplerate)
 # The built-in synthesizer's own stream to a PulseAudio server, where there is one.
 pkg_check_modules(PULSE_SIMPLE IMPORTED_TARGET GLOBAL libpulse-simple)
 

@@ -28,6 +28,8 @@ public:
     /// @brief Every group, one word space between two.
     const std::string& text() const { return text_; }
     int tickMs() const { return tickMs_; }
+    /// @brief The Farnsworth gaps the run was sent with.
+    const morse::GapSpacing& spacing() const { return spacing_; }
     double characterWpm() const;
     double effectiveWpm() const;
 

@@ -8,11 +8,13 @@
 namespace tonewick::exporter {
 namespace {
 
-constexpr std::array<std::pair<const char*, ExportFormat>, 6> kExtensions{{
+constexpr std::array<std::pair<const char*, ExportFormat>, 8> kExtensions{{
     {"wav", ExportFormat::Wav},
     {"flac", ExportFormat::Flac},
     {"ogg", ExportFormat::Ogg},
     {"oga", ExportFormat::Ogg},
+    {"mp3", ExportFormat::Mp3},
+    {"opus", ExportFormat::Opus},
     {"mid", ExportFormat::Midi},
     {"midi", ExportFormat::Midi},
 }};
@@ -34,7 +36,7 @@ bool isAudioFormat(ExportFormat format) {
 }
 
 QString exportExtensionsText() {
-    return QStringLiteral(".wav, .flac, .ogg or .mid");
+    return QStringLiteral(".wav, .flac, .ogg, .mp3, .opus or .mid");
 }
 
 QString unknownFormatText(const QString& fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/export_tags.h"
 #include "playback/sound_settings.h"
 
 #include <QString>
@@ -20,13 +21,16 @@ inline constexpr int kExportSampleRate = 48000;
 
 /// @brief How a script is exported: at which speed and with which tone.
 struct ExportSettings {
-    int tickMs = 48; ///< the speed slider's position, 5 to 50
+    int tickMs = 48; ///< the speed of a script exported alone (exportScript), 5 to 50
     playback::SoundSettings sound;
     /// @brief Soundfont files to try, in order; empty: where the built-in synthesizer looks.
     std::vector<std::string> soundfonts;
     /// @brief What the band's random draws start from; none: one from the clock. The same
     /// seed and settings give the same samples.
     std::optional<std::uint64_t> seed;
+    /// @brief The built-in synthesizer's level against its default, as it plays live.
+    double levelDb = 0.0;
+    ExportTags tags; ///< what the file says about itself; none by default
 };
 
 /// @brief Told how far an export has come, from 0 to 1; returns false to cancel it.

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,10 +22,6 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-QString systemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString candidateName(const QFileInfo& target) {
     const quint32 suffix = QRandomGenerator::global()->generate();
     return target.absoluteDir().filePath(
@@ -31,17 +29,16 @@ QString candidateName(const QFileInfo& target) {
 }
 
 // Created with the usual mode for new files, so that the umask applies as it does to any
-// file the user saves.
-QString createUniqueFile(const QString& target) {
+// file the user saves. Opened for reading too: a format may read back what it wrote.
+std::pair<QString, int> createUniqueFile(const QString& target) {
     const QFileInfo info(target);
     int error = 0;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString name = candidateName(info);
         const int descriptor = ::open(QFile::encodeName(name).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                                      O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
-            ::close(descriptor);
-            return name;
+            return {name, descriptor};
         }
         error = errno;
         if (error != EEXIST) {
@@ -49,18 +46,6 @@ QString createUniqueFile(const QString& target) {
         }
     }
     throw ExportError(cannotWriteText(target, systemErrorText(error)));
-}
-
-void flushToDisk(const QString& path, const QString& target) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        const int error = errno;
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
-        throw ExportError(cannotWriteText(target, systemErrorText(error)));
-    }
-    ::close(descriptor);
 }
 
 // Replacing a file keeps its permissions, as saving over it in place would.
@@ -77,16 +62,55 @@ QString cannotWriteText(const QString& target, const QString& reason) {
     return QStringLiteral("Cannot write %1: %2").arg(target, reason);
 }
 
-TempOutput::TempOutput(const QString& target) : target_(target), path_(createUniqueFile(target)) {}
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int writeAll(int descriptor, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(descriptor, data + done, size - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            return errno;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+void TempOutput::write(const char* data, std::size_t size) const {
+    if (const int error = writeAll(descriptor_, data, size); error != 0) {
+        throw ExportError(cannotWriteText(target_, systemErrorText(error)));
+    }
+}
+
+TempOutput::TempOutput(const QString& target) : target_(target) {
+    std::tie(path_, descriptor_) = createUniqueFile(target);
+}
 
 TempOutput::~TempOutput() {
+    closeFile();
     if (!committed_) {
         QFile::remove(path_);
     }
 }
 
+void TempOutput::closeFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+// A disk that fills may only say so when the data is flushed, or when the file is closed.
 void TempOutput::commit() {
-    flushToDisk(path_, target_);
+    if (descriptor_ < 0 || ::fsync(descriptor_) != 0 ||
+        ::close(std::exchange(descriptor_, -1)) != 0) {
+        throw ExportError(cannotWriteText(target_, systemErrorText(errno)));
+    }
     keepPermissionsOf(target_, path_);
     if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target_).constData()) !=
         0) {

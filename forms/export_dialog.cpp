@@ -14,12 +14,15 @@ QString suffixOfFilter(const QString& filter) {
 
 } // namespace
 
-QString askExportTarget(QWidget* parent, const QString& loadedFile) {
-    QFileDialog dialog(parent, QObject::tr("Export"));
+QString askExportTarget(QWidget* parent, const QString& loadedFile, const QString& description) {
+    //: %1 is what the export writes: "the loaded file cq.txt", "lesson 5's last groups"
+    QFileDialog dialog(parent, description.isEmpty() ? QObject::tr("Export")
+                                                     : QObject::tr("Export %1").arg(description));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QObject::tr("WAV audio (*.wav)"), QObject::tr("FLAC audio (*.flac)"),
                            QObject::tr("Ogg Vorbis audio (*.ogg)"),
-                           QObject::tr("MIDI file (*.mid)")});
+                           QObject::tr("MIDI file (*.mid)"), QObject::tr("MP3 audio (*.mp3)"),
+                           QObject::tr("Opus audio (*.opus)")});
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,

@@ -4,8 +4,11 @@
 #include "course/seeded_draw.h"
 #include "forms/command.h"
 #include "forms/copy_check_view.h"
+#include "forms/drill_exports.h"
+#include "forms/export_dialog.h"
 #include "forms/speed_text.h"
 
+#include <QDir>
 #include <QShortcut>
 
 namespace {
@@ -90,6 +93,7 @@ void LessonsWindow::connectControls() {
     connect(ui.stopButton, &QPushButton::clicked, this, command(this, &LessonsWindow::stopPlaying));
     connect(ui.replayButton, &QPushButton::clicked, this, command(this, &LessonsWindow::replayRun));
     connect(ui.checkButton, &QPushButton::clicked, this, command(this, &LessonsWindow::checkCopy));
+    connect(ui.exportButton, &QPushButton::clicked, this, command(this, &LessonsWindow::exportRun));
     connect(ui.copyEdit, &QLineEdit::returnPressed, this, [this] {
         if (ui.checkButton->isEnabled()) {
             tonewick::forms::runCommand([this] { checkCopy(); }, this);
@@ -185,6 +189,7 @@ void LessonsWindow::stabilize() {
     ui.stopButton->setEnabled(!idle);
     ui.replayButton->setEnabled(idle && run_.has_value());
     ui.checkButton->setEnabled(!running && run_.has_value());
+    ui.exportButton->setEnabled(!running && run_.has_value());
 }
 
 void LessonsWindow::startRun() {
@@ -261,6 +266,20 @@ void LessonsWindow::playingEnded(bool finished) {
     stabilize();
     if (wasRun && ui.copyEdit->text().isEmpty()) {
         ui.copyEdit->setFocus();
+    }
+}
+
+void LessonsWindow::exportRun() {
+    if (!run_ || playing_ == Playing::Run) {
+        return;
+    }
+    tonewick::exporter::ExportJob job = tonewick::forms::lessonRunExport(*run_);
+    const QString name = isLesson(run_->lesson()) ? QStringLiteral("lesson-%1").arg(run_->lesson())
+                                                  : QStringLiteral("own-characters");
+    const QString target =
+        tonewick::forms::askExportTarget(this, QDir::home().filePath(name), job.description);
+    if (!target.isEmpty()) {
+        emit exportRequested(target, job);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "course/group_generator.h"
 #include "course/lesson_progress.h"
 #include "course/lesson_run.h"
+#include "export/export_job.h"
 #include "session/playback_session.h"
 
 #include "ui_lessons_window.h"
@@ -56,8 +57,12 @@ public:
     void replayRun();
     void replayGroup(int groupIndex);
     void checkCopy();
+    /// @brief Asks where to write the last run, then asks for it (exportRequested).
+    void exportRun();
 
 signals:
+    /// @brief The last run is to be exported to @p target, its answer key beside it.
+    void exportRequested(const QString& target, const tonewick::exporter::ExportJob& job);
     /// @brief After every Check: the copy checked against what was sent, the lesson (0 for
     /// the learner's own characters) and the speeds of the run.
     void copyChecked(const tonewick::copy::CopyCheck& check, int lesson, double characterWpm,

@@ -3,7 +3,10 @@
 #include "copy/capital.h"
 #include "course/seeded_draw.h"
 #include "forms/command.h"
+#include "forms/drill_exports.h"
+#include "forms/export_dialog.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QShortcut>
 
@@ -46,6 +49,8 @@ void RecognitionWindow::connectControls() {
             command(this, &RecognitionWindow::startDrill));
     connect(ui.stopButton, &QPushButton::clicked, this,
             command(this, &RecognitionWindow::stopDrill));
+    connect(ui.exportButton, &QPushButton::clicked, this,
+            command(this, &RecognitionWindow::exportRun));
     connect(ui.answerEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         tonewick::forms::runCommand([this, text] { keyTyped(text); }, this);
     });
@@ -72,6 +77,20 @@ void RecognitionWindow::stabilize() {
     ui.stopButton->setEnabled(running_);
     ui.answerWindowBox->setEnabled(!running_);
     ui.answerEdit->setEnabled(running_);
+    ui.exportButton->setEnabled(!running_ && drill_ && !drill_->answers().empty());
+}
+
+void RecognitionWindow::exportRun() {
+    if (running_ || !drill_ || drill_->answers().empty()) {
+        return;
+    }
+    const tonewick::exporter::ExportJob job =
+        tonewick::forms::recognitionExport(drill_->answers(), session_.tickMs());
+    const QString target = tonewick::forms::askExportTarget(
+        this, QDir::home().filePath(QStringLiteral("recognition")), job.description);
+    if (!target.isEmpty()) {
+        emit exportRequested(target, job);
+    }
 }
 
 void RecognitionWindow::startDrill() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/recognition_drill.h"
+#include "export/export_job.h"
 #include "session/playback_session.h"
 
 #include "ui_recognition_window.h"
@@ -34,8 +35,12 @@ public:
 
     void startDrill();
     void stopDrill();
+    /// @brief Asks where to write the last run's characters, then asks for it.
+    void exportRun();
 
 signals:
+    /// @brief The last run's characters are to be exported to @p target, the key beside them.
+    void exportRequested(const QString& target, const tonewick::exporter::ExportJob& job);
     /// @brief A character's first answer, with its reaction time.
     void answered(const tonewick::course::RecognitionAnswer& answer);
 

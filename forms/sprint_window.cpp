@@ -7,8 +7,11 @@
 #include "course/seeded_draw.h"
 #include "course/word_list.h"
 #include "forms/command.h"
+#include "forms/drill_exports.h"
+#include "forms/export_dialog.h"
 #include "morse/spacing.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QSettings>
 #include <QShortcut>
@@ -102,6 +105,8 @@ void SprintWindow::connectControls() {
             command(this, &SprintWindow::startAttempt));
     connect(ui.replayButton, &QPushButton::clicked, this, command(this, &SprintWindow::replayItem));
     connect(ui.stopButton, &QPushButton::clicked, this, command(this, &SprintWindow::endAttempt));
+    connect(ui.exportButton, &QPushButton::clicked, this,
+            command(this, &SprintWindow::exportAttempt));
     connect(ui.listFileButton, &QPushButton::clicked, this,
             command(this, &SprintWindow::chooseListFile));
     connect(ui.answerEdit, &QLineEdit::returnPressed, this, command(this, &SprintWindow::answer));
@@ -192,6 +197,20 @@ void SprintWindow::stabilize() {
     ui.replayButton->setEnabled(running_);
     ui.stopButton->setEnabled(running_);
     ui.answerEdit->setEnabled(running_);
+    ui.exportButton->setEnabled(idle && attempt_ && !attempt_->answered().empty());
+}
+
+void SprintWindow::exportAttempt() {
+    if (running_ || !attempt_ || attempt_->answered().empty()) {
+        return;
+    }
+    const tonewick::exporter::ExportJob job = tonewick::forms::sprintExport(
+        attempt_->answered(), ui.kindBox->itemText(static_cast<int>(attemptKind_)));
+    const QString target = tonewick::forms::askExportTarget(
+        this, QDir::home().filePath(QStringLiteral("sprint")), job.description);
+    if (!target.isEmpty()) {
+        emit exportRequested(target, job);
+    }
 }
 
 // Reading a list runs on a worker, so a long file never holds the window up; it is given

@@ -2,6 +2,7 @@
 
 #include "copy/copy_check.h"
 #include "course/sprint_attempt.h"
+#include "export/export_job.h"
 #include "session/playback_session.h"
 
 #include "ui_sprint_window.h"
@@ -49,8 +50,12 @@ public:
     void startAttempt();
     void replayItem();
     void endAttempt();
+    /// @brief Asks where to write the last attempt's items, then asks for it.
+    void exportAttempt();
 
 signals:
+    /// @brief The last attempt's items are to be exported to @p target, the key beside them.
+    void exportRequested(const QString& target, const tonewick::exporter::ExportJob& job);
     /// @brief After every answer: the item checked as every drill checks a copy, at its speed.
     void itemAnswered(const tonewick::copy::CopyCheck& check, double wpm);
     /// @brief An attempt ended (every item answered, or Escape).

@@ -58,10 +58,6 @@ std::optional<std::uint64_t> addressSpaceLeft() {
     return allowed > inUse ? allowed - inUse : 0;
 }
 
-std::string mebibytesText(std::uint64_t bytes, bool roundUp) {
-    return withThousandsSeparators(roundUp ? (bytes + kMiB - 1) / kMiB : bytes / kMiB);
-}
-
 std::string tooLargeText(std::uint64_t scriptBytes, std::uint64_t freeBytes) {
     // The need rounds up and what is free rounds down, so the figures never flatter the load.
     return "This file is too large to play: its Morse needs " + mebibytesText(scriptBytes, true) +
@@ -95,6 +91,10 @@ void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory) {
     if (freeBytes && scriptBytes > *freeBytes / 2) {
         throw ScriptTooLarge(scriptBytes, *freeBytes);
     }
+}
+
+std::string mebibytesText(std::uint64_t bytes, bool roundUp) {
+    return withThousandsSeparators(roundUp ? (bytes + kMiB - 1) / kMiB : bytes / kMiB);
 }
 
 std::string withThousandsSeparators(std::uint64_t value) {

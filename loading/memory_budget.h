@@ -33,6 +33,10 @@ public:
 /// the memory @p freeMemory reports; the rest is left to the system and other programs.
 void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory);
 
+/// @brief @p bytes in whole MiB with thousands separators, rounded up (what is needed) or
+/// down (what is free), so that the figures never flatter the one that needs them.
+std::string mebibytesText(std::uint64_t bytes, bool roundUp);
+
 /// @brief @p value with a comma between every three digits: 19460 gives "19,460".
 std::string withThousandsSeparators(std::uint64_t value);
 

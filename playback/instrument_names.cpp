@@ -1,5 +1,6 @@
 #include "playback/instrument_names.h"
 
+#include "playback/fluid_handles.h"
 #include "playback/fluid_log.h"
 #include "playback/synth_environment.h"
 
@@ -142,13 +143,6 @@ constexpr std::array<std::string_view, 128> kGeneralMidiPrograms{"Acoustic Grand
                                                                  "Applause",
                                                                  "Gunshot"};
 
-struct SettingsDeleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
-};
-struct SynthDeleter {
-    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
-};
-
 std::vector<SoundfontPreset> presetsOf(fluid_sfont_t* soundfont) {
     std::vector<SoundfontPreset> presets;
     fluid_sfont_iteration_start(soundfont);
@@ -174,13 +168,13 @@ std::string_view generalMidiProgramName(int program) {
 
 std::vector<SoundfontPreset> soundfontPresets(const std::string& path) {
     FluidErrorCapture capture; // keeps the soundfont loader's complaints off the console
-    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+    FluidSettingsPtr settings(new_fluid_settings());
     if (!settings) {
         return {};
     }
     // Only the preset headers are wanted, not the samples.
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
-    std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
+    FluidSynthPtr synth(new_fluid_synth(settings.get()));
     if (!synth || path.empty()) {
         return {};
     }
@@ -191,7 +185,7 @@ std::vector<SoundfontPreset> soundfontPresets(const std::string& path) {
 }
 
 std::vector<SoundfontPreset> builtInSynthesizerPresets() {
-    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+    FluidSettingsPtr settings(new_fluid_settings());
     if (!settings) {
         return {};
     }

@@ -1,7 +1,7 @@
 #include "playback/message_backlog.h"
 
-#include "playback/message_spacing.h"
 #include "playback/midi_apply.h"
+#include "playback/short_message.h"
 
 #include <algorithm>
 

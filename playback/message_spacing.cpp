@@ -1,7 +1,5 @@
 #include "playback/message_spacing.h"
 
-#include "playback/timed_renderer.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,15 +15,6 @@ void add(MessageSpacing::Placements& placements, const MessageSpacing::Placement
 }
 
 } // namespace
-
-bool isNoteOn(std::uint32_t message) {
-    return (message & 0xF0U) == 0x90U && ((message >> 16U) & 0x7FU) != 0U;
-}
-
-bool isNoteMessage(std::uint32_t message) {
-    const std::uint32_t kind = message & 0xF0U;
-    return (message & 0xFF000000U) == 0U && (kind == 0x90U || kind == 0x80U);
-}
 
 MessageSpacing::Placements MessageSpacing::take(std::uint32_t message, std::int64_t sentNs,
                                                 std::int64_t onTime, std::int64_t earliest) {
@@ -105,8 +94,8 @@ std::int64_t MessageSpacing::spacedSample(std::int64_t sentNs, std::int64_t onTi
 }
 
 void MessageSpacing::follow(std::uint32_t message) {
-    if (message == TimedRenderer::kRunStarts || message == TimedRenderer::kRunEnds) {
-        runActive_ = message == TimedRenderer::kRunStarts;
+    if (message == kRunStartsMarker || message == kRunEndsMarker) {
+        runActive_ = message == kRunStartsMarker;
     } else if (isNoteMessage(message)) {
         sounding_.set(noteIndex(message), isNoteOn(message));
     }

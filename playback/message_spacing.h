@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/short_message.h"
+
 #include <array>
 #include <bitset>
 #include <cstddef>
@@ -7,11 +9,6 @@
 #include <optional>
 
 namespace tonewick::playback {
-
-/// @brief A Note On with a velocity (a Note On of velocity 0 ends the note).
-bool isNoteOn(std::uint32_t message);
-/// @brief A Note On or a Note Off.
-bool isNoteMessage(std::uint32_t message);
 
 /// @brief Chooses the stream sample of each message for the built-in synthesizer so that
 /// a late audio thread never changes what a learner hears: the messages keep the spacing

@@ -7,12 +7,10 @@
 #include "playback/pulse_stream.h"
 #endif
 #include "playback/synth_environment.h"
-#include "playback/synth_voice.h"
+#include "playback/synth_setup.h"
 #include "playback/timed_renderer.h"
 
 #include <fluidsynth.h>
-
-#include <cmath>
 
 namespace tonewick::playback {
 namespace {
@@ -22,16 +20,6 @@ constexpr const char* kSoundfontHint = "; the package fluid-soundfont-gm provide
 #else
 constexpr const char* kSoundfontHint = "";
 #endif
-
-struct SettingsDeleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
-};
-struct SynthDeleter {
-    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
-};
-struct DriverDeleter {
-    void operator()(fluid_audio_driver_t* driver) const { delete_fluid_audio_driver(driver); }
-};
 
 #ifdef TONEWICK_HAVE_PULSE
 using AudioStream = PulseStream;
@@ -58,12 +46,27 @@ std::string withDetail(std::string message, const std::string& detail) {
     return message + ". Tonewick goes on without sound.";
 }
 
-void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
-    fluid_settings_setnum(fluid, "synth.sample-rate", settings.sampleRate);
-    applyVoiceSettings(fluid);
-    // Loads only the samples of the presets in use: a fraction of the start-up time and
-    // memory of the whole General MIDI set.
-    fluid_settings_setint(fluid, "synth.dynamic-sample-loading", 1);
+std::string setUpFailureText(const ToneSynthFailure& failure) {
+    switch (failure.kind) {
+    case ToneSynthFailure::Kind::NoSoundfont: {
+        std::string looked;
+        for (const std::string& candidate : failure.lookedFor) {
+            looked += (looked.empty() ? "" : ", ") + candidate;
+        }
+        return withDetail("The built-in synthesizer found no General MIDI soundfont" +
+                              std::string(kSoundfontHint),
+                          "looked for " + looked);
+    }
+    case ToneSynthFailure::Kind::SoundfontNotLoaded:
+        return withDetail("The built-in synthesizer could not load the soundfont " +
+                              failure.soundfont,
+                          failure.detail);
+    default:
+        return withDetail("The built-in synthesizer could not be started", failure.detail);
+    }
+}
+
+void configureDriver(fluid_settings_t* fluid, const SynthSettings& settings) {
     fluid_settings_setint(fluid, "audio.periods", settings.periods);
     fluid_settings_setint(fluid, "audio.jack.autoconnect", 1);
     fluid_settings_setstr(fluid, "audio.jack.id", "Tonewick");
@@ -72,11 +75,11 @@ void configure(fluid_settings_t* fluid, const SynthSettings& settings) {
 } // namespace
 
 struct SynthOutput::Engine {
-    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
-    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+    FluidSettingsPtr settings;
+    FluidSynthPtr synth;
     std::unique_ptr<TimedRenderer> renderer;
     // Last, so that they go first: no audio callback outlives what it renders.
-    std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
+    FluidDriverPtr driver;
     std::unique_ptr<AudioStream> stream;
     std::string driverName;
     std::string soundfontPath;
@@ -100,47 +103,23 @@ bool SynthOutput::open() {
     }
     error_.clear();
     FluidErrorCapture capture;
+    ToneSynthFailure failure;
+    std::optional<ToneSynth> tone =
+        setUpToneSynth(settings_.sampleRate, levelDb_, settings_.soundfonts, failure);
+    if (!tone) {
+        return fail(setUpFailureText(failure));
+    }
     auto engine = std::make_unique<Engine>();
-    engine->settings.reset(new_fluid_settings());
-    if (engine->settings) {
-        configure(engine->settings.get(), settings_);
-        engine->synth.reset(new_fluid_synth(engine->settings.get()));
-    }
-    if (!engine->synth) {
-        return fail(withDetail("The built-in synthesizer could not be started", capture.text()));
-    }
-    if (!loadSoundfont(*engine, capture)) {
-        return false;
-    }
-    shortenRelease(engine->synth.get());
+    engine->settings = std::move(tone->settings);
+    engine->synth = std::move(tone->synth);
+    engine->soundfontPath = std::move(tone->soundfontPath);
+    configureDriver(engine->settings.get(), settings_);
     if (!startAudio(*engine, capture)) {
         return false;
     }
     engine_ = std::move(engine);
     applyLevel();
     applyOwnSound();
-    return true;
-}
-
-bool SynthOutput::loadSoundfont(Engine& engine, const FluidErrorCapture& capture) {
-    const std::vector<std::string> candidates = settings_.soundfonts.empty()
-                                                    ? soundfontCandidates(engine.settings.get())
-                                                    : settings_.soundfonts;
-    const std::string path = firstExistingFile(candidates);
-    if (path.empty()) {
-        std::string looked;
-        for (const std::string& candidate : candidates) {
-            looked += (looked.empty() ? "" : ", ") + candidate;
-        }
-        return fail(withDetail("The built-in synthesizer found no General MIDI soundfont" +
-                                   std::string(kSoundfontHint),
-                               "looked for " + looked));
-    }
-    if (fluid_synth_sfload(engine.synth.get(), path.c_str(), 1) == FLUID_FAILED) {
-        return fail(withDetail("The built-in synthesizer could not load the soundfont " + path,
-                               capture.text()));
-    }
-    engine.soundfontPath = path;
     return true;
 }
 
@@ -283,8 +262,7 @@ void SynthOutput::setLevelDb(double levelDb) {
 
 void SynthOutput::applyLevel() {
     if (engine_) {
-        const double gain = kDefaultSynthGain * std::pow(10.0, levelDb_ / 20.0);
-        fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(gain));
+        fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(synthGainFor(levelDb_)));
         if (ownSound_.clickFreeTone || ownSound_.band.any()) {
             applyOwnSound();
         }
@@ -306,16 +284,8 @@ void SynthOutput::applyOwnSound() {
     if (!engine_ || !engine_->renderer) {
         return;
     }
-    band::EngineSetup setup;
-    setup.sampleRate = sampleRate();
-    setup.clickFreeTone = ownSound_.clickFreeTone;
-    setup.tone = ownSound_.tone;
-    setup.band = ownSound_.band;
-    setup.toneAmplitude = (ownSound_.clickFreeTone ? band::toneAmplitudeFor(ownSound_.velocity)
-                                                   : band::kToneAmplitude) *
-                          std::pow(10.0, levelDb_ / 20.0);
-    setup.seed = static_cast<std::uint64_t>(steadyNowNs());
-    auto sound = std::make_unique<band::SoundEngine>(setup);
+    auto sound = std::make_unique<band::SoundEngine>(soundEngineSetup(
+        ownSound_, levelDb_, sampleRate(), static_cast<std::uint64_t>(steadyNowNs())));
     engine_->renderer->setSoundEngine(sound->isActive() ? std::move(sound) : nullptr);
 }
 

@@ -103,7 +103,6 @@ public:
 private:
     struct Engine;
 
-    bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
     bool startAudio(Engine& engine, const FluidErrorCapture& capture);
     fluid_audio_driver_t* startDriver(Engine& engine);
     bool startPulseStream(Engine& engine);

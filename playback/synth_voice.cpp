@@ -1,7 +1,5 @@
 #include "playback/synth_voice.h"
 
-#include "playback/synth_output.h"
-
 namespace tonewick::playback {
 namespace {
 
@@ -12,8 +10,8 @@ constexpr float kReleaseOffsetTimecents = -4800.0F;
 
 } // namespace
 
-void applyVoiceSettings(fluid_settings_t* settings) {
-    fluid_settings_setnum(settings, "synth.gain", kDefaultSynthGain);
+void applyVoiceSettings(fluid_settings_t* settings, double gain) {
+    fluid_settings_setnum(settings, "synth.gain", gain);
     // A dry tone: reverb and chorus tails would blur the gaps between elements.
     fluid_settings_setint(settings, "synth.reverb.active", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);

@@ -1,17 +1,12 @@
 #include "playback/timed_renderer.h"
 
 #include "playback/midi_apply.h"
+#include "playback/sound_mix.h"
 
 #include <algorithm>
 
 namespace tonewick::playback {
 namespace {
-
-constexpr int kMaxChannels = 16;
-
-bool isMarker(std::uint32_t message) {
-    return (message & 0xFF000000U) != 0U;
-}
 
 double synthSampleRate(fluid_synth_t* synth) {
     double rate = 48000.0;
@@ -106,7 +101,7 @@ void TimedRenderer::takeBacklog() {
 // queue takes (lost events leave voices sounding), so only the last one for a note counts.
 // Never a Note Off followed by a Note On, though: that would join two elements into one.
 bool TimedRenderer::overriddenAtOnce(const Placed& message) const {
-    if (placedCount_ < 2 || isMarker(message.message)) {
+    if (placedCount_ < 2 || isRunMarker(message.message)) {
         return false;
     }
     const Placed& after = placed_[(placedHead_ + 1) % placed_.size()];
@@ -165,41 +160,12 @@ void TimedRenderer::takeSoundEngine() {
 
 // The click-free tone takes the notes in the synthesizer's place; run marks go to the band.
 void TimedRenderer::apply(std::uint32_t message) {
-    if (isMarker(message)) {
-        if (engine_) {
-            engine_->setRunActive(message == kRunStarts);
-        }
-    } else if (engine_ && engine_->hasOwnTone() && isNoteMessage(message)) {
-        isNoteOn(message) ? engine_->keyDown() : engine_->keyUp();
-    } else {
-        applyMidiMessage(synth_, message);
-    }
+    (void)applyToSound(synth_, engine_.get(), message);
 }
 
 int TimedRenderer::renderPart(int offset, int frames, const Buffers& buffers) {
-    if (frames <= 0) {
-        return FLUID_OK;
-    }
-    const int nout = std::min(buffers.nout, kMaxChannels);
-    std::array<float*, kMaxChannels> out{};
-    for (int i = 0; i < nout; ++i) {
-        out[i] = buffers.out[i] + offset;
-    }
-    std::array<float*, kMaxChannels> fx{};
-    int nfx = std::min(buffers.nfx, kMaxChannels);
-    for (int i = 0; i < nfx; ++i) {
-        fx[i] = buffers.fx[i] + offset;
-    }
-    if (nfx == 0 && nout >= 2) {
-        // Drivers without effect buffers: the effects go into the dry mix.
-        fx = {out[0], out[1], out[0], out[1]};
-        nfx = 4;
-    }
-    const int result = fluid_synth_process(synth_, frames, nfx, fx.data(), nout, out.data());
-    if (engine_ && nout >= 2) {
-        engine_->process(out[0], out[1], frames);
-    }
-    return result;
+    return renderSound(synth_, engine_.get(), {buffers.nfx, buffers.fx, buffers.nout, buffers.out},
+                       offset, frames);
 }
 
 } // namespace tonewick::playback

@@ -39,10 +39,9 @@ public:
     /// @brief The driver's callback (a fluid_audio_func_t; @p self is the renderer).
     static int render(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
 
-    /// @brief Posted as messages, on their samples: a run of a script begins or ends. They
-    /// use the top byte, which no packed short message does.
-    static constexpr std::uint32_t kRunStarts = 0x01000000U;
-    static constexpr std::uint32_t kRunEnds = 0x02000000U;
+    /// @brief Posted as messages, on their samples: a run of a script begins or ends.
+    static constexpr std::uint32_t kRunStarts = kRunStartsMarker;
+    static constexpr std::uint32_t kRunEnds = kRunEndsMarker;
 
     /// @brief From the sending thread: the sound engine to mix in from the next buffer on
     /// (nullptr: none). It is made here, never on the audio thread; the one it replaces is

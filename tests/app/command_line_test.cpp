@@ -1,11 +1,12 @@
 // The real program run as a user runs it from a terminal, a script or over SSH: no display,
 // its own settings folder, exit codes and messages read back.
 #include "file_readers.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 #include "app/command_line.h"
 #include "app/command_line_export.h"
-#include "export/audio_file.h"
+#include "export/export_timeline.h"
 #include "export/script_export.h"
 #include "loading/file_script.h"
 #include "morse/morse_encoder.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -184,9 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "InputIsAFolder", {"--export", kOut, "."}, 1, "Cannot read .: File access denied"},
         ErrorCase{"UnknownExtension",
-                  {"--export", "out.mp3", kIn},
+                  {"--export", "out.aac", kIn},
                   1,
-                  "Cannot export to out.mp3: the name must end in .wav, .flac, .ogg or .mid"},
+                  "Cannot export to out.aac: the name must end in .wav, .flac, .ogg, .mp3, .opus "
+                  "or .mid"},
         ErrorCase{"MissingFolder",
                   {"--export", "no/out.wav", kIn},
                   1,
@@ -238,6 +243,20 @@ TEST_F(ProgramTest, BandOptionsChangeTheExportOnlyWhenGiven) {
     ASSERT_EQ(run(QStringList{"--export", "band2.wav"} + band + QStringList{"cq.txt"}).exitCode, 0);
     EXPECT_NE(bytes("band1.wav"), bytes("plain.wav"));
     EXPECT_EQ(bytes("band1.wav"), bytes("band2.wav"));
+}
+
+// The user's synthesizer level applies to an export as it does to what Tonewick plays.
+TEST_F(ProgramTest, AnExportTakesTheUsersSynthesizerLevel) {
+    ASSERT_EQ(run({"--export", "plain.wav", "cq.txt"}).exitCode, 0);
+    std::filesystem::create_directories(folder.path() / "config" / "Tonewick");
+    std::ofstream(folder.path() / "config" / "Tonewick" / "Tonewick.conf")
+        << "[sound]\nsynthLevelDb=-12\n";
+    ASSERT_EQ(run({"--export", "quiet.wav", "cq.txt"}).exitCode, 0);
+    const auto peakOf = [this](const char* name) {
+        const auto audio = tonewick::testing::readAudioFile((folder.path() / name).string());
+        return *std::max_element(audio.left.begin(), audio.left.end());
+    };
+    EXPECT_NEAR(20 * std::log10(peakOf("quiet.wav") / peakOf("plain.wav")), -12.0, 0.1);
 }
 
 struct MidiRun {
@@ -440,6 +459,59 @@ TEST_F(ProgramTest, AKilledExportLeavesNothingUnderTheName) {
     process.kill();
     process.waitForFinished();
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "killed.wav"));
+}
+
+class StoppedExport : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+// Ctrl+C in the terminal, a logout, kill: the export stops, removes its hidden file and the
+// program ends by that signal, as the one who sent it expects.
+TEST_P(StoppedExport, EveryStopSignalRemovesThePartFile) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+        text += longText();
+    }
+    folder.write("long.txt", text);
+    QProcess process;
+    start(process, {"--export", "stopped.wav", "--tick", "5", "long.txt"});
+    ASSERT_TRUE(process.waitForStarted());
+    bool writing = false;
+    for (int i = 0; i < 6000 && !writing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (const std::string& name : filesInFolder()) {
+            writing = writing || name.ends_with(".part");
+        }
+    }
+    ASSERT_TRUE(writing) << "the export never began writing";
+    ::kill(static_cast<pid_t>(process.processId()), GetParam());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), GetParam()) << "ended by another signal";
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"cq.txt", "long.txt"}));
+}
+
+std::string signalName(const ::testing::TestParamInfo<int>& info) {
+    return info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedExport, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         signalName);
+
+// A MIDI file on a full disk says why, as the audio formats do (it said "Unknown error").
+TEST_F(ProgramTest, AMidiExportOnAFullDiskGivesTheSystemsReason) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += longText();
+    }
+    folder.write("long.txt", text);
+    std::filesystem::create_directory(folder.path() / "disk");
+    const tonewick::test::SmallDisk disk(folder.path() / "disk", 64 * 1024);
+    std::printf("on %s\n", disk.description().c_str());
+    const ProgramRun result = run({"--export", "disk/full.mid", "--tick", "5", "long.txt"},
+                                  [&disk] { disk.applyLimit(); });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QStringLiteral("tonewick: Cannot write disk/full.mid: %1\n")
+                              .arg(QString::fromLocal8Bit(std::strerror(disk.fullError()))));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "disk"));
 }
 
 TEST(CommandLine, AFileAloneStartsTheWindowsWithItLoaded) {

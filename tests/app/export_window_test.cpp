@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -120,6 +121,53 @@ private slots:
         QCOMPARE(suggested, QStringList{path("cq.wav")});
     }
 
+    // The dialog's title says what the export writes; every type is offered, the first four
+    // as they always were.
+    void theSaveDialogSaysWhatItWrites() {
+        load("cq.txt", "CQ");
+        QCOMPARE(askedTitle(), QStringLiteral("Export the loaded file cq.txt"));
+        QCOMPARE(filters.mid(0, 4), (QStringList{QStringLiteral("WAV audio (*.wav)"),
+                                                 QStringLiteral("FLAC audio (*.flac)"),
+                                                 QStringLiteral("Ogg Vorbis audio (*.ogg)"),
+                                                 QStringLiteral("MIDI file (*.mid)")}));
+        QCOMPARE(filters.mid(4), (QStringList{QStringLiteral("MP3 audio (*.mp3)"),
+                                              QStringLiteral("Opus audio (*.opus)")}));
+        fixture->setScript("EE");
+        QCOMPARE(askedTitle(), QStringLiteral("Export the Morse heard last"));
+    }
+
+    // A lesson's last run goes to a file through the one runner, with its answer key beside it
+    // and tags that name it.
+    void theLessonsWindowExportsItsLastRunWithAnAnswerKey() {
+        LessonsWindow& lessons = fixture->windows->lessons();
+        lessons.show();
+        QTest::mouseClick(lessons.findChild<QPushButton*>(QStringLiteral("startButton")),
+                          Qt::LeftButton);
+        QVERIFY(lessons.run().has_value());
+        lessons.stopPlaying();
+        auto* exportButton = lessons.findChild<QPushButton*>(QStringLiteral("exportButton"));
+        QVERIFY(exportButton->isEnabled());
+        QCOMPARE(exportButton->accessibleName(), QStringLiteral("Export"));
+        QString title;
+        ModalWatcher dialogs([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            typeFileName(static_cast<QFileDialog&>(dialog), path("lesson.wav"));
+            dialog.accept();
+        });
+        QSignalSpy written(&fixture->form1->exportRunner(), &ExportRunner::written);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, 60000);
+        QCOMPARE(title, QStringLiteral("Export the last groups of lesson 1"));
+        const auto audio = tonewick::testing::readAudioFile(path("lesson.wav").toStdString());
+        QCOMPARE(audio.title, std::string("The last groups of lesson 1"));
+        QFile key(path("lesson-key.txt"));
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(key.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("Last groups of lesson 1, ")), qPrintable(text));
+        QCOMPARE(text.section(QStringLiteral("\n\n"), 1).simplified(),
+                 QString::fromStdString(lessons.run()->text()).simplified());
+    }
+
     void nothingToExportIsAnError() {
         ModalWatcher boxes;
         exportAction()->trigger();
@@ -209,6 +257,18 @@ private:
         QVERIFY(fixture->form1->Button4()->isEnabled());
     }
 
+    // The title of the save dialog Export shows; the dialog is cancelled.
+    QString askedTitle() {
+        QString title;
+        ModalWatcher dialogs([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            filters = static_cast<QFileDialog&>(dialog).nameFilters();
+            dialog.reject();
+        });
+        exportAction()->trigger();
+        return title;
+    }
+
     QString exportAndWait(const QString& target) {
         QSignalSpy written(&fixture->form1->exportRunner(), &ExportRunner::written);
         fixture->form1->exportTo(target);
@@ -234,6 +294,7 @@ private:
 
     std::optional<tonewick::test::TempFolder> folder;
     std::optional<MainWindowFixture> fixture;
+    QStringList filters;
 };
 
 TONEWICK_WIDGET_TEST_MAIN(ExportWindowTest)

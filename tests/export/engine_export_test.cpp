@@ -1,3 +1,4 @@
+#include "edge_crossings.h"
 #include "export_test_support.h"
 #include "file_readers.h"
 #include "support/temp_folder.h"
@@ -7,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <numbers>
 
 namespace {
 
@@ -67,9 +66,8 @@ TEST_F(EngineExportTest, TheSameSeedGivesTheSameFileAnotherSeedAnother) {
     EXPECT_NE(exportBytes("c.wav", script, allBand(12)), first);
 }
 
-// The click-free tone's level: the steady tone's phase and amplitude taken from the middle
-// of the dah, then each sample divided by the sine where the sine is large. It passes half
-// amplitude on the tick's own sample as the dah of "T" starts and ends.
+// The click-free tone passes half amplitude on the tick's own sample as the dah of "T"
+// starts and ends: the lead-in tick, then the dah's six ticks.
 TEST_F(EngineExportTest, ClickFreeEdgesAreCentredOnTheTicksSample) {
     ExportSettings settings;
     settings.sound.clickFreeTone = true;
@@ -79,37 +77,12 @@ TEST_F(EngineExportTest, ClickFreeEdgesAreCentredOnTheTicksSample) {
                                                  tonewick::testing::keepGoing));
     const AudioFile audio = readAudioFile(target.string());
     const int tick = kRate / 1000 * settings.tickMs;
-    const double omega = 2.0 * std::numbers::pi * settings.sound.tone.pitchHz / kRate;
-    double i = 0.0;
-    double q = 0.0;
-    const int steady = 4 * tick;
-    for (int k = steady; k < steady + 4800; ++k) {
-        i += audio.left[static_cast<std::size_t>(k)] * std::sin(omega * k);
-        q += audio.left[static_cast<std::size_t>(k)] * std::cos(omega * k);
-    }
-    const double phase = std::atan2(q, i);
-    const double amplitude = 2.0 * std::hypot(i, q) / 4800;
-    // (sample, level) where the sine is at least 0.7 of its peak.
-    std::vector<std::pair<double, double>> levels;
-    for (std::size_t k = 0; k < audio.left.size(); ++k) {
-        const double sine = std::sin(omega * static_cast<double>(k) + phase);
-        if (std::abs(sine) > 0.7) {
-            levels.emplace_back(static_cast<double>(k), audio.left[k] / (amplitude * sine));
-        }
-    }
-    const auto crossing = [&](double from, bool rising) {
-        for (std::size_t n = 1; n < levels.size(); ++n) {
-            const auto [x0, y0] = levels[n - 1];
-            const auto [x1, y1] = levels[n];
-            if (x0 >= from && (rising ? y0 < 0.5 && y1 >= 0.5 : y0 > 0.5 && y1 <= 0.5)) {
-                return x0 + (0.5 - y0) * (x1 - x0) / (y1 - y0);
-            }
-        }
-        return -1.0;
-    };
-    // The lead-in tick, then the dah's six ticks.
-    EXPECT_NEAR(crossing(tick, true), 2.0 * tick, 1.0);
-    EXPECT_NEAR(crossing(5.0 * tick, false), 8.0 * tick, 1.0);
+    const auto edges = tonewick::testing::halfAmplitudeCrossings(
+        audio.left, settings.sound.tone.pitchHz, kRate, 4 * tick, 4800);
+    ASSERT_EQ(edges.rising.size(), 1u);
+    ASSERT_EQ(edges.falling.size(), 1u);
+    EXPECT_NEAR(edges.rising[0], 2.0 * tick, 1.0);
+    EXPECT_NEAR(edges.falling[0], 8.0 * tick, 1.0);
 }
 
 } // namespace

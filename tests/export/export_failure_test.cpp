@@ -72,12 +72,32 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportFailureTest,
 
 TEST(ExportFailure, AnUnknownExtensionIsAnError) {
     tonewick::test::TempFolder folder;
-    for (const char* name : {"out.mp3", "out", "out.txt"}) {
+    for (const char* name : {"out.aiff", "out", "out.txt"}) {
         EXPECT_THROW(tonewick::exporter::exportScript(qPath(folder.path() / name), "f",
                                                       ExportSettings{},
                                                       tonewick::testing::keepGoing),
                      ExportError)
             << name;
+    }
+    EXPECT_TRUE(filesIn(folder.path()).empty());
+}
+
+// Over 4 GiB a WAV file's length no longer fits its header: refused before anything is
+// rendered, not found incomplete hours later.
+TEST(ExportFailure, AWavOfMoreThanFourGibibytesIsRefusedAtOnce) {
+    tonewick::test::TempFolder folder;
+    const std::string sevenHours(7 * 3600 * 20, ' '); // silent ticks of 50 ms
+    try {
+        tonewick::exporter::exportScript(qPath(folder.path() / "long.wav"), sevenHours + "f",
+                                         tonewick::testing::exportSettings(50),
+                                         tonewick::testing::keepGoing);
+        FAIL() << "no error";
+    } catch (const ExportError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("a WAV file holds at most 4,095 MiB and this one "
+                            "would take 4,615 MiB"),
+                  std::string::npos)
+            << error.what();
     }
     EXPECT_TRUE(filesIn(folder.path()).empty());
 }

@@ -25,6 +25,15 @@ inline std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     return names;
 }
 
+/// The settings of an export at @p tickMs with @p sound, the rest as a window's export has it.
+inline exporter::ExportSettings exportSettings(int tickMs,
+                                               const playback::SoundSettings& sound = {}) {
+    exporter::ExportSettings settings;
+    settings.tickMs = tickMs;
+    settings.sound = sound;
+    return settings;
+}
+
 inline QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }

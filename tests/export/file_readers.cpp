@@ -14,7 +14,12 @@ AudioFile readAudioFile(const std::string& path) {
     if (file == nullptr) {
         throw std::runtime_error("libsndfile cannot read " + path + ": " + sf_strerror(nullptr));
     }
-    AudioFile audio{info.samplerate, info.channels, info.format, {}, {}};
+    const auto tag = [file](int kind) {
+        const char* text = sf_get_string(file, kind);
+        return std::string(text != nullptr ? text : "");
+    };
+    AudioFile audio{info.samplerate,   info.channels,      info.format, {}, {},
+                    tag(SF_STR_TITLE), tag(SF_STR_COMMENT)};
     std::vector<float> frames(static_cast<std::size_t>(info.frames * info.channels));
     const sf_count_t read = sf_readf_float(file, frames.data(), info.frames);
     sf_close(file);

@@ -14,6 +14,8 @@ struct AudioFile {
     int format = 0;           ///< libsndfile's major format and subtype
     std::vector<float> left;  ///< the first channel
     std::vector<float> right; ///< the second channel, when there is one
+    std::string title;        ///< the tags libsndfile reads back
+    std::string comment;
 };
 
 /// Reads every frame of @p path; throws std::runtime_error when libsndfile cannot.

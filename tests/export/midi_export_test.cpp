@@ -44,7 +44,7 @@ std::vector<MidiEvent> expectedEvents(const std::string& script, const ExportSet
 TEST_P(MidiExportTest, HoldsEveryMessageAtItsTicksTime) {
     const MidiCase& c = GetParam();
     const std::string script = tonewick::morse::encodeTextToScript(c.text);
-    const ExportSettings settings{c.tickMs, c.sound, {}, {}};
+    const ExportSettings settings = tonewick::testing::exportSettings(c.tickMs, c.sound);
     const auto target = folder.path() / "cq.mid";
 
     ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
@@ -78,11 +78,31 @@ TEST(MidiExport, LongScriptKeepsExactTimesAcrossLongDeltas) {
     const std::string script = tonewick::morse::encodeTextToScript(text);
     tonewick::test::TempFolder folder;
     const auto target = folder.path() / "long.midi";
-    const ExportSettings settings{50, {}, {}, {}};
+    const ExportSettings settings = tonewick::testing::exportSettings(50);
     ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
                                                  tonewick::testing::keepGoing));
     EXPECT_EQ(tonewick::testing::readMidiFile(target.string()).tracks.at(0),
               expectedEvents(script, settings));
+}
+
+// A MIDI file's own places for tags: the title names the track, the comment is a text event;
+// the notes follow as without them.
+TEST(MidiExport, TagsGoInAsTheTracksNameAndText) {
+    const std::string script = tonewick::morse::encodeTextToScript("K");
+    tonewick::test::TempFolder folder;
+    const auto target = folder.path() / "tagged.mid";
+    ExportSettings settings = tonewick::testing::exportSettings(30);
+    settings.tags.title = QStringLiteral("Lesson 5");
+    settings.tags.comment = QStringLiteral("20 WPM");
+    ASSERT_TRUE(tonewick::exporter::exportScript(qPath(target), script, settings,
+                                                 tonewick::testing::keepGoing));
+    auto events = tonewick::testing::readMidiFile(target.string()).tracks.at(0);
+    const std::vector<MidiEvent> tags{{0, {0xFF, 0x03, 'L', 'e', 's', 's', 'o', 'n', ' ', '5'}},
+                                      {0, {0xFF, 0x01, '2', '0', ' ', 'W', 'P', 'M'}}};
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(std::vector<MidiEvent>(events.begin() + 1, events.begin() + 3), tags);
+    events.erase(events.begin() + 1, events.begin() + 3);
+    EXPECT_EQ(events, expectedEvents(script, settings));
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "export/disk_room.h"
+
+#include "export/export_settings.h"
+#include "export/temp_output.h"
+#include "loading/memory_budget.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/statvfs.h>
+
+namespace tonewick::exporter {
+namespace {
+
+// A WAV file's RIFF, format and data chunk headers.
+constexpr std::uint64_t kWavHeaderBytes = 44;
+constexpr std::uint64_t kBytesPerFrame = 2 * 2; // two channels of 16 bits
+// A WAV file counts its length in 32 bits.
+constexpr std::uint64_t kLargestWavBytes = 0xFFFFFFFFU;
+
+} // namespace
+
+std::optional<std::uint64_t> systemFreeDiskSpace(const QString& folder) {
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+}
+
+std::optional<std::uint64_t> knownAudioFileSize(ExportFormat format, std::int64_t frames) {
+    if (format != ExportFormat::Wav) {
+        return std::nullopt;
+    }
+    return kWavHeaderBytes + static_cast<std::uint64_t>(frames) * kBytesPerFrame;
+}
+
+void checkWavSize(const QString& target, std::uint64_t bytes) {
+    if (bytes <= kLargestWavBytes) {
+        return;
+    }
+    throw ExportError(cannotWriteText(
+        target, QStringLiteral("a WAV file holds at most %1 MiB and this one would take %2 MiB; "
+                               "FLAC, Ogg, MP3 and Opus files hold more")
+                    .arg(QString::fromStdString(loading::mebibytesText(kLargestWavBytes, false)),
+                         QString::fromStdString(loading::mebibytesText(bytes, true)))));
+}
+
+void checkDiskRoom(const QString& target, std::uint64_t bytes, const FreeDiskSpace& freeSpace) {
+    const std::optional<std::uint64_t> free = freeSpace(QFileInfo(target).absolutePath());
+    if (!free || bytes <= *free) {
+        return;
+    }
+    throw ExportError(cannotWriteText(
+        target, QStringLiteral("it would take %1 MiB and the disk has %2 MiB free")
+                    .arg(QString::fromStdString(loading::mebibytesText(bytes, true)),
+                         QString::fromStdString(loading::mebibytesText(*free, false)))));
+}
+
+} // namespace tonewick::exporter

@@ -1,0 +1,172 @@
+#include "export/timeline_sound.h"
+
+#include "export/clip_rate.h"
+#include "playback/fluid_log.h"
+#include "playback/sound_mix.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace tonewick::exporter {
+namespace {
+
+constexpr std::int64_t kSynthBlock = 64;
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+QString withDetail(QString text, const std::string& detail) {
+    if (!detail.empty()) {
+        text += QStringLiteral(" (%1)").arg(QString::fromStdString(detail));
+    }
+    return text;
+}
+
+QString setUpFailureText(const playback::ToneSynthFailure& failure) {
+    using Kind = playback::ToneSynthFailure::Kind;
+    switch (failure.kind) {
+    case Kind::NoSoundfont:
+        return QStringLiteral("No General MIDI soundfont was found to render the audio with; the "
+                              "package fluid-soundfont-gm provides one");
+    case Kind::SoundfontNotLoaded:
+        return withDetail(QStringLiteral("The soundfont %1 could not be loaded")
+                              .arg(QString::fromStdString(failure.soundfont)),
+                          failure.detail);
+    default:
+        return withDetail(QStringLiteral("The synthesizer could not be started"), failure.detail);
+    }
+}
+
+bool hasScript(const ExportTimeline& timeline) {
+    return std::any_of(timeline.segments.begin(), timeline.segments.end(), [](const auto& segment) {
+        return std::holds_alternative<ScriptSegment>(segment);
+    });
+}
+
+} // namespace
+
+TimelineSound::TimelineSound(const ExportTimeline& timeline, const ExportSettings& settings)
+    : frames_(timelineFrameCount(timeline)) {
+    const std::uint64_t seed = settings.seed.value_or(clockSeed());
+    engine_.emplace(
+        playback::soundEngineSetup(settings.sound, settings.levelDb, kExportSampleRate, seed));
+    if (engine_->isActive()) {
+        engine_->setRunActive(true);
+    } else {
+        engine_.reset();
+    }
+    // The click-free tone needs no soundfont: the synthesizer only plays a script's notes.
+    if (hasScript(timeline) && !settings.sound.clickFreeTone) {
+        startSynth(settings);
+    }
+    addVoices(timeline, settings, seed);
+}
+
+void TimelineSound::startSynth(const ExportSettings& settings) {
+    playback::FluidErrorCapture capture;
+    playback::ToneSynthFailure failure;
+    tone_ =
+        playback::setUpToneSynth(kExportSampleRate, settings.levelDb, settings.soundfonts, failure);
+    if (!tone_) {
+        throw ExportError(setUpFailureText(failure));
+    }
+    // A refusal (a preset the soundfont lacks) leaves the tone as the synthesizer has it, as
+    // it would live.
+    for (const std::uint32_t message : playback::instrumentMessages(settings.sound)) {
+        (void)playback::applyToSound(tone_->synth.get(), nullptr, message);
+    }
+}
+
+// The render runs ahead of the file by the longest edge latency of a click-free tone in it,
+// so that each edge can begin that far before the sample it is centred on.
+void TimelineSound::addVoices(const ExportTimeline& timeline, const ExportSettings& settings,
+                              std::uint64_t seed) {
+    const int toneLatency = engine_ ? engine_->toneLatencyFrames() : 0;
+    lead_ = toneLatency;
+    for (const TimelineSegment& segment : timeline.segments) {
+        if (const auto* station = std::get_if<StationSegment>(&segment)) {
+            lead_ = std::max<std::int64_t>(lead_, StationVoice::latencyFrames(*station));
+        }
+    }
+    if (tone_) {
+        // FluidSynth renders in blocks of 64 samples and starts a note on the next one: a lead
+        // of whole blocks keeps its grid on the file's, as it is without a lead.
+        lead_ = (lead_ + kSynthBlock - 1) / kSynthBlock * kSynthBlock;
+    }
+    const double amplitude = band::kToneAmplitude * playback::levelFactor(settings.levelDb);
+    std::uint64_t stream = seed;
+    for (const TimelineSegment& segment : timeline.segments) {
+        if (const auto* script = std::get_if<ScriptSegment>(&segment)) {
+            scripts_.emplace_back(*script, settings.sound, lead_ - toneLatency);
+        } else if (const auto* station = std::get_if<StationSegment>(&segment)) {
+            stations_.emplace_back(*station, amplitude, lead_, ++stream);
+        } else if (const auto* clip = std::get_if<ClipSegment>(&segment)) {
+            clips_.emplace_back(clipAtExportRate(*clip), clip->startSample + lead_);
+        }
+    }
+}
+
+int TimelineSound::render(std::span<float> left, std::span<float> right) {
+    while (rendered_ < lead_) {
+        // What precedes the file's first sample: rendered so that every edge is under way.
+        const auto part = static_cast<int>(std::min<std::int64_t>(lead_ - rendered_, left.size()));
+        renderAhead(left.data(), right.data(), part);
+    }
+    const auto frames = static_cast<int>(
+        std::min<std::int64_t>(framesLeft(), static_cast<std::int64_t>(left.size())));
+    renderAhead(left.data(), right.data(), frames);
+    written_ += frames;
+    return frames;
+}
+
+void TimelineSound::renderAhead(float* left, float* right, int frames) {
+    std::fill(left, left + frames, 0.0F);
+    std::fill(right, right + frames, 0.0F);
+    std::array<float*, 2> out{left, right};
+    fluid_synth_t* synth = tone_ ? tone_->synth.get() : nullptr;
+    band::SoundEngine* engine = engine_ ? &*engine_ : nullptr;
+    const std::int64_t from = rendered_;
+    int done = 0;
+    while (true) {
+        applyDueMessages();
+        if (done == frames) {
+            break;
+        }
+        const auto part = static_cast<int>(
+            std::min<std::int64_t>(frames - done, nextMessageSample() - rendered_));
+        (void)playback::renderSound(synth, engine, {0, nullptr, 2, out.data()}, done, part);
+        done += part;
+        rendered_ += part;
+    }
+    for (StationVoice& station : stations_) {
+        station.mix(left, right, from, frames);
+    }
+    for (const ClipVoice& clip : clips_) {
+        clip.mix(left, right, from, frames);
+    }
+}
+
+void TimelineSound::applyDueMessages() {
+    fluid_synth_t* synth = tone_ ? tone_->synth.get() : nullptr;
+    band::SoundEngine* engine = engine_ ? &*engine_ : nullptr;
+    for (ScriptVoice& script : scripts_) {
+        while (script.nextSample() <= rendered_) {
+            const playback::TickMessages sent = script.step();
+            for (std::size_t i = 0; i < sent.count; ++i) {
+                (void)playback::applyToSound(synth, engine, sent.messages[i]);
+            }
+        }
+    }
+}
+
+std::int64_t TimelineSound::nextMessageSample() const {
+    std::int64_t next = kNever;
+    for (const ScriptVoice& script : scripts_) {
+        next = std::min(next, script.nextSample());
+    }
+    return next;
+}
+
+} // namespace tonewick::exporter
