@@ -87,7 +87,7 @@ void TonePlayer::selectInstrument() {
 }
 
 void TonePlayer::selectOutput(const OutputChoice& choice) {
-    liveKeyer_.end();
+    liveKeyer_.releaseAll();
     silence();
     closeOutput();
     useOutput(makeOutput(choice));
@@ -128,7 +128,6 @@ void TonePlayer::play(int intervalMs) {
     if (!setInterval(intervalMs) || playing_) {
         return;
     }
-    liveKeyer_.end();
     setPlaying(true);
     // A request queued before a Stop is still on its way: it carries the ticks on, and a
     // second chain of requests would play at twice the speed.
@@ -171,14 +170,10 @@ void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTi
 }
 
 void TonePlayer::startKeying(const KeyerSettings& settings) {
-    stop();
     liveKeyer_.start(settings);
 }
 
 void TonePlayer::keyInput(sending::KeyInput input, bool pressed, sending::Time time) {
-    if (playing_) {
-        stop();
-    }
     liveKeyer_.input(input, pressed, time);
 }
 
@@ -187,8 +182,12 @@ void TonePlayer::endKeying() {
 }
 
 // The keyed tone is the player's one note: the same sound, the same Note Off as a script's,
-// but heard under the key as soon as the output can sound it.
+// but heard under the key as soon as the output can sound it. The key comes first: a script
+// that sounds is stopped, its Note Off before the key's Note On.
 void TonePlayer::keyTone(bool down) {
+    if (down && playing_) {
+        stop();
+    }
     down ? soundNote(Delivery::Immediate) : silence(Delivery::Immediate);
 }
 
@@ -203,7 +202,12 @@ void TonePlayer::ZTimer1Timer(QObject*) {
     }
 }
 
+// A script waits while the operator keys (a key held, an element under way), so that it
+// never cuts into the keyed tone nor sounds between the operator's elements.
 void TonePlayer::holdOrPlayByte() {
+    if (liveKeyer_.busy()) {
+        return;
+    }
     if (ticksHeldAfterCut_ > 0) {
         --ticksHeldAfterCut_;
         return;
