@@ -8,7 +8,7 @@
 #include "playback/output_catalog.h"
 #include "playback/tone_player.h"
 
-#include "sending/key_adapters.h"
+#include "keying/key_adapters.h"
 #include "support/jack_midi_recorder.h"
 #include "support/jack_server.h"
 
@@ -27,13 +27,13 @@
 
 namespace {
 
+using tonewick::keying::JackKeyInput;
 using tonewick::playback::defaultOutput;
 using tonewick::playback::JackMidiOutput;
 using tonewick::playback::listOutputs;
 using tonewick::playback::OutputChoice;
 using tonewick::playback::PlaybackEngine;
 using tonewick::playback::TonePlayer;
-using tonewick::sending::JackKeyInput;
 using tonewick::sending::KeyAction;
 using tonewick::sending::KeyerMode;
 using tonewick::sending::KeyInput;
@@ -254,7 +254,7 @@ TEST_F(JackKeying, TheKeyInputAndTheOutputShareOneClientThatOffersNeitherAsAnOut
         return output.portName == recorder->portName();
     }));
     EXPECT_FALSE(offersOwnPort(outputs));
-    for (const auto& source : tonewick::sending::listKeySources()) {
+    for (const auto& source : tonewick::keying::listKeySources()) {
         EXPECT_FALSE(source.port.starts_with("Tonewick")) << source.port;
     }
     keyDown(engine);
