@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -199,6 +200,11 @@ void SendingWindow::showReport(const tonewick::sending::FistReport& report,
                            .split(QString(), Qt::SkipEmptyParts)
                            .join(QStringLiteral(", "))));
     ui.timelineView->setTimeline(tonewick::sending::keyedTimeline(*keying_.decoder(), report));
+    // As tall as the picture and its scroll bar: it scrolls along the time line only.
+    ui.timelineScroll->setMinimumHeight(
+        ui.timelineView->sizeHint().height() +
+        ui.timelineScroll->horizontalScrollBar()->sizeHint().height() +
+        2 * ui.timelineScroll->frameWidth());
     ui.timelineScroll->setVisible(report.measured());
     const QString fist = ui.scoreLabel->text() + QStringLiteral(". ") +
                          tonewick::forms::fistTableText(report, setWpm) + QLatin1Char(' ') +

@@ -52,6 +52,7 @@ void KeyingService::startListening(const playback::KeyerSettings& keyer) {
     text_.clear();
     characters_.clear();
     overReported_ = true;
+    keyDown_ = false;
     listening_ = true;
     engine_.startKeying(keyer);
     poll_.start();
@@ -76,6 +77,7 @@ void KeyingService::edge(bool down, qint64 timeNs) {
         return;
     }
     decoder_->add({down, sending::Time(timeNs)});
+    keyDown_ = down;
     overReported_ = overReported_ && !down;
     emit keyed(down, timeNs);
     poll();
@@ -90,7 +92,7 @@ void KeyingService::poll() {
             ? overPause_
             : std::chrono::round<sending::Time>(
                   std::chrono::duration<double>(kOverPauseUnits * decoder_->unitSeconds()));
-    if (!overReported_ && release && now - *release >= pause) {
+    if (!overReported_ && !keyDown_ && release && now - *release >= pause) {
         overReported_ = true;
         emit overEnded(release->count());
     }

@@ -118,6 +118,7 @@ private:
     std::vector<SentCharacter> characters_;
     sending::Time overPause_{};
     bool overReported_ = true;
+    bool keyDown_ = false;
     QString midiInput_;
     int midiUsers_ = 0;
     quint64 generation_ = 0; ///< of the adapters' last open or close

@@ -188,6 +188,7 @@ void TonePlayer::keyTone(bool down) {
     if (down && playing_) {
         stop();
     }
+    keyedToneDown_ = down;
     down ? soundNote(Delivery::Immediate) : silence(Delivery::Immediate);
 }
 
@@ -267,8 +268,10 @@ void TonePlayer::soundNote(Delivery delivery) {
     }
 }
 
+// While the key holds the tone, it is the key's: a Stop, a new script or a change of sound
+// never ends it; the key's own release does.
 void TonePlayer::silence(Delivery delivery) {
-    if (state_.toneOn == 1) {
+    if (state_.toneOn == 1 && !keyedToneDown_) {
         send(noteOff_, delivery);
         state_.toneOn = 0;
     }

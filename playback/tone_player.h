@@ -133,6 +133,7 @@ private:
     bool playing_ = false;
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
     bool failureReported_ = false;
+    bool keyedToneDown_ = false; ///< the sounding note is the key's
     LiveKeyer liveKeyer_;
 };
 

@@ -159,7 +159,7 @@ TEST_F(SendingWindowTest, AnAccentedTextIsDecodedShownAndCheckedRight) {
     window.startTry();
     keyAhead("\xD1\xC7", 12.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.decodedText().size() >= 2; }, kWaitMs));
-    EXPECT_EQ(window.decodedText().left(2), QStringLiteral("\u00d1\u00c7"));
+    EXPECT_EQ(window.decodedText().left(2).toStdString(), "\u00d1\u00c7");
     QSignalSpy checked(&window, &SendingWindow::sendingChecked);
     window.checkTry();
     ASSERT_EQ(checked.count(), 1);
@@ -197,10 +197,10 @@ TEST_F(SendingWindowTest, TheReportSaysWhatWasNotMeasuredAndDrawsTheTry) {
     window.checkTry();
     auto* table = child<QTableWidget>("fistTable");
     ASSERT_EQ(table->rowCount(), 6);
-    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("12.0 WPM"));
-    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("not measured")); // no dah
-    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("not measured")); // no space
-    EXPECT_EQ(child<QLabel>("unevenLabel")->text(), QString());
+    EXPECT_EQ(table->item(0, 0)->text().toStdString(), "12.0 WPM");
+    EXPECT_EQ(table->item(1, 0)->text().toStdString(), "not measured"); // no dah
+    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "not measured"); // no space
+    EXPECT_EQ(child<QLabel>("unevenLabel")->text().toStdString(), "");
     EXPECT_EQ(child<tonewick::forms::KeyedTimelineView>("timelineView")->timeline().keyed.size(),
               1U);
 }
