@@ -10,7 +10,6 @@
 #include "playback/recording_output.h"
 #include "session/playback_session.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -72,12 +71,3 @@ TEST(SendingWindowOnJack, AStoppedServerLeavesTheWindowResponsiveAndLooking) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

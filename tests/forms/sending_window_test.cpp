@@ -206,13 +206,3 @@ TEST_F(SendingWindowTest, TheReportSaysWhatWasNotMeasuredAndDrawsTheTry) {
 }
 
 } // namespace
-
-// Test discovery runs the program without the test's environment: windows stay offscreen.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
