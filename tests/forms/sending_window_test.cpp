@@ -55,7 +55,7 @@ protected:
     // A text keyed on the straight key with exact times, a moment ahead: the keyer takes each
     // event on its time, so the test does not depend on how soon its own waits end.
     void keyAhead(std::string_view text, double wpm) {
-        const auto start = sending::steadyNow() + std::chrono::milliseconds(100);
+        const auto start = sending::steadyNow() + std::chrono::milliseconds(250);
         const sending::KeyEdges edges = sending::keyText(text, {.wpm = wpm}, start);
         for (const sending::KeyEdge& edge : edges) {
             keying.keyInput(sending::KeyInput::StraightKey, edge.down, edge.time);

@@ -24,7 +24,9 @@ protected:
         : log(std::make_shared<playback::MessageLog>(4096)),
           engine(std::make_unique<playback::RecordingOutput>(log)), keying(engine) {}
 
-    // Keyed a moment ahead, each event on its own time: the player waits for each.
+    // Keyed a moment ahead, each event on its own time: the player waits for each, and the
+    // times come back exactly as long as the playback thread takes the events within the
+    // lead and the keyer's tolerance of late ones.
     sending::KeyEdges keyAhead(std::string_view text, double wpm, milliseconds after) {
         const sending::KeyEdges edges =
             sending::keyText(text, {.wpm = wpm}, sending::steadyNow() + after);
@@ -47,7 +49,7 @@ TEST_F(KeyingServiceTest, ReportsEachCharacterWithItsTimesAndTheEndOfTheOver) {
     QObject::connect(&keying, &keying::KeyingService::characterSent,
                      [&](const keying::SentCharacter& character) { heard.push_back(character); });
     keying.startListening({sending::KeyerMode::StraightKey, 20.0, false});
-    const sending::KeyEdges edges = keyAhead("CQ DE", 20.0, milliseconds(100));
+    const sending::KeyEdges edges = keyAhead("CQ DE", 20.0, milliseconds(250));
     ASSERT_TRUE(over.wait(kWaitMs));
     EXPECT_EQ(over.at(0).at(0).toLongLong(), edges.back().time.count());
     EXPECT_EQ(keying.text().toStdString(), "CQ DE "); // the last word ended too
@@ -66,9 +68,9 @@ TEST_F(KeyingServiceTest, MeasuresTheFistOfAStretch) {
     keying.setOverPause(milliseconds(500));
     QSignalSpy over(&keying, &keying::KeyingService::overEnded);
     keying.startListening({sending::KeyerMode::StraightKey, 18.0, false});
-    const sending::KeyEdges first = keyAhead("TEST", 15.0, milliseconds(100));
+    const sending::KeyEdges first = keyAhead("TEST", 15.0, milliseconds(250));
     ASSERT_TRUE(over.wait(kWaitMs));
-    const sending::KeyEdges second = keyAhead("TEST", 22.0, milliseconds(100));
+    const sending::KeyEdges second = keyAhead("TEST", 22.0, milliseconds(250));
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 2; }, kWaitMs));
     EXPECT_EQ(keying.text().toStdString(), "TEST TEST ");
     EXPECT_NEAR(keying.fistReport(first.front().time, second.front().time).wpm, 15.0, 0.01);
