@@ -35,12 +35,13 @@ bool LiveKeyer::busy() const {
     return keyer_ && (keyer_->nextDeadline() || !waiting_.empty());
 }
 
-void LiveKeyer::input(sending::KeyInput input, bool pressed, sending::Time time) {
+void LiveKeyer::input(sending::KeyInput input, bool pressed, sending::Time time,
+                      sending::Time handedAt) {
     if (!keyer_) {
         return;
     }
     const std::optional<sending::Time> idleSince = busy() ? std::nullopt : std::optional(lastEdge_);
-    const sending::Time at = spacing_->place(time, sending::steadyNow(), idleSince);
+    const sending::Time at = spacing_->place(time, handedAt, idleSince);
     const auto later = std::upper_bound(waiting_.begin(), waiting_.end(), at,
                                         [](sending::Time t, const Waiting& w) { return t < w.at; });
     waiting_.insert(later, {input, pressed, at});

@@ -33,8 +33,9 @@ public:
 
     /// @brief A fresh keyer; one running is ended first.
     void start(const KeyerSettings& settings);
-    /// @brief A key event made at @p time. Ignored while no keyer runs.
-    void input(sending::KeyInput input, bool pressed, sending::Time time);
+    /// @brief A key event made at @p time and handed over at @p handedAt. Ignored while no
+    /// keyer runs.
+    void input(sending::KeyInput input, bool pressed, sending::Time time, sending::Time handedAt);
     /// @brief Everything released now and the keyer gone: a sounding tone ends.
     void end();
     /// @brief Everything released now (the output changes): a sounding tone ends, and the

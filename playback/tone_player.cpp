@@ -173,8 +173,9 @@ void TonePlayer::startKeying(const KeyerSettings& settings) {
     liveKeyer_.start(settings);
 }
 
-void TonePlayer::keyInput(sending::KeyInput input, bool pressed, sending::Time time) {
-    liveKeyer_.input(input, pressed, time);
+void TonePlayer::keyInput(sending::KeyInput input, bool pressed, sending::Time time,
+                          sending::Time handedAt) {
+    liveKeyer_.input(input, pressed, time, handedAt);
 }
 
 void TonePlayer::endKeying() {

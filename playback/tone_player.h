@@ -75,8 +75,10 @@ public:
     /// keyer (see LiveKeyer), beside any script. One note: the keyed tone going down stops a
     /// script that sounds (as Stop does), and a script waits while the keyer is busy.
     void startKeying(const KeyerSettings& settings);
-    /// @brief A key event, timed when it was made.
-    void keyInput(sending::KeyInput input, bool pressed, sending::Time time);
+    /// @brief A key event, timed when it was made and handed over to this thread at
+    /// @p handedAt (whether it came late is judged there, not by this thread's own delays).
+    void keyInput(sending::KeyInput input, bool pressed, sending::Time time,
+                  sending::Time handedAt = sending::steadyNow());
     /// @brief The key stops listening: every key is released and a keyed tone ends now.
     void endKeying();
     /// @brief Stops, silences a sounding note and closes the output (program end).

@@ -22,7 +22,8 @@ public:
     /// @brief @p wordGap: the keyer's word gap, the least pause left after a give-back.
     explicit KeyEventSpacing(Time wordGap) : wordGap_(wordGap) {}
 
-    /// @brief The keyer's time for an event made at @p made and handled at @p now. A time
+    /// @brief The keyer's time for an event made at @p made and handed on at @p now (by the
+    /// input to the keyer's thread: a wait of that thread's own is no lateness). A time
     /// after @p now is an event that waits behind the delayed ones. @p idleSince: the time
     /// of the keyer's last edge while it is idle (nothing held, no element under way, no
     /// event waiting); none while it is busy.

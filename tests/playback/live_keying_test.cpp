@@ -3,6 +3,7 @@
 #include "playback/playback_engine.h"
 
 #include "playback/recording_output.h"
+#include "playback/tone_player.h"
 #include "sending/key_timing.h"
 
 #include <QSignalSpy>
@@ -169,6 +170,20 @@ TEST_F(LiveKeying, LateKeyEventsKeepTheSpacingTheyWereMadeWith) {
         EXPECT_EQ(keyed.at(static_cast<qsizetype>(i)).at(1).toLongLong() - firstEdge,
                   std::chrono::nanoseconds(times[i]).count());
     }
+}
+
+// Lateness is judged where the event was handed over: one that waited behind a tick of the
+// player's own came in time, and keeps the time it was made at.
+TEST(LiveKeyer, AnEventHandedOverInTimeKeepsItsTimeHoweverLateThePlayerTakesIt) {
+    TonePlayer player(std::make_unique<RecordingOutput>(std::make_shared<MessageLog>(64)));
+    player.openOutput();
+    QSignalSpy keyed(&player, &TonePlayer::keyed);
+    player.startKeying({KeyerMode::StraightKey, 20.0, false});
+    const auto made = steadyNow() - milliseconds(200);
+    player.keyInput(KeyInput::StraightKey, true, made, made + milliseconds(5));
+    ASSERT_EQ(keyed.count(), 1);
+    EXPECT_EQ(keyed.at(0).at(1).toLongLong(), made.count());
+    player.endKeying();
 }
 
 // A paddle held for a while before a stall gives the dahs of that while, each in its time.
