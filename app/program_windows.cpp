@@ -17,6 +17,7 @@
 #include "forms/recognition_window.h"
 #include "forms/sending_window.h"
 #include "forms/sprint_window.h"
+#include "keying/keying_service.h"
 #include "playback/playback_engine.h"
 #include "progress/progress_service.h"
 #include "settings/limits.h"
@@ -30,7 +31,8 @@ namespace tonewick::app {
 ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::PlaybackSession& session,
                                progress::ProgressService& progress,
                                settings::SettingsStore& settings)
-    : form1_(std::make_unique<TForm1>(engine, session)) {
+    : keying_(std::make_unique<keying::KeyingService>(engine)),
+      form1_(std::make_unique<TForm1>(engine, session)) {
     TForm1* const main = form1_.get();
     form2_ = new TForm2(main);
     form3_ = new TForm3(session, main);
@@ -46,7 +48,7 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     };
     // Groups of the lessons unlocked so far, drawn as a lesson draws them.
     sending_ = new SendingWindow(
-        session,
+        session, *keying_,
         [unlocked] {
             const std::string characters = unlocked();
             course::GroupGenerator generator(characters, course::defaultWeights(characters),

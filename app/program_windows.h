@@ -17,6 +17,9 @@ class TForm2;
 class TForm3;
 class TForm4;
 
+namespace tonewick::keying {
+class KeyingService;
+}
 namespace tonewick::playback {
 class PlaybackEngine;
 }
@@ -56,6 +59,8 @@ public:
     SendingWindow& sending() const { return *sending_; }
     SprintWindow& sprint() const { return *sprint_; }
     RecognitionWindow& recognition() const { return *recognition_; }
+    /// @brief The operator's one ear, whose clients the keying windows are.
+    keying::KeyingService& keying() const { return *keying_; }
 
     /// @brief Every window with the name its place is kept under.
     std::vector<NamedWindow> named() const;
@@ -63,6 +68,8 @@ public:
 private:
     void connectWindows();
 
+    // Made first and gone last: every window that hears the key is its client.
+    std::unique_ptr<keying::KeyingService> keying_;
     std::unique_ptr<TForm1> form1_;
     // The other windows belong to the main window: closing it ends the program whatever
     // else is open, and closing one of them only hides it.

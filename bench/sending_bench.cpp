@@ -5,10 +5,10 @@
 // Note On at Tonewick:midi_in to the Note On on the output port, in the server's frames.
 #include "bench/jack_key_loop.h"
 #include "copy/copy_check.h"
+#include "keying/key_adapters.h"
 #include "playback/output_catalog.h"
 #include "playback/playback_engine.h"
 #include "playback/recording_output.h"
-#include "sending/key_adapters.h"
 #include "sending/keyed_text.h"
 #include "sending/morse_decoder.h"
 
@@ -125,7 +125,7 @@ int keyToNoteOnThroughJack() {
     }
     engine.selectOutput(*port);
     engine.startKeying({sending::KeyerMode::StraightKey, 20.0, false});
-    sending::JackKeyInput input([&](const sending::KeyAction& action, sending::Time time) {
+    keying::JackKeyInput input([&](const sending::KeyAction& action, sending::Time time) {
         engine.keyInput(action.input, action.pressed, time.count());
     });
     if (!input.ok() || !input.connectFrom(loop.keyPortName())) {

@@ -4,6 +4,7 @@
 #include "forms/caption_fit.h"
 #include "forms/command.h"
 #include "forms/design_fonts.h"
+#include "loading/encoder_text.h"
 #include "session/playback_session.h"
 
 #include <QKeyEvent>
@@ -90,10 +91,11 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm3::Edit1KeyPress(const QString& typed) {
-    if (typed.size() != 1 || typed.front().unicode() > 0x7F) {
+    const std::string bytes = tonewick::loading::toEncoderText(typed);
+    if (bytes.size() != 1 || static_cast<unsigned char>(bytes.front()) > 0x7F) {
         return;
     }
-    const char character = typed.front().toLatin1();
+    const char character = bytes.front();
     if (tonewick::drills::playsWhenTyped(static_cast<unsigned char>(character))) {
         playCharacter(character);
     }

@@ -4,6 +4,7 @@
 #include "forms/caption_fit.h"
 #include "forms/command.h"
 #include "forms/design_fonts.h"
+#include "loading/encoder_text.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 
@@ -121,7 +122,7 @@ void TForm4::Button1Click() {
     // be when the box loses the focus.
     ui.SpinEdit1->interpretText();
     const std::string group = drawGroup(ui.SpinEdit1->value());
-    ui.Edit2->setText(QString::fromLatin1(group.data(), static_cast<qsizetype>(group.size())));
+    ui.Edit2->setText(tonewick::loading::fromEncoderText(group));
     checkPending_ = !group.empty();
 }
 
@@ -137,7 +138,7 @@ std::string TForm4::drawGroup(int length) {
 }
 
 void TForm4::Button3Click() {
-    session_.playText(ui.Edit2->text().toLatin1().toStdString());
+    session_.playText(tonewick::loading::toEncoderText(ui.Edit2->text()));
 }
 
 void TForm4::Button2Click() {
@@ -162,8 +163,8 @@ void TForm4::recordCheck() {
                       0,
                       session_.characterWpm(),
                       session_.effectiveWpm(),
-                      tonewick::copy::checkCopy(ui.Edit2->text().toLatin1().toStdString(),
-                                                ui.Edit1->text().toLatin1().toStdString())
+                      tonewick::copy::checkCopy(tonewick::loading::toEncoderText(ui.Edit2->text()),
+                                                tonewick::loading::toEncoderText(ui.Edit1->text()))
                           .marks,
                       {}});
 }

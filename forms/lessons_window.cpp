@@ -7,6 +7,7 @@
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
 #include "forms/speed_text.h"
+#include "loading/encoder_text.h"
 
 #include <QDir>
 #include <QShortcut>
@@ -39,16 +40,6 @@ QString lessonItemText(int lesson, const LessonProgressStore& store) {
     const QString standing = best ? QObject::tr("best %1 %").arg(QString::number(*best, 'f', 0))
                                   : QObject::tr("not scored yet");
     return QObject::tr("Lesson %1 \u00b7 %2 \u00b7 %3").arg(lesson).arg(standing, characters);
-}
-
-std::string latin1Text(const QString& text) {
-    std::string bytes;
-    for (const QChar character : text) {
-        // A character the course cannot send is kept as one that is never sent, so that it
-        // still shows as a mistake.
-        bytes.push_back(character.unicode() < 0x100 ? static_cast<char>(character.unicode()) : '#');
-    }
-    return bytes;
 }
 
 } // namespace
@@ -148,7 +139,7 @@ int LessonsWindow::chosenLesson() const {
 std::string LessonsWindow::chosenCharacters() const {
     const int lesson = chosenLesson();
     if (lesson == 0) {
-        return ownCharacters(latin1Text(ui.ownCharactersEdit->text()));
+        return ownCharacters(tonewick::loading::toEncoderText(ui.ownCharactersEdit->text()));
     }
     return lesson <= store_->highestUnlockedLesson() ? lessonCharacters(lesson) : std::string();
 }
@@ -288,7 +279,8 @@ void LessonsWindow::checkCopy() {
         return;
     }
     const std::string sent = run_->heardText();
-    const CopyCheck check = tonewick::copy::checkCopy(sent, latin1Text(ui.copyEdit->text()));
+    const CopyCheck check =
+        tonewick::copy::checkCopy(sent, tonewick::loading::toEncoderText(ui.copyEdit->text()));
     const bool counts = isLesson(run_->lesson()) && run_->isComplete() && check.sentCount > 0;
     const bool unlocked = counts && store_->recordScore(run_->lesson(), check.accuracyPercent());
     refreshLessonList();

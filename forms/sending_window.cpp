@@ -2,23 +2,27 @@
 
 #include "copy/copy_check.h"
 #include "forms/copy_check_view.h"
+#include "forms/fist_table.h"
 #include "forms/sending_keys.h"
+#include "keying/keying_service.h"
+#include "loading/encoder_text.h"
+#include "sending/keyed_timeline.h"
+#include "sending/midi_keys.h"
 #include "session/playback_session.h"
+#include "settings/limits.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cmath>
 
 using tonewick::sending::KeyerMode;
 using tonewick::sending::KeyInput;
 
 namespace {
 
-// Often enough that a character shows within a blink of its gap ending.
-constexpr int kPollMs = 20;
-
-QString percent(double value) {
-    return QString::number(100.0 * value, 'f', 0) + QStringLiteral(" %");
-}
+namespace limits = tonewick::settings::limits;
 
 tonewick::progress::FistMeasures measuresOf(const tonewick::sending::FistReport& report) {
     return {report.wpm,
@@ -35,15 +39,28 @@ tonewick::progress::FistMeasures measuresOf(const tonewick::sending::FistReport&
             report.score};
 }
 
+QString midiHelp() {
+    using namespace tonewick::sending;
+    //: The MIDI notes a key adapter sends, from the adapters' one table.
+    return SendingWindow::tr("MIDI key adapter: note %1 keys the tone itself; notes %2 and %3 "
+                             "(or %4 and %5) are the dit and dah paddles; Note On and Note "
+                             "Off on any channel.")
+        .arg(kStraightKeyNote)
+        .arg(kDitNotes[0])
+        .arg(kDahNotes[0])
+        .arg(kDitNotes[1])
+        .arg(kDahNotes[1]);
+}
+
 } // namespace
 
 SendingWindow::SendingWindow(tonewick::session::PlaybackSession& session,
+                             tonewick::keying::KeyingService& keying,
                              std::function<std::string()> drawGroups, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), drawGroups_(std::move(drawGroups)) {
+    : QWidget(parent, Qt::Window), session_(session), keying_(keying),
+      drawGroups_(std::move(drawGroups)) {
     build();
-    poll_.setInterval(kPollMs);
-    connect(&poll_, &QTimer::timeout, this, &SendingWindow::pollDecoder);
-    connect(&session_, &tonewick::session::PlaybackSession::keyed, this, &SendingWindow::keyed);
+    connectKeying();
 }
 
 SendingWindow::~SendingWindow() {
@@ -52,17 +69,44 @@ SendingWindow::~SendingWindow() {
 
 void SendingWindow::build() {
     ui.setupUi(this);
-    ui.speedBox->setValue(static_cast<int>(session_.characterWpm() + 0.5));
+    ui.speedBox->setRange(limits::keyerWpm.low, limits::keyerWpm.high);
+    followSessionSpeed();
+    ui.midiHelpLabel->setText(midiHelp());
+    ui.midiBox->addItem(tr("None"), QString());
+    ui.fistTable->hide();
+    ui.timelineScroll->hide();
     connect(ui.newGroupsButton, &QPushButton::clicked, this,
-            [this] { ui.textEdit->setText(QString::fromStdString(drawGroups_())); });
+            [this] { ui.textEdit->setText(tonewick::loading::fromEncoderText(drawGroups_())); });
     connect(ui.startButton, &QPushButton::clicked, this, &SendingWindow::startTry);
     connect(ui.checkButton, &QPushButton::clicked, this, &SendingWindow::checkTry);
-    connect(ui.textEdit, &QLineEdit::returnPressed, this,
-            [this] { running_ ? checkTry() : startTry(); });
-    connect(ui.midiBox, &QComboBox::activated, this, [this] {
-        savedMidiInput_ = ui.midiBox->currentData().toString();
-        openMidiInputs();
+    connect(ui.midiBox, &QComboBox::activated, this,
+            [this] { keying_.setMidiInput(ui.midiBox->currentData().toString()); });
+    connect(ui.speedBox, &QSpinBox::valueChanged, this,
+            [this] { speedChosen_ = speedChosen_ || !followingSession_; });
+    connect(&session_, &tonewick::session::PlaybackSession::speedChanged, this, [this] {
+        if (!speedChosen_) {
+            followSessionSpeed();
+        }
     });
+}
+
+void SendingWindow::connectKeying() {
+    using tonewick::keying::KeyingService;
+    connect(&keying_, &KeyingService::charactersSent, this, [this](const QString& fresh) {
+        if (running_) {
+            ui.decodedView->setText(ui.decodedView->text() + fresh);
+        }
+    });
+    connect(&keying_, &KeyingService::midiInputsLooking, this,
+            &SendingWindow::lookingForMidiInputs);
+    connect(&keying_, &KeyingService::midiInputsFound, this, &SendingWindow::showMidiInputs);
+}
+
+// Until the learner sets a speed here, the keyer keys at the main window's character speed.
+void SendingWindow::followSessionSpeed() {
+    followingSession_ = true;
+    ui.speedBox->setValue(static_cast<int>(std::lround(session_.characterWpm())));
+    followingSession_ = false;
 }
 
 KeyerMode SendingWindow::mode() const {
@@ -74,11 +118,11 @@ QString SendingWindow::decodedText() const {
 }
 
 QString SendingWindow::midiInput() const {
-    return savedMidiInput_;
+    return keying_.midiInput();
 }
 
 void SendingWindow::setMidiInput(const QString& input) {
-    savedMidiInput_ = input;
+    keying_.setMidiInput(input);
 }
 
 void SendingWindow::startTry() {
@@ -86,39 +130,42 @@ void SendingWindow::startTry() {
         stopTry();
     }
     running_ = true;
-    decoder_.emplace(ui.speedBox->value());
     ui.decodedView->clear();
     ui.resultView->clear();
     held_.clear();
-    session_.startKeying({mode(), double(ui.speedBox->value()), ui.reverseBox->isChecked()});
+    keying_.startListening({mode(), double(ui.speedBox->value()), ui.reverseBox->isChecked()});
     qApp->installEventFilter(this);
-    poll_.start();
     ui.checkButton->setEnabled(true);
     // The keys act wherever the focus is but in the text box.
     ui.checkButton->setFocus();
 }
 
+// The last character is read before the try counts as over.
 void SendingWindow::stopTry() {
     if (!running_) {
         return;
     }
+    keying_.stopListening();
     running_ = false;
     held_.clear();
-    session_.endKeying();
     qApp->removeEventFilter(this);
-    poll_.stop();
     ui.checkButton->setEnabled(false);
 }
 
+// A try with nothing keyed is no check: nothing is kept, and the learner is told so.
 void SendingWindow::checkTry() {
     if (!running_) {
         return;
     }
     stopTry();
-    ui.decodedView->setText(ui.decodedView->text() + QString::fromStdString(decoder_->finish()));
-    const std::string sent = ui.textEdit->text().toStdString();
-    const std::string read = decoder_->text();
-    const tonewick::sending::FistReport report = tonewick::sending::measureFist(*decoder_);
+    const tonewick::sending::MorseDecoder* decoder = keying_.decoder();
+    if (decoder == nullptr || decoder->marks().empty()) {
+        ui.resultView->setPlainText(tr("Nothing was keyed, so there is nothing to check."));
+        ui.resultView->setFocus();
+        return;
+    }
+    const std::string sent = tonewick::loading::toEncoderText(ui.textEdit->text());
+    const tonewick::sending::FistReport report = keying_.fistReport();
     tonewick::progress::CheckRecord record;
     record.time = QDateTime::currentDateTimeUtc();
     record.drill = tonewick::progress::kSendingDrill;
@@ -128,7 +175,7 @@ void SendingWindow::checkTry() {
     QString checkText;
     QString checkHtml;
     if (!sent.empty()) {
-        const tonewick::copy::CopyCheck check = tonewick::copy::checkCopy(sent, read);
+        const tonewick::copy::CopyCheck check = tonewick::copy::checkCopy(sent, decoder->text());
         record.chars = check.marks;
         checkText = tonewick::forms::accuracyText(check) + QLatin1Char(' ') +
                     tonewick::forms::mistakesText(check, sent);
@@ -136,47 +183,39 @@ void SendingWindow::checkTry() {
     }
     emit sendingChecked(record);
     showReport(report, checkText);
-    ui.resultView->setHtml(checkHtml + ui.resultView->toHtml());
+    ui.resultView->setHtml(checkHtml);
 }
 
 void SendingWindow::showReport(const tonewick::sending::FistReport& report,
                                const QString& checkText) {
-    const QString fist =
-        tr("Fist score %1 of 100. Speed %2 WPM. Dah to dit %3 (ideal 3). Weight %4 (ideal "
-           "50 %). Spaces between elements %5, characters %6, words %7 dits (ideal 1, 3, 7). "
-           "Variation: dits %8, dahs %9, element spaces %10, character spaces %11. Least even: "
-           "%12.")
-            .arg(report.score)
-            .arg(report.wpm, 0, 'f', 1)
-            .arg(report.dahRatio, 0, 'f', 2)
-            .arg(percent(report.weight))
-            .arg(report.elementGaps.mean, 0, 'f', 1)
-            .arg(report.characterGaps.mean, 0, 'f', 1)
-            .arg(report.wordGaps.mean, 0, 'f', 1)
-            .arg(percent(report.dits.variation), percent(report.dahs.variation),
-                 percent(report.elementGaps.variation), percent(report.characterGaps.variation))
-            .arg(report.unevenCharacters.empty() ? tr("none")
-                                                 : QString::fromStdString(report.unevenCharacters));
-    ui.resultView->setPlainText(fist);
+    const double setWpm = ui.speedBox->value();
+    ui.scoreLabel->setText(tr("Fist score %1 of 100").arg(report.score));
+    tonewick::forms::showFistTable(*ui.fistTable, report, setWpm);
+    ui.fistTable->show();
+    ui.unevenLabel->setText(
+        report.unevenCharacters.empty()
+            ? QString()
+            : tr("Least even: %1")
+                  .arg(tonewick::loading::fromEncoderText(report.unevenCharacters)
+                           .split(QString(), Qt::SkipEmptyParts)
+                           .join(QStringLiteral(", "))));
+    ui.timelineView->setTimeline(tonewick::sending::keyedTimeline(*keying_.decoder(), report));
+    // As tall as the picture and its scroll bar: it scrolls along the time line only.
+    ui.timelineScroll->setMinimumHeight(
+        ui.timelineView->sizeHint().height() +
+        ui.timelineScroll->horizontalScrollBar()->sizeHint().height() +
+        2 * ui.timelineScroll->frameWidth());
+    ui.timelineScroll->setVisible(report.measured());
+    const QString fist = ui.scoreLabel->text() + QStringLiteral(". ") +
+                         tonewick::forms::fistTableText(report, setWpm) + QLatin1Char(' ') +
+                         ui.unevenLabel->text();
+    ui.fistTable->setAccessibleDescription(fist);
     ui.resultView->setAccessibleDescription(checkText.isEmpty() ? fist : checkText + ' ' + fist);
+    ui.timelineScroll->setAccessibleDescription(
+        tr("Each mark and space keyed as a bar, the ideal timing beneath; the least even are "
+           "red and flagged. %1")
+            .arg(ui.unevenLabel->text()));
     ui.resultView->setFocus();
-}
-
-void SendingWindow::keyed(bool down, qint64 timeNs) {
-    if (!decoder_ || !running_) {
-        return;
-    }
-    decoder_->add({down, tonewick::sending::Time(timeNs)});
-    pollDecoder();
-}
-
-void SendingWindow::pollDecoder() {
-    if (decoder_) {
-        const std::string fresh = decoder_->poll(tonewick::sending::steadyNow());
-        if (!fresh.empty()) {
-            ui.decodedView->setText(ui.decodedView->text() + QString::fromStdString(fresh));
-        }
-    }
 }
 
 bool SendingWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -198,7 +237,7 @@ bool SendingWindow::keyEvent(QKeyEvent* event, bool pressed) {
     }
     if (!event->isAutoRepeat() &&
         (pressed ? held_.insert(*input).second : held_.erase(*input) > 0)) {
-        session_.keyInput(*input, pressed, tonewick::sending::steadyNow());
+        keying_.keyInput(*input, pressed, tonewick::sending::steadyNow());
     }
     return true;
 }
@@ -206,11 +245,12 @@ bool SendingWindow::keyEvent(QKeyEvent* event, bool pressed) {
 void SendingWindow::releaseHeldKeys() {
     const auto now = tonewick::sending::steadyNow();
     for (const KeyInput input : held_) {
-        session_.keyInput(input, false, now);
+        keying_.keyInput(input, false, now);
     }
     held_.clear();
 }
 
+// Enter starts or checks from anywhere in the window, once: the text box hands the key on.
 void SendingWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && running_) {
         stopTry();
@@ -232,48 +272,40 @@ void SendingWindow::changeEvent(QEvent* event) {
 }
 
 // The sidetone must follow the key: while the window is shown, the sound output's queue
-// stays short.
+// stays short. The MIDI inputs are open while it is shown.
 void SendingWindow::hideEvent(QHideEvent* event) {
     stopTry();
-    closeMidiInputs();
+    keying_.useMidiInputs(false);
     session_.setInteractive(false);
     QWidget::hideEvent(event);
 }
 
 void SendingWindow::showEvent(QShowEvent* event) {
     session_.setInteractive(true);
-    openMidiInputs();
+    keying_.useMidiInputs(true);
+    if (!speedChosen_ && !running_) {
+        followSessionSpeed();
+    }
     QWidget::showEvent(event);
 }
 
-// The window's own JACK port listens while the window is open; a chosen JACK source is
-// connected to it, an ALSA port opened through RtMidi. Key actions go straight from the
-// inputs' threads to the playback thread.
-void SendingWindow::openMidiInputs() {
-    closeMidiInputs();
-    auto handler = [&session = session_](const tonewick::sending::KeyAction& action,
-                                         tonewick::sending::Time time) {
-        session.keyInput(action.input, action.pressed, time);
-    };
-    ui.midiBox->clear();
-    ui.midiBox->addItem(tr("None"), QString());
-    for (const auto& source : tonewick::sending::listKeySources()) {
-        const QString id = QString::fromStdString(source.api + "|" + source.port);
-        ui.midiBox->addItem(QString::fromStdString(source.port + " (" + source.api + ")"), id);
-    }
-    ui.midiBox->setCurrentIndex(std::max(0, ui.midiBox->findData(savedMidiInput_)));
-    jackInput_ = std::make_unique<tonewick::sending::JackKeyInput>(handler);
-    const QString chosen = ui.midiBox->currentData().toString();
-    const QString api = chosen.section(QLatin1Char('|'), 0, 0);
-    const std::string port = chosen.section(QLatin1Char('|'), 1).toStdString();
-    if (api == QLatin1String("JACK")) {
-        jackInput_->connectFrom(port);
-    } else if (api == QLatin1String("ALSA")) {
-        alsaInput_ = std::make_unique<tonewick::sending::AlsaKeyInput>(handler, port);
-    }
+// The list keeps the choice while it is looked for, so the learner sees what is kept.
+void SendingWindow::lookingForMidiInputs() {
+    ui.midiStatusLabel->setText(tr("Looking for MIDI inputs\u2026"));
 }
 
-void SendingWindow::closeMidiInputs() {
-    alsaInput_.reset();
-    jackInput_.reset();
+void SendingWindow::showMidiInputs(const QList<tonewick::keying::MidiInputChoice>& sources,
+                                   const QString& jackPort, const QString& error) {
+    ui.midiBox->clear();
+    ui.midiBox->addItem(tr("None"), QString());
+    for (const auto& source : sources) {
+        ui.midiBox->addItem(source.label, source.id);
+    }
+    ui.midiBox->setCurrentIndex(std::max(0, ui.midiBox->findData(keying_.midiInput())));
+    QString status = jackPort.isEmpty() ? tr("No JACK server runs, so there is no JACK key input.")
+                                        : tr("Anything connected to %1 keys too.").arg(jackPort);
+    if (!error.isEmpty()) {
+        status = error + QLatin1Char(' ') + status;
+    }
+    ui.midiStatusLabel->setText(status);
 }

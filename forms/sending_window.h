@@ -2,16 +2,13 @@
 
 #include "progress/check_record.h"
 #include "sending/fist_report.h"
-#include "sending/key_adapters.h"
-#include "sending/morse_decoder.h"
+#include "sending/keyer.h"
 #include "ui_sending_window.h"
 
-#include <QTimer>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -19,15 +16,21 @@ namespace tonewick::session {
 class PlaybackSession;
 }
 
+namespace tonewick::keying {
+class KeyingService;
+struct MidiInputChoice;
+} // namespace tonewick::keying
+
 /// @brief The Sending window: a text to send (groups of the unlocked lessons, typed, or none),
-/// a try keyed on the keyboard or a MIDI key adapter through the keyer on the playback
-/// thread, the decoded text as it is sent, and the check with the fist report.
+/// a try keyed on the keyboard or a MIDI key adapter, heard by the keying service, the
+/// decoded text as it is sent, and the check with the fist report as a table and a picture.
 class SendingWindow : public QWidget {
     Q_OBJECT
 public:
     /// @brief @p drawGroups gives the groups "New groups" puts in the text.
     SendingWindow(tonewick::session::PlaybackSession& session,
-                  std::function<std::string()> drawGroups, QWidget* parent = nullptr);
+                  tonewick::keying::KeyingService& keying, std::function<std::string()> drawGroups,
+                  QWidget* parent = nullptr);
     ~SendingWindow() override;
 
     bool tryRunning() const { return running_; }
@@ -54,23 +57,22 @@ protected:
 
 private:
     void build();
+    void connectKeying();
+    void followSessionSpeed();
     bool keyEvent(QKeyEvent* event, bool pressed);
     void releaseHeldKeys();
-    void keyed(bool down, qint64 timeNs);
-    void pollDecoder();
     void showReport(const tonewick::sending::FistReport& report, const QString& checkText);
-    void openMidiInputs();
-    void closeMidiInputs();
+    void lookingForMidiInputs();
+    void showMidiInputs(const QList<tonewick::keying::MidiInputChoice>& sources,
+                        const QString& jackPort, const QString& error);
     tonewick::sending::KeyerMode mode() const;
 
     tonewick::session::PlaybackSession& session_;
+    tonewick::keying::KeyingService& keying_;
     std::function<std::string()> drawGroups_;
     Ui::SendingWindow ui;
-    QTimer poll_;
     bool running_ = false;
-    std::optional<tonewick::sending::MorseDecoder> decoder_;
+    bool speedChosen_ = false; ///< the learner set the keyer's speed here
+    bool followingSession_ = false;
     std::set<tonewick::sending::KeyInput> held_; ///< keyboard keys down
-    QString savedMidiInput_;
-    std::unique_ptr<tonewick::sending::JackKeyInput> jackInput_;
-    std::unique_ptr<tonewick::sending::AlsaKeyInput> alsaInput_;
 };

@@ -9,6 +9,7 @@
 #include "forms/command.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
+#include "loading/encoder_text.h"
 #include "morse/spacing.h"
 
 #include <QDir>
@@ -35,13 +36,8 @@ constexpr int kPitchSpread = 7;
 constexpr SprintKind kKinds[] = {SprintKind::GeneratedCalls, SprintKind::ListCalls,
                                  SprintKind::Words, SprintKind::Abbreviations};
 
-std::string latin1(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 QString html(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+    return tonewick::loading::fromEncoderText(text).toHtmlEscaped();
 }
 
 // What was typed with each difference marked in colour and by a sign that needs none.
@@ -302,7 +298,8 @@ void SprintWindow::answer() {
     if (!running_) {
         return;
     }
-    const SprintItem& item = attempt_->answer(latin1(ui.answerEdit->text()));
+    const SprintItem& item =
+        attempt_->answer(tonewick::loading::toEncoderText(ui.answerEdit->text()));
     ui.answerEdit->clear();
     emit itemAnswered(tonewick::copy::checkCopy(item.sent, item.typed), item.wpm);
     if (attempt_->finished()) {

@@ -127,6 +127,15 @@ unsigned char windows1252ByteOf(char32_t codePoint) {
     return found != kHighCharacters.end() ? found->second : kUnmappableByte;
 }
 
+char32_t codePointOfWindows1252(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) {
+        return byte;
+    }
+    const auto* found = std::find_if(kHighCharacters.begin(), kHighCharacters.end(),
+                                     [&](const auto& entry) { return entry.second == byte; });
+    return found != kHighCharacters.end() ? found->first : U'\uFFFD';
+}
+
 bool isUtf8(std::string_view text) {
     return isUtf8From(text, 0);
 }

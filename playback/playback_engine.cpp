@@ -139,12 +139,15 @@ void PlaybackEngine::startKeying(const KeyerSettings& settings) {
         player_, [player, settings] { player->startKeying(settings); }, Qt::QueuedConnection);
 }
 
+// Stamped here, on the caller's thread: an event waiting behind a tick of the player came in
+// time all the same.
 void PlaybackEngine::keyInput(sending::KeyInput input, bool pressed, qint64 timeNs) {
     TonePlayer* const player = player_;
+    const sending::Time handedAt = sending::steadyNow();
     QMetaObject::invokeMethod(
         player_,
-        [player, input, pressed, timeNs] {
-            player->keyInput(input, pressed, sending::Time(timeNs));
+        [player, input, pressed, timeNs, handedAt] {
+            player->keyInput(input, pressed, sending::Time(timeNs), handedAt);
         },
         Qt::QueuedConnection);
 }

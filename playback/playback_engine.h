@@ -62,12 +62,13 @@ public:
     /// @brief The built-in synthesizer's level, in dB against its default.
     void setOutputLevel(double levelDb);
 
-    /// @brief Sending practice begins with @p settings: a playing script stops.
+    /// @brief The operator's key listens with @p settings, beside any script (see
+    /// TonePlayer::startKeying for how the two share the note).
     void startKeying(const KeyerSettings& settings);
-    /// @brief A key event, timed by the caller when it arrived (sending::steadyNow(), or a
+    /// @brief A key event, timed by the caller when it was made (sending::steadyNow(), or a
     /// JACK frame's time). Safe from any thread: MIDI inputs call it from their own.
     void keyInput(tonewick::sending::KeyInput input, bool pressed, qint64 timeNs);
-    /// @brief Sending practice ends: every key released, a keyed tone ended on the output.
+    /// @brief The key stops listening: every key released, a keyed tone ended on the output.
     void endKeying();
 
     /// @brief The output in use, as last reported by the player.

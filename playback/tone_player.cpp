@@ -87,7 +87,7 @@ void TonePlayer::selectInstrument() {
 }
 
 void TonePlayer::selectOutput(const OutputChoice& choice) {
-    liveKeyer_.end();
+    liveKeyer_.releaseAll();
     silence();
     closeOutput();
     useOutput(makeOutput(choice));
@@ -128,7 +128,6 @@ void TonePlayer::play(int intervalMs) {
     if (!setInterval(intervalMs) || playing_) {
         return;
     }
-    liveKeyer_.end();
     setPlaying(true);
     // A request queued before a Stop is still on its way: it carries the ticks on, and a
     // second chain of requests would play at twice the speed.
@@ -171,15 +170,12 @@ void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTi
 }
 
 void TonePlayer::startKeying(const KeyerSettings& settings) {
-    stop();
     liveKeyer_.start(settings);
 }
 
-void TonePlayer::keyInput(sending::KeyInput input, bool pressed, sending::Time time) {
-    if (playing_) {
-        stop();
-    }
-    liveKeyer_.input(input, pressed, time);
+void TonePlayer::keyInput(sending::KeyInput input, bool pressed, sending::Time time,
+                          sending::Time handedAt) {
+    liveKeyer_.input(input, pressed, time, handedAt);
 }
 
 void TonePlayer::endKeying() {
@@ -187,8 +183,13 @@ void TonePlayer::endKeying() {
 }
 
 // The keyed tone is the player's one note: the same sound, the same Note Off as a script's,
-// but heard under the key as soon as the output can sound it.
+// but heard under the key as soon as the output can sound it. The key comes first: a script
+// that sounds is stopped, its Note Off before the key's Note On.
 void TonePlayer::keyTone(bool down) {
+    if (down && playing_) {
+        stop();
+    }
+    keyedToneDown_ = down;
     down ? soundNote(Delivery::Immediate) : silence(Delivery::Immediate);
 }
 
@@ -203,7 +204,12 @@ void TonePlayer::ZTimer1Timer(QObject*) {
     }
 }
 
+// A script waits while the operator keys (a key held, an element under way), so that it
+// never cuts into the keyed tone nor sounds between the operator's elements.
 void TonePlayer::holdOrPlayByte() {
+    if (liveKeyer_.busy()) {
+        return;
+    }
     if (ticksHeldAfterCut_ > 0) {
         --ticksHeldAfterCut_;
         return;
@@ -263,8 +269,10 @@ void TonePlayer::soundNote(Delivery delivery) {
     }
 }
 
+// While the key holds the tone, it is the key's: a Stop, a new script or a change of sound
+// never ends it; the key's own release does.
 void TonePlayer::silence(Delivery delivery) {
-    if (state_.toneOn == 1) {
+    if (state_.toneOn == 1 && !keyedToneDown_) {
         send(noteOff_, delivery);
         state_.toneOn = 0;
     }

@@ -68,14 +68,18 @@ public:
     /// character and the new first one never sound as one). A script loaded while nothing
     /// plays starts after the usual lead-in tick.
     void loadScript(morse::SharedScript script, std::size_t replaceGapTicks = 0);
-    /// @brief Silences a sounding note, closes the output and opens the chosen one.
+    /// @brief Silences a sounding note (a key held is released), closes the output and opens
+    /// the chosen one; the keyer keys on there.
     void selectOutput(const OutputChoice& choice);
-    /// @brief Sending practice begins: a script that plays stops, and key events from now on
-    /// key the tone through the keyer (see LiveKeyer).
+    /// @brief The operator's key listens: key events from now on key the tone through the
+    /// keyer (see LiveKeyer), beside any script. One note: the keyed tone going down stops a
+    /// script that sounds (as Stop does), and a script waits while the keyer is busy.
     void startKeying(const KeyerSettings& settings);
-    /// @brief A key event, timed when it arrived; a script that plays stops first.
-    void keyInput(sending::KeyInput input, bool pressed, sending::Time time);
-    /// @brief Sending practice ends: every key is released and a keyed tone ends now.
+    /// @brief A key event, timed when it was made and handed over to this thread at
+    /// @p handedAt (whether it came late is judged there, not by this thread's own delays).
+    void keyInput(sending::KeyInput input, bool pressed, sending::Time time,
+                  sending::Time handedAt = sending::steadyNow());
+    /// @brief The key stops listening: every key is released and a keyed tone ends now.
     void endKeying();
     /// @brief Stops, silences a sounding note and closes the output (program end).
     void shutdown();
@@ -131,6 +135,7 @@ private:
     bool playing_ = false;
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
     bool failureReported_ = false;
+    bool keyedToneDown_ = false; ///< the sounding note is the key's
     LiveKeyer liveKeyer_;
 };
 

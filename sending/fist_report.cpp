@@ -30,11 +30,12 @@ struct Timings {
     std::vector<double> dits, dahs, elementGaps, characterGaps, wordGaps;
 };
 
-Timings timingsOf(const std::vector<ReadMark>& marks) {
+// The first mark's space belongs to what came before the marks measured.
+Timings timingsOf(std::span<const ReadMark> marks) {
     Timings timings;
     for (const ReadMark& mark : marks) {
         (mark.dah ? timings.dahs : timings.dits).push_back(mark.markSeconds);
-        if (!mark.gapBeforeSeconds) {
+        if (!mark.gapBeforeSeconds || &mark == marks.data()) {
             continue;
         }
         switch (mark.gapBefore) {
@@ -60,27 +61,23 @@ std::vector<double> inDits(std::vector<double> values, double unit) {
 }
 
 // How far each character's marks and inner spaces were from the fist's own dit, dah and
-// element gap, on average over every time it was sent.
-std::string unevenCharacters(const std::vector<ReadMark>& marks, const std::string& text,
+// element gap, on average over every time it was sent; only those beyond even enough.
+std::string unevenCharacters(std::span<const ReadMark> marks, const std::string& text,
                              const FistReport& report) {
     std::map<char, std::pair<double, int>> strayByCharacter;
     for (const ReadMark& mark : marks) {
         if (mark.character >= text.size() || text[mark.character] == '*') {
             continue;
         }
-        const double ideal = mark.dah ? report.dahs.mean : report.dits.mean;
-        double stray = std::abs(mark.markSeconds / ideal - 1.0);
-        if (mark.gapBeforeSeconds && mark.gapBefore == ReadMark::Gap::Element) {
-            const double gapIdeal = report.elementGaps.mean * 1.2 / report.wpm;
-            stray = std::max(stray, std::abs(*mark.gapBeforeSeconds / gapIdeal - 1.0));
-        }
         auto& [sum, count] = strayByCharacter[text[mark.character]];
-        sum += stray;
+        sum += markStray(mark, report);
         ++count;
     }
     std::vector<std::pair<double, char>> ranked;
     for (const auto& [character, strays] : strayByCharacter) {
-        ranked.emplace_back(strays.first / strays.second, character);
+        if (strays.first / strays.second > kEvenEnough) {
+            ranked.emplace_back(strays.first / strays.second, character);
+        }
     }
     std::sort(ranked.begin(), ranked.end(), std::greater<>());
     std::string worst;
@@ -90,10 +87,8 @@ std::string unevenCharacters(const std::vector<ReadMark>& marks, const std::stri
     return worst;
 }
 
-} // namespace
-
-FistReport measureFist(const MorseDecoder& decoder) {
-    const Timings timings = timingsOf(decoder.marks());
+FistReport measureMarks(std::span<const ReadMark> marks, const std::string& text) {
+    const Timings timings = timingsOf(marks);
     FistReport report;
     report.dits = spreadOf(timings.dits);
     report.dahs = spreadOf(timings.dahs);
@@ -113,9 +108,33 @@ FistReport measureFist(const MorseDecoder& decoder) {
     report.elementGaps = spreadOf(inDits(timings.elementGaps, unit));
     report.characterGaps = spreadOf(inDits(timings.characterGaps, unit));
     report.wordGaps = spreadOf(inDits(timings.wordGaps, unit));
-    report.unevenCharacters = unevenCharacters(decoder.marks(), decoder.text(), report);
+    report.unevenCharacters = unevenCharacters(marks, text, report);
     report.score = fistScore(report);
     return report;
+}
+
+} // namespace
+
+FistReport measureFist(const MorseDecoder& decoder) {
+    return measureMarks(decoder.marks(), decoder.text());
+}
+
+FistReport measureFist(const MorseDecoder& decoder, Time from, Time to) {
+    const std::vector<ReadMark>& marks = decoder.marks();
+    auto startsBefore = [](const ReadMark& mark, Time time) { return mark.down < time; };
+    const auto first = std::lower_bound(marks.begin(), marks.end(), from, startsBefore);
+    const auto last = std::lower_bound(first, marks.end(), to, startsBefore);
+    return measureMarks(std::span<const ReadMark>(first, last), decoder.text());
+}
+
+double markStray(const ReadMark& mark, const FistReport& report) {
+    const double ideal = mark.dah ? report.dahs.mean : report.dits.mean;
+    double stray = ideal > 0 ? std::abs(mark.markSeconds / ideal - 1.0) : 0.0;
+    if (mark.gapBeforeSeconds && mark.gapBefore == ReadMark::Gap::Element && report.wpm > 0) {
+        const double gapIdeal = report.elementGaps.mean * seconds(unitAt(report.wpm));
+        stray = std::max(stray, std::abs(*mark.gapBeforeSeconds / gapIdeal - 1.0));
+    }
+    return stray;
 }
 
 // Each measure costs in proportion to how far it strays from its ideal, the spread of every

@@ -4,19 +4,21 @@ namespace tonewick::sending {
 
 namespace {
 
+bool among(const std::array<unsigned char, 2>& notes, unsigned char note) {
+    return note == notes[0] || note == notes[1];
+}
+
 std::optional<KeyInput> inputOfNote(unsigned char note) {
-    switch (note) {
-    case 0:
+    if (note == kStraightKeyNote) {
         return KeyInput::StraightKey;
-    case 1:
-    case 20:
-        return KeyInput::Dit;
-    case 2:
-    case 21:
-        return KeyInput::Dah;
-    default:
-        return std::nullopt;
     }
+    if (among(kDitNotes, note)) {
+        return KeyInput::Dit;
+    }
+    if (among(kDahNotes, note)) {
+        return KeyInput::Dah;
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -13,7 +13,6 @@ PlaybackSession::PlaybackSession(PlaybackEngine& engine, QObject* parent)
     connect(&engine_, &PlaybackEngine::reached, this, &PlaybackSession::reached);
     connect(&engine_, &PlaybackEngine::playingChanged, this, &PlaybackSession::playerPlaying);
     connect(&engine_, &PlaybackEngine::finished, this, [this] { finishedSeen_ = true; });
-    connect(&engine_, &PlaybackEngine::keyed, this, &PlaybackSession::keyed);
     useSpacing();
 }
 
@@ -158,18 +157,6 @@ void PlaybackSession::playerPlaying(bool playing) {
 void PlaybackSession::endCurrentRun(bool finished) {
     currentRunning_ = false;
     emit runEnded(current_, finished);
-}
-
-void PlaybackSession::startKeying(const playback::KeyerSettings& settings) {
-    engine_.startKeying(settings);
-}
-
-void PlaybackSession::keyInput(sending::KeyInput input, bool pressed, sending::Time time) {
-    engine_.keyInput(input, pressed, time.count());
-}
-
-void PlaybackSession::endKeying() {
-    engine_.endKeying();
 }
 
 } // namespace tonewick::session

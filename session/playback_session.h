@@ -2,7 +2,6 @@
 
 #include "morse/morse_encoder.h"
 #include "morse/spacing.h"
-#include "playback/live_keyer.h"
 #include "settings/limits.h"
 
 #include <QObject>
@@ -73,14 +72,7 @@ public:
     /// @brief The encoding state: the last character encoded, its code and the script.
     const morse::MorseEncoder& encoder() const { return encoder_; }
 
-    /// @brief Sending practice: see PlaybackEngine::startKeying, keyInput and endKeying.
-    void startKeying(const playback::KeyerSettings& settings);
-    void keyInput(sending::KeyInput input, bool pressed, sending::Time time);
-    void endKeying();
-
 signals:
-    /// @brief The keyed tone went down or up at @p timeNs on the steady clock.
-    void keyed(bool down, qint64 timeNs);
     /// @brief The tick length or the spacing changed.
     void speedChanged();
     /// @brief The player began run @p run.

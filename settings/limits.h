@@ -67,5 +67,9 @@ inline constexpr Limits<int> randomLength{1, 7, 5};
 /// The Recognition window's answer window in milliseconds, from the end of a character.
 inline constexpr Limits<int> answerWindowMs{500, 3000, 1000};
 
+/// The keyer's speed in words per minute for sending practice; until the learner sets it,
+/// it follows the main window's character speed.
+inline constexpr Limits<int> keyerWpm{5, 60, 20};
+
 } // namespace limits
 } // namespace tonewick::settings

@@ -2,19 +2,27 @@
 // platform: what is keyed sounds, is decoded, and its check is kept in a real record.
 #include "support/temp_folder.h"
 
+#include "forms/keyed_timeline_view.h"
 #include "forms/sending_window.h"
+#include "keying/keying_service.h"
 #include "playback/playback_engine.h"
 #include "playback/recording_output.h"
 #include "progress/progress_service.h"
+#include "sending/keyed_text.h"
 #include "session/playback_session.h"
+#include "settings/limits.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -28,16 +36,30 @@ class SendingWindowTest : public ::testing::Test {
 protected:
     SendingWindowTest()
         : log(std::make_shared<playback::MessageLog>(1024)),
-          engine(std::make_unique<playback::RecordingOutput>(log)), session(engine),
-          window(session, [] { return std::string("KMKMK"); }) {
+          engine(std::make_unique<playback::RecordingOutput>(log)), session(engine), keying(engine),
+          window(session, keying, [] { return std::string("KMKMK"); }) {
         QSignalSpy opened(&record, &progress::ProgressService::opened);
         record.open(QString::fromStdString((folder.path() / "progress.sqlite").string()));
         EXPECT_TRUE(opened.wait(kWaitMs));
         QObject::connect(&window, &SendingWindow::sendingChecked, &record,
                          &progress::ProgressService::storeCheck);
-        window.findChild<QSpinBox*>()->setValue(12); // a unit of 100 ms
         window.show();
         QApplication::setActiveWindow(&window);
+        window.findChild<QSpinBox*>()->setValue(12); // a unit of 100 ms
+    }
+
+    template <typename T> T* child(const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // A text keyed on the straight key with exact times, a moment ahead: the keyer takes each
+    // event on its time, so the test does not depend on how soon its own waits end.
+    void keyAhead(std::string_view text, double wpm) {
+        const auto start = sending::steadyNow() + std::chrono::milliseconds(250);
+        const sending::KeyEdges edges = sending::keyText(text, {.wpm = wpm}, start);
+        for (const sending::KeyEdge& edge : edges) {
+            keying.keyInput(sending::KeyInput::StraightKey, edge.down, edge.time);
+        }
     }
 
     // A key as the window system delivers it, to the widget with the focus.
@@ -58,6 +80,7 @@ protected:
     std::shared_ptr<playback::MessageLog> log;
     playback::PlaybackEngine engine;
     session::PlaybackSession session;
+    keying::KeyingService keying;
     progress::ProgressService record;
     SendingWindow window;
 };
@@ -113,14 +136,73 @@ TEST_F(SendingWindowTest, LeavingTheWindowReleasesAHeldKey) {
     EXPECT_TRUE(window.tryRunning());
 }
 
-} // namespace
-
-// Test discovery runs the program without the test's environment: windows stay offscreen.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+// The text box's Enter starts a try and only starts it; a try with nothing keyed is checked
+// as nothing and never kept.
+TEST_F(SendingWindowTest, EnterInTheTextBoxStartsATryAndAnEmptyTryIsNotKept) {
+    QSignalSpy checked(&window, &SendingWindow::sendingChecked);
+    auto* text = child<QLineEdit>("textEdit");
+    text->setText(QStringLiteral("TE"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(window.tryRunning());
+    EXPECT_EQ(checked.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("checkButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(window.tryRunning());
+    EXPECT_EQ(checked.count(), 0);
+    EXPECT_TRUE(child<QTextBrowser>("resultView")->toPlainText().startsWith("Nothing was keyed"));
 }
+
+// Accented capitals are one byte each for the encoder, the decoder and the check alike.
+TEST_F(SendingWindowTest, AnAccentedTextIsDecodedShownAndCheckedRight) {
+    child<QLineEdit>("textEdit")->setText(QStringLiteral("\u00d1\u00c7"));
+    window.startTry();
+    keyAhead("\xD1\xC7", 12.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.decodedText().size() >= 2; }, kWaitMs));
+    EXPECT_EQ(window.decodedText().left(2).toStdString(), "\u00d1\u00c7");
+    QSignalSpy checked(&window, &SendingWindow::sendingChecked);
+    window.checkTry();
+    ASSERT_EQ(checked.count(), 1);
+    const auto check = checked.at(0).at(0).value<progress::CheckRecord>();
+    ASSERT_EQ(check.chars.size(), 2U);
+    EXPECT_EQ(check.chars[0].mark, copy::Mark::Right);
+    EXPECT_EQ(check.chars[1].mark, copy::Mark::Right);
+}
+
+// The keyer starts at the main window's character speed and follows it, until the learner
+// sets a speed here; the lowest speed is the settings' own.
+TEST_F(SendingWindowTest, TheKeyersSpeedFollowsTheMainWindowUntilItIsSetHere) {
+    window.hide();
+    SendingWindow fresh(session, keying, [] { return std::string(); });
+    auto* speed = fresh.findChild<QSpinBox*>(QStringLiteral("speedBox"));
+    EXPECT_EQ(speed->minimum(), settings::limits::keyerWpm.low);
+    session.setTickMs(26); // 23.1 WPM
+    fresh.show();
+    EXPECT_EQ(speed->value(), 23);
+    session.setTickMs(20); // the slider moved: 30 WPM
+    EXPECT_EQ(speed->value(), 30);
+    speed->setValue(17);
+    session.setTickMs(40);
+    fresh.hide();
+    fresh.show();
+    EXPECT_EQ(speed->value(), 17);
+}
+
+// The fist report reads as a table: what a lone E lacks is "not measured", an even fist
+// names no character as least even, and the picture draws the try.
+TEST_F(SendingWindowTest, TheReportSaysWhatWasNotMeasuredAndDrawsTheTry) {
+    window.startTry();
+    keyAhead("E", 12.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.decodedText() == "E"; }, kWaitMs));
+    window.checkTry();
+    auto* table = child<QTableWidget>("fistTable");
+    ASSERT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->item(0, 0)->text().toStdString(), "12.0 WPM");
+    EXPECT_EQ(table->item(1, 0)->text().toStdString(), "not measured"); // no dah
+    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "not measured"); // no space
+    EXPECT_EQ(child<QLabel>("unevenLabel")->text().toStdString(), "");
+    EXPECT_EQ(child<tonewick::forms::KeyedTimelineView>("timelineView")->timeline().keyed.size(),
+              1U);
+}
+
+} // namespace

@@ -8,7 +8,8 @@
 #include "playback/output_catalog.h"
 #include "playback/tone_player.h"
 
-#include "sending/key_adapters.h"
+#include "keying/key_adapters.h"
+#include "support/jack_key_adapter.h"
 #include "support/jack_midi_recorder.h"
 #include "support/jack_server.h"
 
@@ -27,17 +28,18 @@
 
 namespace {
 
+using tonewick::keying::JackKeyInput;
 using tonewick::playback::defaultOutput;
 using tonewick::playback::JackMidiOutput;
 using tonewick::playback::listOutputs;
 using tonewick::playback::OutputChoice;
 using tonewick::playback::PlaybackEngine;
 using tonewick::playback::TonePlayer;
-using tonewick::sending::JackKeyInput;
 using tonewick::sending::KeyAction;
 using tonewick::sending::KeyerMode;
 using tonewick::sending::KeyInput;
 using tonewick::sending::Time;
+using tonewick::testing::JackKeyAdapter;
 using tonewick::testing::JackMidiRecorder;
 using tonewick::testing::JackServer;
 using Bytes = std::vector<unsigned char>;
@@ -45,50 +47,6 @@ using Bytes = std::vector<unsigned char>;
 constexpr int kWaitMs = 30000;
 const Bytes kNoteOn{0x90, 0x3C, 0x40};
 const Bytes kNoteOff{0x90, 0x3C, 0x00};
-
-// A key adapter on JACK: one MIDI output port that sends what it is given in its next cycle.
-class JackKeyAdapter {
-public:
-    JackKeyAdapter() {
-        client_ = jack_client_open("adapter", JackNoStartServer, nullptr);
-        if (client_ != nullptr) {
-            port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-            jack_set_process_callback(client_, &JackKeyAdapter::process, this);
-            jack_activate(client_);
-        }
-    }
-    ~JackKeyAdapter() {
-        if (client_ != nullptr) {
-            jack_client_close(client_);
-        }
-    }
-    bool ok() const { return port_ != nullptr; }
-    std::string portName() const { return jack_port_name(port_); }
-    void send(Bytes message) {
-        std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(message));
-    }
-
-private:
-    static int process(jack_nframes_t frames, void* self) {
-        auto* adapter = static_cast<JackKeyAdapter*>(self);
-        void* buffer = jack_port_get_buffer(adapter->port_, frames);
-        jack_midi_clear_buffer(buffer);
-        std::unique_lock lock(adapter->mutex_, std::try_to_lock);
-        if (lock.owns_lock()) {
-            for (const Bytes& message : adapter->pending_) {
-                jack_midi_event_write(buffer, 0, message.data(), message.size());
-            }
-            adapter->pending_.clear();
-        }
-        return 0;
-    }
-
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    std::mutex mutex_;
-    std::vector<Bytes> pending_;
-};
 
 // The server's frame time of the cycle in progress, read from a client without ports.
 class FrameClock {
@@ -254,7 +212,7 @@ TEST_F(JackKeying, TheKeyInputAndTheOutputShareOneClientThatOffersNeitherAsAnOut
         return output.portName == recorder->portName();
     }));
     EXPECT_FALSE(offersOwnPort(outputs));
-    for (const auto& source : tonewick::sending::listKeySources()) {
+    for (const auto& source : tonewick::keying::listKeySources()) {
         EXPECT_FALSE(source.port.starts_with("Tonewick")) << source.port;
     }
     keyDown(engine);

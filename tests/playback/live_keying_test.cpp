@@ -3,6 +3,7 @@
 #include "playback/playback_engine.h"
 
 #include "playback/recording_output.h"
+#include "playback/tone_player.h"
 #include "sending/key_timing.h"
 
 #include <QSignalSpy>
@@ -100,7 +101,9 @@ TEST_F(LiveKeying, EndingTheKeyingSilencesAHeldKey) {
     EXPECT_EQ(notes().size(), 2U);
 }
 
-TEST_F(LiveKeying, AKeyEventStopsAPlayingScriptFirst) {
+// One note, the key first: the keyed tone going down stops a script that sounds, its Note
+// Off before the key's Note On, and the run ends as a Stop ends it.
+TEST_F(LiveKeying, TheKeyedToneStopsAPlayingScriptFirst) {
     QSignalSpy playing(&engine, &PlaybackEngine::playingChanged);
     engine.loadScript(std::make_shared<const std::string>(std::string(3000, 't') + " f"));
     engine.play(10);
@@ -112,6 +115,89 @@ TEST_F(LiveKeying, AKeyEventStopsAPlayingScriptFirst) {
     EXPECT_EQ(notes()[2].message, kNoteOn);
     ASSERT_TRUE(QTest::qWaitFor([&] { return playing.count() >= 2; }, kWaitMs));
     EXPECT_FALSE(playing.last().at(0).toBool());
+}
+
+// A script that has played leaves the key listening: a drill's answer, then the learner
+// keys on without a new start.
+TEST_F(LiveKeying, TheKeyStillKeysAfterAScriptHasPlayed) {
+    QSignalSpy finished(&engine, &PlaybackEngine::finished);
+    engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    engine.loadScript(std::make_shared<const std::string>("tt f"));
+    engine.play(10);
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    const std::size_t before = notes().size();
+    engine.keyInput(KeyInput::StraightKey, true, steadyNow().count());
+    ASSERT_TRUE(waitForNotes(before + 1));
+    EXPECT_EQ(notes().back().message, kNoteOn);
+}
+
+// A script asked for while the key is held waits for it: nothing cuts the keyed tone, and
+// the script sounds once the key is up.
+TEST_F(LiveKeying, AScriptAskedForWhileTheKeyIsDownWaitsForItsRelease) {
+    engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    engine.keyInput(KeyInput::StraightKey, true, steadyNow().count());
+    ASSERT_TRUE(waitForNotes(1));
+    engine.loadScript(std::make_shared<const std::string>("ttt f"));
+    engine.play(10);
+    QTest::qWait(200);
+    ASSERT_EQ(notes().size(), 1U) << "the script cut into the key";
+    engine.keyInput(KeyInput::StraightKey, false, steadyNow().count());
+    ASSERT_TRUE(waitForNotes(4));
+    const std::vector<std::uint32_t> expected = {kNoteOn, kNoteOff, kNoteOn, kNoteOff};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(notes()[i].message, expected[i]) << i;
+    }
+}
+
+// Events that a stalled adapter hands on together, made a second before: the tone keeps
+// the spacing they were made with, never all at one instant, and so do the edges reported.
+TEST_F(LiveKeying, LateKeyEventsKeepTheSpacingTheyWereMadeWith) {
+    QSignalSpy keyed(&engine, &PlaybackEngine::keyed);
+    engine.startKeying({KeyerMode::StraightKey, 20.0, false});
+    const auto made = steadyNow() - std::chrono::seconds(1);
+    const std::vector<milliseconds> times = {milliseconds(0), milliseconds(180), milliseconds(240),
+                                             milliseconds(300)};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        engine.keyInput(KeyInput::StraightKey, i % 2 == 0, (made + times[i]).count());
+    }
+    ASSERT_TRUE(waitForNotes(times.size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyed.count() >= 4; }, kWaitMs));
+    const auto sent = notes();
+    const qint64 firstEdge = keyed.at(0).at(1).toLongLong();
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        const auto apart = sent[i].sentAt - sent[0].sentAt;
+        EXPECT_GE(apart, times[i] - milliseconds(1)) << "edge " << i << " ran onto the first";
+        EXPECT_EQ(keyed.at(static_cast<qsizetype>(i)).at(1).toLongLong() - firstEdge,
+                  std::chrono::nanoseconds(times[i]).count());
+    }
+}
+
+// Lateness is judged where the event was handed over: one that waited behind a tick of the
+// player's own came in time, and keeps the time it was made at.
+TEST(LiveKeyer, AnEventHandedOverInTimeKeepsItsTimeHoweverLateThePlayerTakesIt) {
+    TonePlayer player(std::make_unique<RecordingOutput>(std::make_shared<MessageLog>(64)));
+    player.openOutput();
+    QSignalSpy keyed(&player, &TonePlayer::keyed);
+    player.startKeying({KeyerMode::StraightKey, 20.0, false});
+    const auto made = steadyNow() - milliseconds(200);
+    player.keyInput(KeyInput::StraightKey, true, made, made + milliseconds(5));
+    ASSERT_EQ(keyed.count(), 1);
+    EXPECT_EQ(keyed.at(0).at(1).toLongLong(), made.count());
+    player.endKeying();
+}
+
+// A paddle held for a while before a stall gives the dahs of that while, each in its time.
+TEST_F(LiveKeying, APaddleHeldBeforeAStallKeysItsElementsInTheirTime) {
+    engine.startKeying({KeyerMode::IambicB, 24.0, false}); // a 50 ms unit: a dah every 200 ms
+    const auto made = steadyNow() - std::chrono::seconds(2);
+    engine.keyInput(KeyInput::Dah, true, made.count());
+    engine.keyInput(KeyInput::Dah, false, (made + milliseconds(500)).count());
+    ASSERT_TRUE(waitForNotes(6));
+    const auto sent = notes();
+    for (std::size_t dah = 1; dah < 3; ++dah) {
+        EXPECT_EQ(sent[2 * dah].message, kNoteOn);
+        EXPECT_GE(sent[2 * dah].sentAt - sent[0].sentAt, dah * milliseconds(199)) << dah;
+    }
 }
 
 } // namespace

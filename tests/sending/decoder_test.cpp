@@ -65,6 +65,51 @@ TEST(MorseDecoder, FollowsASenderAtHalfAndTwiceTheSetSpeedAfterAWord) {
     }
 }
 
+// What upsets the averages in the middle of a try, then normal sending a second later.
+KeyEdges upsetThenParis(const KeyEdges& upset) {
+    const Time resume = upset.back().time + std::chrono::seconds(1);
+    KeyEdges edges = upset;
+    const KeyEdges paris = keyText("PARIS PARIS", {.wpm = 20, .timingError = 0.1}, resume);
+    edges.insert(edges.end(), paris.begin(), paris.end());
+    return edges;
+}
+
+KeyEdges burst(int marks, milliseconds length) {
+    KeyEdges edges;
+    for (int i = 0; i < marks; ++i) {
+        const Time down = 2 * i * length;
+        edges.push_back({true, down});
+        edges.push_back({false, down + length});
+    }
+    return edges;
+}
+
+// A key held to the keyer's limit is no element, and a burst of marks much quicker than the
+// sender is no speed to follow: the sending after either reads right from its first word.
+TEST(MorseDecoder, RecoversAfterAKeyHeldTenSecondsOrABurstOfShortMarks) {
+    const struct {
+        const char* upset;
+        KeyEdges edges;
+    } cases[] = {
+        {"a key held 10 s", {{true, Time{}}, {false, std::chrono::seconds(10)}}},
+        {"20 ms marks", burst(30, milliseconds(20))},
+        {"12 ms marks", burst(60, milliseconds(12))},
+        {"a key held 10 s between words",
+         [] {
+             KeyEdges edges = keyText("PARIS ", {.wpm = 20});
+             const Time at = edges.back().time + milliseconds(500);
+             edges.push_back({true, at});
+             edges.push_back({false, at + std::chrono::seconds(10)});
+             return edges;
+         }()},
+    };
+    for (const auto& upset : cases) {
+        const std::string read = decode(upsetThenParis(upset.edges), 20.0);
+        ASSERT_GE(read.size(), 12U) << upset.upset;
+        EXPECT_EQ(read.substr(read.size() - 12), " PARIS PARIS") << upset.upset << ": " << read;
+    }
+}
+
 TEST(MorseDecoder, AnUnknownPatternShowsAsAStar) {
     EXPECT_EQ(characterOf("........"), '*');
     EXPECT_EQ(characterOf(".-"), 'A');

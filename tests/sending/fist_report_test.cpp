@@ -43,6 +43,7 @@ TEST(FistReport, AnIdealFistMeasuresItsIdealsAndScoresFull) {
     EXPECT_NEAR(report.wordGaps.mean, 7.0, 1e-6);
     EXPECT_NEAR(report.dits.variation, 0.0, 1e-6);
     EXPECT_EQ(report.score, 100);
+    EXPECT_EQ(report.unevenCharacters, "") << "an even fist has no least even character";
 }
 
 TEST(FistReport, TheScoreFallsAsTheFistStrays) {
@@ -69,6 +70,41 @@ TEST(FistReport, NamesTheCharacterKeyedLeastEvenly) {
     decoder.finish();
     ASSERT_EQ(decoder.text(), "EEE SSS TTT");
     EXPECT_EQ(measureFist(decoder).unevenCharacters.front(), 'S');
+}
+
+// What a try had too little of is not measured: a lone E has no dah and no element space.
+TEST(FistReport, SaysWhatATryHadTooLittleToMeasure) {
+    const struct {
+        const char* text;
+        bool ratio;
+        bool weight;
+    } cases[] = {{"E", false, false}, {"T", false, false}, {"EE", false, false},
+                 {"I", false, true},  {"A", true, true},   {"TE", true, false}};
+    for (const auto& c : cases) {
+        const FistReport report = reportOf(c.text, {.wpm = 20});
+        EXPECT_EQ(report.ratioMeasured(), c.ratio) << c.text;
+        EXPECT_EQ(report.weightMeasured(), c.weight) << c.text;
+    }
+}
+
+// A stretch of a try is measured alone: its first mark's space belongs to what came before.
+TEST(FistReport, MeasuresAStretchOfATryByItsOwnMarks) {
+    MorseDecoder decoder(20.0);
+    const KeyEdges slow = keyText("PARIS", {.wpm = 15});
+    const Time second = slow.back().time + std::chrono::seconds(1);
+    KeyEdges edges = slow;
+    const KeyEdges fast = keyText("PARIS", {.wpm = 22}, second);
+    edges.insert(edges.end(), fast.begin(), fast.end());
+    for (const KeyEdge& edge : edges) {
+        decoder.add(edge);
+    }
+    decoder.finish();
+    ASSERT_EQ(decoder.text(), "PARIS PARIS");
+    EXPECT_NEAR(measureFist(decoder, Time{}, second).wpm, 15.0, 0.01);
+    const FistReport later = measureFist(decoder, second, second + std::chrono::seconds(10));
+    EXPECT_NEAR(later.wpm, 22.0, 0.01);
+    EXPECT_EQ(later.wordGaps.count, 0);
+    EXPECT_EQ(later.score, 100);
 }
 
 TEST(FistReport, NothingKeyedGivesZeros) {

@@ -107,10 +107,24 @@ void JackServer::killNow() {
     }
 }
 
+void JackServer::pause() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGSTOP);
+    }
+}
+
+void JackServer::resume() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGCONT);
+    }
+}
+
+// A stopped server cannot act on SIGTERM: it is let go on first.
 void JackServer::stop() {
     if (pid_ <= 0) {
         return;
     }
+    kill(pid_, SIGCONT);
     kill(pid_, SIGTERM);
     if (!exited(pid_, std::chrono::seconds(5))) {
         kill(pid_, SIGKILL);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sending/key_timing.h"
 #include "sending/midi_keys.h"
 
 #include <functional>
@@ -7,7 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace tonewick::sending {
+namespace tonewick::keying {
+
+using sending::KeyAction;
+using sending::Time;
 
 /// @brief A MIDI source a key adapter may be: an ALSA sequencer port or a JACK MIDI output.
 struct KeySource {
@@ -20,13 +24,14 @@ struct KeySource {
 /// @brief The MIDI sources listed now (JACK's only while a server runs).
 std::vector<KeySource> listKeySources();
 
-/// @brief Gets each key action with the time it arrived on the steady clock. Called on the
+/// @brief Gets each key action with the time it was made on the steady clock. Called on the
 /// input's own thread, never the GUI's or JACK's process thread.
 using KeyHandler = std::function<void(const KeyAction& action, Time time)>;
 
 /// @brief Tonewick's JACK MIDI input port "midi_in", on the client the MIDI output shares
-/// ("Tonewick"): whatever is connected to it keys, each event timed by its frame. The
-/// process thread only queues; a thread of its own hands the actions on.
+/// ("Tonewick"): whatever is connected to it keys, each event timed by its frame, counted
+/// back from the cycle's wake-up on the steady clock. The process thread only queues; a
+/// thread of its own hands the actions on.
 class JackKeyInput {
 public:
     explicit JackKeyInput(KeyHandler handler);
@@ -64,4 +69,4 @@ private:
     std::string error_;
 };
 
-} // namespace tonewick::sending
+} // namespace tonewick::keying

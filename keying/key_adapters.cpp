@@ -1,4 +1,4 @@
-#include "sending/key_adapters.h"
+#include "keying/key_adapters.h"
 
 #include "playback/jack_probe.h"
 #include "playback/shared_jack_client.h"
@@ -7,13 +7,17 @@
 #include <jack/midiport.h>
 #include <rtmidi/RtMidi.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <filesystem>
 #include <semaphore>
 #include <thread>
 
-namespace tonewick::sending {
+namespace tonewick::keying {
+
+using sending::keyActionOfMidi;
+using sending::steadyNow;
 
 namespace {
 
@@ -68,6 +72,7 @@ struct JackKeyInput::Client final : playback::JackCycleUser {
     KeyHandler handler;
     std::shared_ptr<playback::SharedJackClient> shared;
     jack_port_t* port = nullptr;
+    std::int64_t rate = 48000; ///< frames per second
     bool attached = false;
     std::array<Event, kRing> ring{};
     std::atomic<std::size_t> written{0};
@@ -78,14 +83,14 @@ struct JackKeyInput::Client final : playback::JackCycleUser {
 
     void process(jack_nframes_t frames) override { take(frames); }
 
-    // An event's time is its frame's, put on the steady clock by where JACK's clock stands
-    // now; one that the frame puts in the future has arrived now.
+    // The events read in a cycle came in during the period before it, each at its offset:
+    // an event's time is the cycle's wake-up on the steady clock less the frames from its
+    // offset to the period's end. JACK's own times of frames follow late wake-ups and, after
+    // a stall of the server, stay seconds off for over a second; a key timed by them is
+    // read as a different character.
     void take(jack_nframes_t frames) {
-        jack_client_t* client = shared->client();
+        const Time wake = steadyNow();
         void* buffer = jack_port_get_buffer(port, frames);
-        const jack_nframes_t cycleStart = jack_last_frame_time(client);
-        const Time now = steadyNow();
-        const jack_time_t jackNow = jack_get_time();
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
@@ -97,8 +102,8 @@ struct JackKeyInput::Client final : playback::JackCycleUser {
             if (!action) {
                 continue;
             }
-            const jack_time_t at = jack_frames_to_time(client, cycleStart + event.time);
-            const Time time = at >= jackNow ? now : now - std::chrono::microseconds(jackNow - at);
+            const jack_nframes_t before = frames - std::min(event.time, frames);
+            const Time time = wake - std::chrono::nanoseconds(before * 1'000'000'000LL / rate);
             const std::size_t slot = written.load(std::memory_order_relaxed);
             ring[slot % kRing] = {*action, time};
             written.store(slot + 1, std::memory_order_release);
@@ -129,6 +134,7 @@ JackKeyInput::JackKeyInput(KeyHandler handler) : client_(std::make_unique<Client
     if (!client_->shared) {
         return;
     }
+    client_->rate = client_->shared->sampleRate();
     client_->port = client_->shared->registerPort("midi_in", JackPortIsInput);
     if (client_->port == nullptr) {
         client_->shared.reset();
@@ -202,4 +208,4 @@ bool AlsaKeyInput::ok() const {
     return port_->in != nullptr;
 }
 
-} // namespace tonewick::sending
+} // namespace tonewick::keying
