@@ -21,6 +21,8 @@ build_and_run_packages=(
     # soundfont, audio export, the synthesizer's own PulseAudio stream
     librtmidi-dev libjack-jackd2-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev
     libpulse-dev
+    # spoken answers: the speech synthesizer and its voices, the sample-rate converter
+    libespeak-ng-dev espeak-ng-data libsamplerate0-dev
     # the free look-alikes of the windows' designed fonts
     fonts-dejavu-core fonts-comic-neue
     # the icon's PNG sizes, rendered from its drawing at build time
