@@ -1,5 +1,7 @@
 #include "speech/spoken_text.h"
 
+#include "course/callsign_list.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -31,9 +33,6 @@ constexpr std::array<std::pair<char, std::string_view>, 11> kSignWords{{
     {')', "Close bracket"},
     {'"', "Quote"},
 }};
-
-// The longest callsign a contest log takes ("VP2E/W1ABC/QRP" and the like are rare).
-constexpr std::size_t kLongestCall = 13;
 
 bool isAsciiLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -91,8 +90,9 @@ std::string spelled(std::string_view item, Spelling spelling) {
     return result;
 }
 
+// A callsign is spelled as its owner would spell it on the air.
 bool isSpelled(std::string_view word) {
-    return characterCount(word) == 1 || looksLikeCallsign(word);
+    return characterCount(word) == 1 || course::isCallsign(capitals(word));
 }
 
 std::string spokenWord(std::string_view word, const SpokenStyle& style, const Meanings& meanings) {
@@ -123,18 +123,6 @@ std::string_view phoneticWord(char character) {
         }
     }
     return {};
-}
-
-bool looksLikeCallsign(std::string_view item) {
-    if (item.size() < 3 || item.size() > kLongestCall || item.front() == '/' ||
-        item.back() == '/') {
-        return false;
-    }
-    const bool plain = std::all_of(item.begin(), item.end(), [](char c) {
-        return isAsciiLetter(c) || isDigit(c) || c == '/';
-    });
-    return plain && std::any_of(item.begin(), item.end(), isAsciiLetter) &&
-           std::any_of(item.begin(), item.end(), isDigit);
 }
 
 std::string spokenText(std::string_view item, const SpokenStyle& style, const Meanings& meanings) {

@@ -27,10 +27,6 @@ struct SpokenStyle {
 /// that has none (an accented letter is said as itself).
 std::string_view phoneticWord(char character);
 
-/// @brief True for what reads as a callsign: letters and digits (a stroke between parts), at
-/// least one of each, no longer than a call can be.
-bool looksLikeCallsign(std::string_view item);
-
 /// @brief The UTF-8 text to say for @p item (UTF-8, one or more blank-separated items): each
 /// single character and each callsign spelled in @p style, each abbreviation with a meaning
 /// (when asked) said as its meaning, every other word as itself.

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An accented letter has no spelling word of its own: it is said as itself.
         SpokenCase{"\xC3\x91", Spelling::Phonetic, false, "\xC3\x91"},
         SpokenCase{"HELLO", Spelling::Phonetic, false, "HELLO"},
+        SpokenCase{"599", Spelling::Phonetic, false, "599"},
+        SpokenCase{"5NN", Spelling::Phonetic, false, "Five, November, November"},
         SpokenCase{"TNX", Spelling::Phonetic, false, "TNX"},
         SpokenCase{"tnx", Spelling::Phonetic, true, "thanks"},
         SpokenCase{"TNX OM", Spelling::Phonetic, true, "thanks old man"},
@@ -42,25 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"TNX K1ABC", Spelling::Letters, true, "thanks, K 1 A B C"},
         SpokenCase{"  WORD   TWO ", Spelling::Phonetic, false, "WORD TWO"},
         SpokenCase{"", Spelling::Phonetic, false, ""}));
-
-struct CallCase {
-    const char* item;
-    bool call;
-};
-
-class CallsignShapeTest : public testing::TestWithParam<CallCase> {};
-
-TEST_P(CallsignShapeTest, TellsACallFromAWordOrANumber) {
-    EXPECT_EQ(looksLikeCallsign(GetParam().item), GetParam().call) << GetParam().item;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, CallsignShapeTest,
-                         testing::Values(CallCase{"K1ABC", true}, CallCase{"VK2/G4ABC", true},
-                                         CallCase{"9A1A", true}, CallCase{"5NN", true},
-                                         CallCase{"HELLO", false}, CallCase{"599", false},
-                                         CallCase{"K1", false}, CallCase{"/K1ABC", false},
-                                         CallCase{"K1ABC/", false},
-                                         CallCase{"VERYLONGCALL12", false}));
 
 } // namespace
 } // namespace tonewick::speech
