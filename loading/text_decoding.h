@@ -15,6 +15,10 @@ inline constexpr unsigned char kUnmappableByte = 0x81;
 /// has none (the C1 controls U+0080 to U+009F included: they are not text).
 unsigned char windows1252ByteOf(char32_t codePoint);
 
+/// @brief @p text (Windows-1252) as UTF-8, for what reads it so (speech); an undefined byte
+/// becomes U+FFFD.
+std::string utf8OfWindows1252(std::string_view text);
+
 /// @brief True when @p text is well-formed UTF-8: no overlong forms, no surrogates, nothing
 /// above U+10FFFF, no sequence cut short at the end. Plain ASCII is well-formed.
 bool isUtf8(std::string_view text);
