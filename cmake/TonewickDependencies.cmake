@@ -18,6 +18,10 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET GLOBAL samplerate)
 # The built-in synthesizer's own stream to a PulseAudio server, where there is one.
 pkg_check_modules(PULSE_SIMPLE IMPORTED_TARGET GLOBAL libpulse-simple)
+# Spoken answers: the speech synthesizer, and the converter that brings its samples to the
+# rate of the Morse they join.
+pkg_check_modules(ESPEAK_NG REQUIRED IMPORTED_TARGET GLOBAL espeak-ng)
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET GLOBAL samplerate)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,5 +19,17 @@ struct Abbreviations {
 
 /// @brief Reads the data file from the first of @p folders that holds it.
 Abbreviations loadAbbreviations(const std::vector<std::string>& folders);
+
+inline constexpr const char kAbbreviationMeaningsFile[] = "abbreviation_meanings.txt";
+
+/// @brief What each abbreviation means (in capitals -> in lower case), or why nothing is known.
+struct AbbreviationMeanings {
+    std::map<std::string, std::string, std::less<>> meanings;
+    std::string problem; ///< empty when there are meanings
+};
+
+/// @brief Reads the meanings' data file (an abbreviation, blanks, its meaning a line) from the
+/// first of @p folders that holds it; a line without a meaning is left out.
+AbbreviationMeanings loadAbbreviationMeanings(const std::vector<std::string>& folders);
 
 } // namespace tonewick::course

@@ -116,6 +116,20 @@ void decodeFrom(std::string& text, std::size_t at, std::size_t out) {
     text.resize(out);
 }
 
+void appendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        // Windows-1252 reaches no further than the Basic Multilingual Plane.
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
 } // namespace
 
 unsigned char windows1252ByteOf(char32_t codePoint) {
@@ -138,6 +152,15 @@ char32_t codePointOfWindows1252(unsigned char byte) {
 
 bool isUtf8(std::string_view text) {
     return isUtf8From(text, 0);
+}
+
+std::string utf8OfWindows1252(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const char byte : text) {
+        appendUtf8(utf8, codePointOfWindows1252(static_cast<unsigned char>(byte)));
+    }
+    return utf8;
 }
 
 void decodeFileText(std::string& text) {

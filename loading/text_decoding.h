@@ -19,6 +19,10 @@ unsigned char windows1252ByteOf(char32_t codePoint);
 /// Windows-1252 leaves undefined (kUnmappableByte among them).
 char32_t codePointOfWindows1252(unsigned char byte);
 
+/// @brief @p text (Windows-1252) as UTF-8, for what reads it so (speech); an undefined byte
+/// becomes U+FFFD.
+std::string utf8OfWindows1252(std::string_view text);
+
 /// @brief True when @p text is well-formed UTF-8: no overlong forms, no surrogates, nothing
 /// above U+10FFFF, no sequence cut short at the end. Plain ASCII is well-formed.
 bool isUtf8(std::string_view text);

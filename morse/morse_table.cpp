@@ -1,6 +1,7 @@
 #include "morse/morse_table.h"
 
 #include <array>
+#include <string_view>
 
 namespace tonewick::morse {
 namespace {
@@ -56,6 +57,11 @@ constexpr std::array<const char*, 256> kTable = buildTable();
 
 const char* codeFor(unsigned char character) {
     return kTable[character];
+}
+
+bool hasElements(unsigned char character) {
+    const std::string_view code = codeFor(character);
+    return !code.empty() && code.find_first_not_of(".-") == std::string_view::npos;
 }
 
 } // namespace tonewick::morse

@@ -12,4 +12,7 @@ inline constexpr const char kNoCode[] = "          ";
 /// The pointer refers to constant text that lives for the whole program.
 const char* codeFor(unsigned char character);
 
+/// @brief True when @p character is sent as dits and dahs (not a word space, not silence).
+bool hasElements(unsigned char character);
+
 } // namespace tonewick::morse

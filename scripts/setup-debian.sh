@@ -23,6 +23,8 @@ build_and_run_packages=(
     libpulse-dev
     # sound clips of any rate in an export brought to its rate
     libsamplerate0-dev
+    # spoken answers: the speech synthesizer and its voices
+    libespeak-ng-dev espeak-ng-data
     # the free look-alikes of the windows' designed fonts
     fonts-dejavu-core fonts-comic-neue
     # the icon's PNG sizes, rendered from its drawing at build time

@@ -106,6 +106,26 @@ TEST_F(DataFileTest, AbbreviationsComeFromTheFirstFolderHoldingThem) {
     EXPECT_NE(missing.problem.find(kAbbreviationsFile), std::string::npos);
 }
 
+TEST_F(DataFileTest, MeaningsPairEachAbbreviationWithWhatItMeans) {
+    write(kAbbreviationMeaningsFile, "# said after them\nTNX  thanks  # often\nom old Man\nFB\n");
+    const AbbreviationMeanings found = loadAbbreviationMeanings({folder()});
+    EXPECT_TRUE(found.problem.empty());
+    using Meanings = decltype(found.meanings);
+    // A line with no meaning says nothing; meanings are said as words, not capitals.
+    EXPECT_EQ(found.meanings, (Meanings{{"OM", "old man"}, {"TNX", "thanks"}}));
+    EXPECT_FALSE(loadAbbreviationMeanings({folder() + "/none"}).problem.empty());
+}
+
+// The meanings the program installs cover every abbreviation it sends.
+TEST(AbbreviationsData, EveryAbbreviationHasAMeaning) {
+    const Abbreviations data = loadAbbreviations({TONEWICK_DATA_FOLDER});
+    const AbbreviationMeanings meanings = loadAbbreviationMeanings({TONEWICK_DATA_FOLDER});
+    ASSERT_TRUE(meanings.problem.empty()) << meanings.problem;
+    for (const std::string& entry : data.entries) {
+        EXPECT_TRUE(meanings.meanings.count(entry)) << entry;
+    }
+}
+
 // The file the program installs: every entry can be sent.
 TEST(AbbreviationsData, EveryEntryHasAMorseCode) {
     const Abbreviations data = loadAbbreviations({TONEWICK_DATA_FOLDER});

@@ -9,6 +9,7 @@ namespace {
 using tonewick::loading::decodeFileText;
 using tonewick::loading::isUtf8;
 using tonewick::loading::kUnmappableByte;
+using tonewick::loading::utf8OfWindows1252;
 using tonewick::loading::windows1252ByteOf;
 
 struct DecodeCase {
@@ -68,6 +69,22 @@ TEST(Windows1252ByteOf, KeepsLatin1AndMapsTheHighCharacters) {
     EXPECT_EQ(windows1252ByteOf(U'\u0081'), kUnmappableByte);
     EXPECT_EQ(windows1252ByteOf(U'\u0100'), kUnmappableByte);
     EXPECT_EQ(windows1252ByteOf(U'\U0010FFFF'), kUnmappableByte);
+}
+
+// Every byte with a character comes back from UTF-8 as it went: the two directions agree.
+TEST(Utf8OfWindows1252, IsUndoneByDecodingForEveryDefinedByte) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (windows1252ByteOf(static_cast<char32_t>(byte)) != kUnmappableByte || byte >= 0xA0) {
+            all += static_cast<char>(byte);
+        }
+    }
+    std::string text = utf8OfWindows1252(all);
+    ASSERT_TRUE(isUtf8(text));
+    decodeFileText(text);
+    EXPECT_EQ(text, all);
+    EXPECT_EQ(utf8OfWindows1252("\x80\xD1"), "\xE2\x82\xAC\xC3\x91");
+    EXPECT_EQ(utf8OfWindows1252("\x81"), "\xEF\xBF\xBD");
 }
 
 TEST(IsUtf8, AcceptsTheLargestCharactersOfEachLength) {

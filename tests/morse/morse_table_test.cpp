@@ -91,6 +91,14 @@ TEST(CharacterTable, EveryOtherByteHasNoCode) {
     EXPECT_EQ(std::string(kNoCode), std::string(10, ' '));
 }
 
+TEST(CharacterTable, OnlyCharactersWithDitsAndDahsHaveElements) {
+    EXPECT_TRUE(tonewick::morse::hasElements('E'));
+    EXPECT_TRUE(tonewick::morse::hasElements(0xD1));
+    EXPECT_FALSE(tonewick::morse::hasElements(' '));
+    EXPECT_FALSE(tonewick::morse::hasElements('#'));
+    EXPECT_FALSE(tonewick::morse::hasElements('\n'));
+}
+
 TEST(CharacterTable, EnyeIsNoLongerTheComma) {
     EXPECT_STRNE(codeFor(0xD1), codeFor(','));
     EXPECT_STREQ(codeFor(','), "--..--");
