@@ -32,7 +32,7 @@ template <typename Box, typename T> void setBoxLimits(Box& box, const settings::
 
 SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs,
                                bool builtInSynthesizer, QWidget* parent)
-    : QDialog(parent), current_(current), tickMs_(tickMs) {
+    : QDialog(parent), current_(current), tickMs_(tickMs), builtIn_(builtInSynthesizer) {
     ui.setupUi(this);
     setLimits();
     setBandLimits();
@@ -40,8 +40,47 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
     showSettings(current);
     showCharacterSpeed();
     connectButtons();
+    connect(ui.instrumentBox, &QComboBox::currentIndexChanged, this,
+            &SettingsDialog::stabilizeForm);
+    connect(ui.noiseBox, &QCheckBox::toggled, this, &SettingsDialog::stabilizeForm);
+    stabilizeForm();
     if (builtInSynthesizer) {
         loadSoundfontPresets();
+    }
+}
+
+// A control that does nothing with what is chosen now is disabled, and a line says why.
+void SettingsDialog::stabilizeForm() {
+    const bool clickFree = ui.instrumentBox->currentData().toInt() == kClickFreeTone;
+    ui.noteBox->setEnabled(!clickFree);
+    ui.toneHzBox->setEnabled(clickFree);
+    ui.riseBox->setEnabled(clickFree);
+    ui.bandGroup->setEnabled(builtIn_);
+    ui.snrBox->setEnabled(ui.noiseBox->isChecked());
+    ui.filterBox->setEnabled(ui.noiseBox->isChecked());
+    if (!builtIn_) {
+        ui.soundHint->setText(tr("A MIDI port plays now: Tone pitch, Rise time and the band "
+                                 "conditions sound through the built-in synthesizer only "
+                                 "(Config > MIDI-Device)."));
+    } else if (clickFree) {
+        ui.soundHint->setText(tr("The click-free tone sounds at Tone pitch; Pitch is the other "
+                                 "instruments' MIDI note."));
+    } else {
+        ui.soundHint->setText(tr("Tone pitch and Rise time shape the click-free tone, the "
+                                 "first instrument."));
+    }
+    ui.noiseHint->setText(ui.noiseBox->isChecked()
+                              ? QString()
+                              : tr("Signal to noise and Receiver filter: with noise on."));
+    fitHeight();
+}
+
+// Wrapped lines take a height that depends on the width, which a window's minimum size leaves
+// out: the dialog grows to hold them, and is never taller than its controls at first.
+void SettingsDialog::fitHeight() {
+    const int needed = heightForWidth(width());
+    if (needed > height()) {
+        resize(width(), needed);
     }
 }
 
