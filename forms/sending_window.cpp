@@ -3,6 +3,7 @@
 #include "copy/copy_check.h"
 #include "forms/copy_check_view.h"
 #include "forms/sending_keys.h"
+#include "forms/window_keys.h"
 #include "session/playback_session.h"
 
 #include <QApplication>
@@ -62,6 +63,14 @@ void SendingWindow::build() {
     connect(ui.midiBox, &QComboBox::activated, this, [this] {
         savedMidiInput_ = ui.midiBox->currentData().toString();
         openMidiInputs();
+    });
+    tonewick::forms::closeOnEscape(*this, [this] {
+        if (!running_) {
+            return false;
+        }
+        stopTry();
+        ui.startButton->setFocus();
+        return true;
     });
 }
 
@@ -212,11 +221,6 @@ void SendingWindow::releaseHeldKeys() {
 }
 
 void SendingWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && running_) {
-        stopTry();
-        ui.startButton->setFocus();
-        return;
-    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         running_ ? checkTry() : startTry();
         return;

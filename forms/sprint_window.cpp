@@ -7,7 +7,9 @@
 #include "course/seeded_draw.h"
 #include "course/word_list.h"
 #include "forms/command.h"
+#include "forms/window_keys.h"
 #include "morse/spacing.h"
+#include "settings/speed_limits.h"
 
 #include <QFileDialog>
 #include <QSettings>
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -73,6 +76,9 @@ SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSo
     : QWidget(parent, Qt::Window), session_(session), sources_(std::move(sources)),
       settings_(std::move(settings)), pitchDraw_(freshSeed()) {
     ui.setupUi(this);
+    const auto speeds = tonewick::settings::characterWpmLimits();
+    ui.speedBox->setRange(static_cast<int>(std::ceil(speeds.low)),
+                          static_cast<int>(std::floor(speeds.high)));
     ui.kindBox->addItems({tr("Generated callsigns"), tr("Callsigns from a list file"),
                           tr("Common English words"), tr("Abbreviations and Q codes")});
     const int kind = settings_->value(kKindKey, 0).toInt();
@@ -122,8 +128,18 @@ void SprintWindow::connectControls() {
             [this] { tonewick::forms::runCommand([this] { begin(poolReader_.result()); }, this); });
     auto* replay = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(replay, &QShortcut::activated, this, command(this, &SprintWindow::replayItem));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, command(this, &SprintWindow::endAttempt));
+    tonewick::forms::closeOnEscape(*this, [this] {
+        if (poolReader_.isRunning()) {
+            startCancelled_ = true; // the items being read are never sent
+            return true;
+        }
+        if (!running_) {
+            return false;
+        }
+        endAttempt();
+        return true;
+    });
+    tonewick::forms::keepMnemonicsOutOf(*ui.answerEdit);
     // Enter on Start starts, as a click does.
     ui.startButton->setAutoDefault(true);
 }
@@ -240,6 +256,11 @@ void SprintWindow::startAttempt() {
 }
 
 void SprintWindow::begin(const Pool& pool) {
+    if (std::exchange(startCancelled_, false)) {
+        stabilize();
+        ui.startButton->setFocus();
+        return;
+    }
     if (pool.items.empty()) {
         ui.messageLabel->setText(QString::fromStdString(pool.problem));
         stabilize();
@@ -305,6 +326,7 @@ void SprintWindow::endAttempt() {
         sources_.shiftPitch(0);
     }
     stabilize();
+    showStatus();
     showResult();
     if (!attempt_->answered().empty()) {
         emit attemptEnded(*attempt_, attemptKind_);
@@ -312,12 +334,15 @@ void SprintWindow::endAttempt() {
     ui.resultView->setFocus();
 }
 
+// Once every item is answered, the line stays on the last one, with its points counted.
 void SprintWindow::showStatus() {
-    ui.statusLabel->setText(tr("Item %1 of %2 \u00b7 %3 WPM \u00b7 %4 points")
-                                .arg(attempt_->itemNumber())
-                                .arg(attempt_->itemCount())
-                                .arg(attempt_->currentWpm())
-                                .arg(attempt_->totalPoints()));
+    const bool finished = attempt_->finished();
+    ui.statusLabel->setText(
+        tr("Item %1 of %2 \u00b7 %3 WPM \u00b7 %4 points")
+            .arg(finished ? attempt_->itemCount() : attempt_->itemNumber())
+            .arg(attempt_->itemCount())
+            .arg(finished ? attempt_->answered().back().wpm : attempt_->currentWpm())
+            .arg(attempt_->totalPoints()));
 }
 
 void SprintWindow::showBestAttempts(const QString& kind, const QStringList& lines) {
