@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace tonewick::forms {
@@ -69,19 +70,16 @@ void SettingsDialog::stabilizeForm() {
         ui.soundHint->setText(tr("Tone pitch and Rise time shape the click-free tone, the "
                                  "first instrument."));
     }
-    ui.noiseHint->setText(ui.noiseBox->isChecked()
-                              ? QString()
-                              : tr("Signal to noise and Receiver filter: with noise on."));
-    fitHeight();
+    ui.noiseHint->setText(ui.noiseBox->isChecked() ? tr("The ratio and the filter below shape it.")
+                                                   : tr("The ratio and the filter need noise."));
+    // Once the layout has taken the new lines in.
+    QTimer::singleShot(0, this, &SettingsDialog::fitHeight);
 }
 
 // Wrapped lines take a height that depends on the width, which a window's minimum size leaves
-// out: the dialog grows to hold them, and is never taller than its controls at first.
+// out: the dialog takes the height its rows need at its width, whenever a line changes.
 void SettingsDialog::fitHeight() {
-    const int needed = heightForWidth(width());
-    if (needed > height()) {
-        resize(width(), needed);
-    }
+    resize(width(), heightForWidth(width()));
 }
 
 SettingsDialog::~SettingsDialog() = default;

@@ -262,7 +262,8 @@ private slots:
         QFETCH(QString, why);
         const QString hint = child<QLabel>(dialog, "soundHint")->text();
         QVERIFY2(hint.contains(why), qPrintable(hint));
-        QCOMPARE(child<QLabel>(dialog, "noiseHint")->text().isEmpty(), noise);
+        QCOMPARE(child<QLabel>(dialog, "noiseHint")->text().contains(QStringLiteral("need noise")),
+                 !noise);
     }
 
     // The reasons follow the choices as they are made, by keys.
@@ -279,15 +280,15 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(child<QWidget>(dialog, "snrBox")->isEnabled());
         QVERIFY(child<QWidget>(dialog, "filterBox")->isEnabled());
-        QVERIFY(child<QLabel>(dialog, "noiseHint")->text().isEmpty());
+        QVERIFY(!child<QLabel>(dialog, "noiseHint")->text().contains(QStringLiteral("need")));
         QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
         QTest::keyClick(focused(), Qt::Key_Down);
         QVERIFY(child<QWidget>(dialog, "noteBox")->isEnabled());
         QVERIFY(!child<QWidget>(dialog, "riseBox")->isEnabled());
     }
 
-    // The band's box holds its rows and nothing more, right below the tone's; room the
-    // window has to spare goes below it, also when the window is made taller.
+    // The band's box holds its rows and nothing more, right below the tone's and the line
+    // that says why; room the window has to spare goes below it, also when it is made taller.
     void noRoomAboveOrInsideTheBand() {
         SettingsDialog dialog(UserSettings{}, 30, true);
         dialog.show();
@@ -299,7 +300,9 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(band->height() <= band->sizeHint().height(),
                      qPrintable(QString::number(band->height())));
-            const int gap = band->y() - child<QWidget>(dialog, "riseBox")->geometry().bottom();
+            // Between the tone's rows and the band only the line that says why.
+            const int gap = band->y() - child<QWidget>(dialog, "riseBox")->geometry().bottom() -
+                            child<QWidget>(dialog, "soundHint")->height();
             QVERIFY2(gap <= 2 * spacing + 2, qPrintable(QString::number(gap)));
         }
     }
