@@ -15,7 +15,7 @@ double fadeHz(Fading fading) {
     return fading == Fading::Fast ? 1.0 : 0.1;
 }
 
-constexpr int kFirstStartVelocity = 64;
+constexpr int kFirstStartVelocity = settings::limits::velocity.initial;
 constexpr double kLoudestPeak = 0.95;
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/sound_settings.h"
+#include "settings/limits.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ inline constexpr int kExportSampleRate = 48000;
 
 /// @brief How a script is exported: at which speed and with which tone.
 struct ExportSettings {
-    int tickMs = 48; ///< the speed slider's position, 5 to 50
+    int tickMs = settings::limits::tickMs.initial; ///< the speed slider's position
     playback::SoundSettings sound;
     /// @brief Soundfont files to try, in order; empty: where the built-in synthesizer looks.
     std::vector<std::string> soundfonts;

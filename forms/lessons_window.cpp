@@ -43,20 +43,12 @@ QString lessonItemText(int lesson, const LessonProgressStore& store) {
         .arg(opened, standing, characters);
 }
 
-// A character's dits and dahs as the eye takes them in, and as a screen reader says them.
-QString codePicture(char character) {
+// A character's dits and dahs, each written as @p dit or @p dah, a blank between.
+QString elementsOf(char character, const QString& dit, const QString& dah) {
     QStringList elements;
     for (const char* element = tonewick::morse::codeFor(static_cast<unsigned char>(character));
          *element != '\0'; ++element) {
-        elements << (*element == '.' ? QStringLiteral("\u2022") : QStringLiteral("\u2014"));
-    }
-    return elements.join(' ');
-}
-QString spokenCode(char character) {
-    QStringList elements;
-    for (const char* element = tonewick::morse::codeFor(static_cast<unsigned char>(character));
-         *element != '\0'; ++element) {
-        elements << (*element == '.' ? QObject::tr("dit") : QObject::tr("dah"));
+        elements << (*element == '.' ? dit : dah);
     }
     return elements.join(' ');
 }
@@ -78,6 +70,10 @@ LessonsWindow::LessonsWindow(tonewick::session::PlaybackSession& session,
     : QWidget(parent, Qt::Window), session_(session), store_(std::move(store)),
       weightsProvider_([](const std::string& characters) { return defaultWeights(characters); }) {
     ui.setupUi(this);
+    // Large enough that a dit and a dah are told apart at a glance.
+    QFont large = ui.newCharacterLabel->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    ui.newCharacterLabel->setFont(large);
     resultDescription_ = ui.resultView->accessibleDescription();
     fillChoices();
     connectControls();
@@ -181,8 +177,10 @@ void LessonsWindow::showNewCharacters() {
     QStringList spoken;
     for (const char character : newCharacters(lesson)) {
         const QString name = QString::fromLatin1(&character, 1);
-        shown << tr("%1  %2").arg(name, codePicture(character));
-        spoken << tr("%1: %2").arg(name, spokenCode(character));
+        // As the eye takes them in, and as a screen reader says them.
+        shown << tr("%1  %2").arg(
+            name, elementsOf(character, QStringLiteral("\u2022"), QStringLiteral("\u2014")));
+        spoken << tr("%1: %2").arg(name, elementsOf(character, tr("dit"), tr("dah")));
     }
     ui.newCharacterLabel->setText(tr("New in lesson %1: %2").arg(lesson).arg(shown.join("   ")));
     ui.newCharacterLabel->setAccessibleName(
