@@ -408,9 +408,10 @@ private slots:
         window->setMinuteLength(60s);
         showWindow();
         child<QPushButton>("startButton")->click();
+        const std::string drawn = window->run()->text();
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(askedFor, std::string("KM"));
-        QVERIFY(window->run()->text().find('K') == std::string::npos);
+        QVERIFY(drawn.find('K') == std::string::npos);
     }
 
 private:
