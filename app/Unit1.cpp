@@ -72,17 +72,9 @@ void TForm1::connectCommands() {
     connect(ui.Button4, &QPushButton::clicked, this, command(this, &TForm1::Button4Click));
     connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
     connect(ui.TrackBar1, &QSlider::valueChanged, this, command(this, &TForm1::TrackBar1Change));
-    connect(ui.Open1, &QAction::triggered, this, command(this, &TForm1::Open1Click));
     connect(ui.Export1, &QAction::triggered, this, command(this, &TForm1::Export1Click));
     connect(ui.MIDI1, &QAction::triggered, this, command(this, &TForm1::MIDI1Click));
     connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
-    connect(ui.Typing1, &QAction::triggered, this, command(this, &TForm1::Typing1Click));
-    connect(ui.Random1, &QAction::triggered, this, command(this, &TForm1::Random1Click));
-    connect(ui.Lessons1, &QAction::triggered, this, command(this, &TForm1::Lessons1Click));
-    connect(ui.Progress1, &QAction::triggered, this, command(this, &TForm1::Progress1Click));
-    connect(ui.Sending1, &QAction::triggered, this, command(this, &TForm1::Sending1Click));
-    connect(ui.Sprint1, &QAction::triggered, this, command(this, &TForm1::Sprint1Click));
-    connect(ui.Recognition1, &QAction::triggered, this, command(this, &TForm1::Recognition1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
     connect(ui.Settings1, &QAction::triggered, this, command(this, &TForm1::Settings1Click));
     connect(ui.AboutTonewick21, &QAction::triggered, this,
@@ -113,10 +105,16 @@ void TForm1::connectExportRunner() {
             [this](bool running) { ui.Export1->setEnabled(!running); });
 }
 
-void TForm1::setWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
-    form2_ = form2;
-    form3_ = form3;
-    form4_ = form4;
+void TForm1::setMenuWindow(const QString& command, QWidget* window) {
+    auto* action = findChild<QAction*>(command);
+    if (action == nullptr) {
+        throw std::invalid_argument("The menu has no command " + command.toStdString() + ".");
+    }
+    if (!menuWindows_.contains(action)) {
+        connect(action, &QAction::triggered, this,
+                [this, action] { showWindow(menuWindows_.value(action)); });
+    }
+    menuWindows_.insert(action, window);
 }
 
 void TForm1::Button3Click() {
@@ -181,9 +179,6 @@ void TForm1::FM1Click() {
     ui.MIDI1->setChecked(false);
 }
 
-void TForm1::Open1Click() {
-    showWindow(form2_);
-}
 void TForm1::Export1Click() {
     if (const auto script = session_.script(); !script || script->empty()) {
         throw std::runtime_error("There is nothing to export yet: open a text file or play a "
@@ -217,28 +212,6 @@ void TForm1::exportJob(const QString& target, tonewick::exporter::ExportJob job)
     exportRunner_.start(target, std::move(job),
                         tonewick::app::windowExportSettings(ui.TrackBar1->value(), settings_.sound,
                                                             settings_.synthLevelDb));
-}
-
-void TForm1::Typing1Click() {
-    showWindow(form3_);
-}
-void TForm1::Random1Click() {
-    showWindow(form4_);
-}
-void TForm1::Lessons1Click() {
-    showWindow(lessons_);
-}
-void TForm1::Progress1Click() {
-    showWindow(progressWindow_);
-}
-void TForm1::Sending1Click() {
-    showWindow(sendingWindow_);
-}
-void TForm1::Sprint1Click() {
-    showWindow(sprint_);
-}
-void TForm1::Recognition1Click() {
-    showWindow(recognition_);
 }
 
 void TForm1::MIDIDevice1Click() {

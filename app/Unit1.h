@@ -9,8 +9,10 @@
 
 #include "ui_Unit1.h"
 
+#include <QHash>
 #include <QMainWindow>
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -52,18 +54,10 @@ public:
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button4() const { return ui.Button4; }
     QSlider* TrackBar1() const { return ui.TrackBar1; }
-    /// @brief The Load File, Keyboard and Random windows the menu commands show.
-    void setWindows(QWidget* form2, QWidget* form3, QWidget* form4);
-    /// @brief The Lessons window "&Lessons" shows.
-    void setLessonsWindow(QWidget* lessons) { lessons_ = lessons; }
-    /// @brief The Progress window "&Progress" shows.
-    void setProgressWindow(QWidget* window) { progressWindow_ = window; }
-    void setSendingWindow(QWidget* window) { sendingWindow_ = window; }
-    /// @brief The Sprint and Recognition windows "Sprint" and "Recognition" show.
-    void setDrillWindows(QWidget* sprint, QWidget* recognition) {
-        sprint_ = sprint;
-        recognition_ = recognition;
-    }
+    /// @brief The menu command named @p command ("Open1", "Typing1", "Lessons1", ...) shows
+    /// @p window, in place of any it showed before.
+    /// @throws std::invalid_argument when the menu has no command of that name.
+    void setMenuWindow(const QString& command, QWidget* window);
 
     /// @brief The user's settings as this window has them now, the slider's tick included.
     tonewick::settings::UserSettings userSettings() const;
@@ -90,15 +84,7 @@ private:
     void TrackBar1Change(int position);
     void MIDI1Click();
     void FM1Click();
-    void Open1Click();
     void Export1Click();
-    void Typing1Click();
-    void Random1Click();
-    void Lessons1Click();
-    void Progress1Click();
-    void Sending1Click();
-    void Sprint1Click();
-    void Recognition1Click();
     void MIDIDevice1Click();
     void Settings1Click();
     void previewSound(const tonewick::settings::UserSettings& chosen);
@@ -129,12 +115,6 @@ private:
     };
     LoadedFile loaded_;
     QString loadingName_;
-    QWidget* form2_ = nullptr;
-    QWidget* form3_ = nullptr;
-    QWidget* form4_ = nullptr;
-    QWidget* lessons_ = nullptr;
-    QWidget* progressWindow_ = nullptr;
-    QWidget* sendingWindow_ = nullptr;
-    QWidget* sprint_ = nullptr;
-    QWidget* recognition_ = nullptr;
+    // The window each menu command shows; the commands are the menu's own.
+    QHash<QAction*, QWidget*> menuWindows_;
 };

@@ -5,6 +5,7 @@
 #include "morse/spacing.h"
 #include "playback/output_catalog.h"
 #include "settings/limits.h"
+#include "settings/speed_limits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,10 +37,10 @@ constexpr int kLastInstrument = limits::program.high + 1;
 
 // The character speeds of the slider's longest and shortest ticks.
 double slowestWpm() {
-    return morse::characterWpm(limits::tickMs.high);
+    return settings::characterWpmLimits().low;
 }
 double fastestWpm() {
-    return morse::characterWpm(limits::tickMs.low);
+    return settings::characterWpmLimits().high;
 }
 
 QString number(double value) {

@@ -28,6 +28,13 @@
 
 namespace tonewick::app {
 
+namespace {
+
+// "New groups" in the Sending window: ten groups, as many as a line of the text box shows.
+constexpr int kSendingGroups = 10;
+
+} // namespace
+
 ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::PlaybackSession& session,
                                progress::ProgressService& progress,
                                settings::SettingsStore& settings)
@@ -54,8 +61,9 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
             course::GroupGenerator generator(characters, course::defaultWeights(characters),
                                              course::freshSeed());
             std::vector<std::string> groups;
-            for (int i = 0; i < 10; ++i) {
-                groups.push_back(generator.nextGroup(course::GroupLength::fixed(5)));
+            for (int i = 0; i < kSendingGroups; ++i) {
+                groups.push_back(generator.nextGroup(
+                    course::GroupLength::fixed(settings::limits::groupLength.initial)));
             }
             return course::joinGroups(groups);
         },
@@ -80,6 +88,7 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked, shiftPitch},
         settings.file(), main);
     recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
+    listWindows();
     connectWindows();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
     forms::connectDrillRecord(*sprint_, *recognition_, progress);
@@ -87,12 +96,26 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
 
 ProgramWindows::~ProgramWindows() = default;
 
+// A window added here is shown by its menu command, has its place kept and is walked by the
+// keyboard test.
+void ProgramWindows::listWindows() {
+    windows_ = {{QStringLiteral("Form1"), form1_.get(), {}},
+                {QStringLiteral("Form2"), form2_, QStringLiteral("Open1")},
+                {QStringLiteral("Form3"), form3_, QStringLiteral("Typing1")},
+                {QStringLiteral("Form4"), form4_, QStringLiteral("Random1")},
+                {QStringLiteral("Lessons"), lessons_, QStringLiteral("Lessons1")},
+                {QStringLiteral("Progress"), progressWindow_, QStringLiteral("Progress1")},
+                {QStringLiteral("Sending"), sending_, QStringLiteral("Sending1")},
+                {QStringLiteral("Sprint"), sprint_, QStringLiteral("Sprint1")},
+                {QStringLiteral("Recognition"), recognition_, QStringLiteral("Recognition1")}};
+}
+
 void ProgramWindows::connectWindows() {
-    form1_->setWindows(form2_, form3_, form4_);
-    form1_->setLessonsWindow(lessons_);
-    form1_->setProgressWindow(progressWindow_);
-    form1_->setSendingWindow(sending_);
-    form1_->setDrillWindows(sprint_, recognition_);
+    for (const ProgramWindow& window : windows_) {
+        if (!window.menuCommand.isEmpty()) {
+            form1_->setMenuWindow(window.menuCommand, window.window);
+        }
+    }
     QObject::connect(form2_, &TForm2::fileChosen, form1_.get(), &TForm1::openFile);
     QObject::connect(form1_.get(), &TForm1::fileLoadingChanged, form2_, &TForm2::setLoading);
     // The drills' last runs go through the main window's one export runner and sound.
@@ -103,15 +126,11 @@ void ProgramWindows::connectWindows() {
 }
 
 std::vector<NamedWindow> ProgramWindows::named() const {
-    return {{QStringLiteral("Form1"), form1_.get()},
-            {QStringLiteral("Form2"), form2_},
-            {QStringLiteral("Form3"), form3_},
-            {QStringLiteral("Form4"), form4_},
-            {QStringLiteral("Lessons"), lessons_},
-            {QStringLiteral("Progress"), progressWindow_},
-            {QStringLiteral("Sending"), sending_},
-            {QStringLiteral("Sprint"), sprint_},
-            {QStringLiteral("Recognition"), recognition_}};
+    std::vector<NamedWindow> named;
+    for (const ProgramWindow& window : windows_) {
+        named.emplace_back(window.name, window.window);
+    }
+    return named;
 }
 
 } // namespace tonewick::app

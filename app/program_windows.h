@@ -38,6 +38,14 @@ namespace tonewick::app {
 /// @brief A window and the name its place is kept under.
 using NamedWindow = std::pair<QString, QWidget*>;
 
+/// @brief One of the program's windows: the name its place is kept under, and the main
+/// window's menu command that shows it (none for the main window itself).
+struct ProgramWindow {
+    QString name;
+    QWidget* window = nullptr;
+    QString menuCommand;
+};
+
 /// @brief Every window of the program, built and wired in one place: by start-up, by the
 /// tests and for keeping the windows' places, so that a window added here is saved,
 /// restored and checked everywhere. The windows talk to the playback session, the engine,
@@ -62,10 +70,14 @@ public:
     /// @brief The operator's one ear, whose clients the keying windows are.
     keying::KeyingService& keying() const { return *keying_; }
 
+    /// @brief Every window of the program, the main window first: the one list that keeps
+    /// their places, gives the menu its windows and that the tests walk.
+    const std::vector<ProgramWindow>& all() const { return windows_; }
     /// @brief Every window with the name its place is kept under.
     std::vector<NamedWindow> named() const;
 
 private:
+    void listWindows();
     void connectWindows();
 
     // Made first and gone last: every window that hears the key is its client.
@@ -81,6 +93,7 @@ private:
     SendingWindow* sending_ = nullptr;
     SprintWindow* sprint_ = nullptr;
     RecognitionWindow* recognition_ = nullptr;
+    std::vector<ProgramWindow> windows_;
 };
 
 } // namespace tonewick::app

@@ -11,7 +11,7 @@ constexpr double kSnrBandwidthHz = 500.0;
 // The band comes in and goes out over this time, so Play and Stop don't click.
 constexpr double kRunRampSeconds = 0.01;
 
-constexpr int kFirstStartVelocity = 64;
+constexpr int kFirstStartVelocity = settings::limits::velocity.initial;
 constexpr double kLoudestPeak = 0.95;
 
 } // namespace

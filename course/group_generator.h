@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morse/spacing.h"
+#include "settings/limits.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,17 +26,17 @@ CharacterWeights defaultWeights(std::string_view characters);
 /// @brief How long the groups of a run are: from @c shortest to @c longest characters, each
 /// group's length drawn evenly from that range.
 struct GroupLength {
-    int shortest = 5;
-    int longest = 5;
+    int shortest = settings::limits::groupLength.initial;
+    int longest = settings::limits::groupLength.initial;
 
     static constexpr GroupLength fixed(int length) { return {length, length}; }
     bool operator==(const GroupLength&) const = default;
 };
 
 /// @brief Groups of 1 to 7 characters; "mixed" is 2 to 7.
-inline constexpr int kShortestGroup = 1;
-inline constexpr int kLongestGroup = 7;
-inline constexpr GroupLength kMixedGroupLength{2, 7};
+inline constexpr int kShortestGroup = settings::limits::groupLength.low;
+inline constexpr int kLongestGroup = settings::limits::groupLength.high;
+inline constexpr GroupLength kMixedGroupLength{2, kLongestGroup};
 
 /// @brief Draws random characters and groups from a character set with weights. The draws
 /// depend on the seed alone (the same on every platform and standard library), so a run can

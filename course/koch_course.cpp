@@ -38,6 +38,18 @@ std::string newCharacters(int lesson) {
     return lesson == 1 ? lessonCharacters(1) : std::string(1, newCharacter(lesson));
 }
 
+std::string introductionText(int lesson) {
+    constexpr int kTimesEach = 3;
+    std::string text;
+    for (const char character : newCharacters(lesson)) {
+        for (int i = 0; i < kTimesEach; ++i) {
+            text += character;
+            text += ' ';
+        }
+    }
+    return text;
+}
+
 int lessonOf(std::string_view characters) {
     if (characters.size() < 2 || characters.size() > kKochOrder.size() ||
         kKochOrder.substr(0, characters.size()) != characters) {

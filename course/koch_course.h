@@ -30,6 +30,10 @@ char newCharacter(int lesson);
 /// character alone. @throws std::out_of_range as lessonCharacters.
 std::string newCharacters(int lesson);
 
+/// @brief How @p lesson teaches what it opens before its groups: each of its new characters
+/// alone three times, a word space after each. @throws std::out_of_range as lessonCharacters.
+std::string introductionText(int lesson);
+
 /// @brief The lesson whose characters are exactly @p characters, or 0 when no lesson has them.
 int lessonOf(std::string_view characters);
 

@@ -45,8 +45,7 @@ std::vector<std::string> drawItems(const std::vector<std::string>& pool, int cou
 }
 
 SprintAttempt::SprintAttempt(std::vector<std::string> items, double startWpm, bool fixedSpeed)
-    : items_(std::move(items)), wpm_(std::max(kSlowestSprintWpm, startWpm)),
-      fixedSpeed_(fixedSpeed) {}
+    : items_(std::move(items)), wpm_(sprintWpmWithinLimits(startWpm)), fixedSpeed_(fixedSpeed) {}
 
 const SprintItem& SprintAttempt::answer(std::string_view typed) {
     const std::string& sent = current();

@@ -32,7 +32,8 @@ struct SprintItem {
 
 class SprintAttempt {
 public:
-    /// @brief @p items in the order they are sent, the first at @p startWpm.
+    /// @brief @p items in the order they are sent, the first at @p startWpm (brought within
+    /// sprintWpmWithinLimits).
     SprintAttempt(std::vector<std::string> items, double startWpm, bool fixedSpeed);
 
     bool finished() const { return answered_.size() == items_.size(); }

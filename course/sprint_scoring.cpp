@@ -1,6 +1,7 @@
 #include "course/sprint_scoring.h"
 
 #include "copy/capital.h"
+#include "settings/speed_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,11 +52,16 @@ int itemPoints(std::string_view sent, std::string_view typed, double wpm, bool r
     return static_cast<int>(std::lround(replayed ? points / 2.0 : points));
 }
 
+double sprintWpmWithinLimits(double wpm) {
+    const auto limits = settings::characterWpmLimits();
+    return std::clamp(wpm, limits.low, limits.high);
+}
+
 double nextSprintWpm(double wpm, bool exact, bool fixedSpeed) {
     if (fixedSpeed) {
         return wpm;
     }
-    return std::max(kSlowestSprintWpm, exact ? wpm + kSpeedStepWpm : wpm - kSpeedStepWpm);
+    return sprintWpmWithinLimits(exact ? wpm + kSpeedStepWpm : wpm - kSpeedStepWpm);
 }
 
 } // namespace tonewick::course

@@ -6,9 +6,8 @@
 /// @brief How a sprint item scores and how the speed follows the answers.
 namespace tonewick::course {
 
-/// @brief Each answer moves the speed by this much; it never falls below the floor.
+/// @brief Each answer moves the speed by this much, within the speeds the tick's limits give.
 inline constexpr double kSpeedStepWpm = 2.0;
-inline constexpr double kSlowestSprintWpm = 5.0;
 /// @brief More differing positions than this earn nothing.
 inline constexpr int kMostDifferencesScored = 3;
 
@@ -31,8 +30,11 @@ int differingPositions(std::string_view sent, std::string_view typed);
 /// nothing. A replayed item scores half. Rounded to whole points.
 int itemPoints(std::string_view sent, std::string_view typed, double wpm, bool replayed);
 
+/// @brief @p wpm brought within the character speeds of the tick's limits.
+double sprintWpmWithinLimits(double wpm);
+
 /// @brief The speed of the next item: up a step after an exact answer, down a step after any
-/// other (never below kSlowestSprintWpm); unchanged at a fixed speed.
+/// other (within sprintWpmWithinLimits); unchanged at a fixed speed.
 double nextSprintWpm(double wpm, bool exact, bool fixedSpeed);
 
 } // namespace tonewick::course

@@ -2,6 +2,7 @@
 
 #include "export/export_tags.h"
 #include "playback/sound_settings.h"
+#include "settings/limits.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ inline constexpr int kExportSampleRate = 48000;
 
 /// @brief How a script is exported: at which speed and with which tone.
 struct ExportSettings {
-    int tickMs = 48; ///< the speed of a script exported alone (exportScript), 5 to 50
+    int tickMs = settings::limits::tickMs.initial; ///< the speed of a script exported alone (exportScript)
     playback::SoundSettings sound;
     /// @brief Soundfont files to try, in order; empty: where the built-in synthesizer looks.
     std::vector<std::string> soundfonts;

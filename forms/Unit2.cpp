@@ -7,8 +7,10 @@
 #include "forms/drive_list.h"
 #include "forms/file_filter.h"
 #include "forms/fixed_height_delegate.h"
+#include "forms/window_keys.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QStorageInfo>
 
 namespace {
@@ -71,6 +73,27 @@ void TForm2::connectHandlers() {
     connect(ui.FileListBox1, &QListView::activated, this,
             command(this, &TForm2::FileListBox1Click));
     connect(ui.Button1, &QPushButton::clicked, this, command(this, &TForm2::Button1Click));
+    // Enter in the name box or on a file loads it, as Load File does.
+    connect(ui.Edit1, &QLineEdit::returnPressed, this, command(this, &TForm2::Button1Click));
+    ui.FileListBox1->installEventFilter(this);
+    tonewick::forms::closeOnEscape(*this);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.FileListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            ui.FileListBox1->currentIndex().isValid()) {
+            tonewick::forms::runCommand(
+                [this] {
+                    FileListBox1Click();
+                    Button1Click();
+                },
+                this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // One load at a time: Load File waits while one runs.

@@ -5,6 +5,7 @@
 #include "forms/command.h"
 #include "forms/design_fonts.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
 #include "session/playback_session.h"
 
 #include <QKeyEvent>
@@ -48,6 +49,7 @@ TForm3::TForm3(tonewick::session::PlaybackSession& session, QWidget* parent)
     tonewick::forms::fitCaptions(*this);
     connectKeys();
     ui.Edit1->installEventFilter(this);
+    tonewick::forms::closeOnEscape(*this);
 }
 
 // Each ButtonNClick is this one connection with the key's own character.

@@ -5,6 +5,7 @@
 #include "forms/command.h"
 #include "forms/design_fonts.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 
@@ -49,6 +50,8 @@ TForm4::TForm4(tonewick::session::PlaybackSession& session, QWidget* parent)
     connectControls();
     ui.Edit1->installEventFilter(this);
     ui.Button4->installEventFilter(this);
+    tonewick::forms::closeOnEscape(*this);
+    tonewick::forms::keepMnemonicsOutOf(*ui.Edit1);
     FormCreate();
 }
 

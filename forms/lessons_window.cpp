@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QShortcut>
+#include "forms/window_keys.h"
+#include "morse/morse_table.h"
+#include "settings/limits.h"
 
 namespace {
 
@@ -19,8 +22,6 @@ using tonewick::copy::CopyCheck;
 using tonewick::forms::copyCheckHtml;
 
 constexpr int kOwnCharactersRow = kLessonCount;
-constexpr int kDefaultGroupLength = 5;
-const int kMinuteChoices[] = {1, 2, 3, 5};
 
 QString spaced(const std::string& characters) {
     QStringList letters;
@@ -30,16 +31,32 @@ QString spaced(const std::string& characters) {
     return letters.join(' ');
 }
 
-// The standing comes before the characters, so that a narrow list cuts only characters off.
+// What the lesson opens and its standing come before the characters, so that a narrow list
+// cuts only characters off.
 QString lessonItemText(int lesson, const LessonProgressStore& store) {
+    const QString opened = spaced(newCharacters(lesson));
     const QString characters = spaced(lessonCharacters(lesson));
     if (lesson > store.highestUnlockedLesson()) {
-        return QObject::tr("Lesson %1 \u00b7 locked \u00b7 %2").arg(lesson).arg(characters);
+        return QObject::tr("Lesson %1 \u00b7 new %2 \u00b7 locked \u00b7 %3")
+            .arg(lesson)
+            .arg(opened, characters);
     }
     const auto best = store.bestScore(lesson);
     const QString standing = best ? QObject::tr("best %1 %").arg(QString::number(*best, 'f', 0))
                                   : QObject::tr("not scored yet");
-    return QObject::tr("Lesson %1 \u00b7 %2 \u00b7 %3").arg(lesson).arg(standing, characters);
+    return QObject::tr("Lesson %1 \u00b7 new %2 \u00b7 %3 \u00b7 %4")
+        .arg(lesson)
+        .arg(opened, standing, characters);
+}
+
+// A character's dits and dahs, each written as @p dit or @p dah, a blank between.
+QString elementsOf(char character, const QString& dit, const QString& dah) {
+    QStringList elements;
+    for (const char* element = tonewick::morse::codeFor(static_cast<unsigned char>(character));
+         *element != '\0'; ++element) {
+        elements << (*element == '.' ? dit : dah);
+    }
+    return elements.join(' ');
 }
 
 } // namespace
@@ -49,6 +66,10 @@ LessonsWindow::LessonsWindow(tonewick::session::PlaybackSession& session,
     : QWidget(parent, Qt::Window), session_(session), store_(std::move(store)),
       weightsProvider_([](const std::string& characters) { return defaultWeights(characters); }) {
     ui.setupUi(this);
+    // Large enough that a dit and a dah are told apart at a glance.
+    QFont large = ui.newCharacterLabel->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    ui.newCharacterLabel->setFont(large);
     resultDescription_ = ui.resultView->accessibleDescription();
     fillChoices();
     connectControls();
@@ -65,9 +86,11 @@ void LessonsWindow::fillChoices() {
     for (int length = kShortestGroup; length <= kLongestGroup; ++length) {
         ui.groupLengthBox->addItem(QString::number(length));
     }
-    ui.groupLengthBox->addItem(tr("Mixed, 2 to 7"));
-    ui.groupLengthBox->setCurrentIndex(kDefaultGroupLength - kShortestGroup);
-    for (const int minutes : kMinuteChoices) {
+    ui.groupLengthBox->addItem(
+        tr("Mixed, %1 to %2").arg(kMixedGroupLength.shortest).arg(kMixedGroupLength.longest));
+    ui.groupLengthBox->setCurrentIndex(tonewick::settings::limits::groupLength.initial -
+                                       kShortestGroup);
+    for (const int minutes : tonewick::settings::limits::kLessonMinutes) {
         ui.durationBox->addItem(minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes),
                                 minutes);
     }
@@ -94,10 +117,19 @@ void LessonsWindow::connectControls() {
         tonewick::forms::runCommand(
             [this, link] { replayGroup(tonewick::forms::groupOfLink(link.toString())); }, this);
     });
-    connect(ui.lessonList, &QListWidget::currentRowChanged, this, [this] { stabilize(); });
+    connect(ui.lessonList, &QListWidget::currentRowChanged, this, [this] {
+        showNewCharacters();
+        stabilize();
+    });
     connect(ui.ownCharactersEdit, &QLineEdit::textChanged, this, [this] { stabilize(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, command(this, &LessonsWindow::stopPlaying));
+    tonewick::forms::closeOnEscape(*this, [this] {
+        if (playing_ == Playing::Nothing) {
+            return false;
+        }
+        stopPlaying();
+        return true;
+    });
+    tonewick::forms::keepMnemonicsOutOf(*ui.copyEdit);
 }
 
 void LessonsWindow::connectSession() {
@@ -128,6 +160,28 @@ void LessonsWindow::refreshLessonList() {
 
 void LessonsWindow::chooseLesson(int lesson) {
     ui.lessonList->setCurrentRow(isLesson(lesson) ? lesson - 1 : kOwnCharactersRow);
+    showNewCharacters();
+}
+
+// The characters a lesson opens, shown as they sound; the learner's own set opens none.
+void LessonsWindow::showNewCharacters() {
+    const int lesson = chosenLesson();
+    ui.newCharacterLabel->setVisible(lesson != 0);
+    if (lesson == 0) {
+        return;
+    }
+    QStringList shown;
+    QStringList spoken;
+    for (const char character : newCharacters(lesson)) {
+        const QString name = QString::fromLatin1(&character, 1);
+        // As the eye takes them in, and as a screen reader says them.
+        shown << tr("%1  %2").arg(
+            name, elementsOf(character, QStringLiteral("\u2022"), QStringLiteral("\u2014")));
+        spoken << tr("%1: %2").arg(name, elementsOf(character, tr("dit"), tr("dah")));
+    }
+    ui.newCharacterLabel->setText(tr("New in lesson %1: %2").arg(lesson).arg(shown.join("   ")));
+    ui.newCharacterLabel->setAccessibleName(
+        tr("New in lesson %1: %2").arg(lesson).arg(spoken.join(QStringLiteral("; "))));
 }
 
 int LessonsWindow::chosenLesson() const {
@@ -171,7 +225,7 @@ void LessonsWindow::showEvent(QShowEvent* event) {
 
 void LessonsWindow::stabilize() {
     const bool idle = playing_ == Playing::Nothing;
-    const bool running = playing_ == Playing::Run;
+    const bool running = playing_ == Playing::Run || playing_ == Playing::Introduction;
     ui.lessonList->setEnabled(!running);
     ui.ownCharactersEdit->setEnabled(!running && chosenLesson() == 0);
     ui.groupLengthBox->setEnabled(!running);
@@ -200,7 +254,12 @@ void LessonsWindow::startRun() {
     ui.resultLabel->clear();
     ui.resultView->clear();
     ui.resultView->setAccessibleDescription(resultDescription_);
-    play(run_->text(), Playing::Run);
+    // A lesson sounds what it opens alone first; the groups follow when that has played.
+    if (isLesson(run_->lesson())) {
+        play(introductionText(run_->lesson()), Playing::Introduction);
+    } else {
+        play(run_->text(), Playing::Run);
+    }
     ui.copyEdit->setFocus();
 }
 
@@ -230,15 +289,32 @@ void LessonsWindow::stopPlaying() {
         return;
     }
     session_.stop();
-    playingEnded(false);
+    playing_ == Playing::Introduction ? introductionEnded(false) : playingEnded(false);
 }
 
 // A Stop from elsewhere ends a run too, and so does a script another window put in its
 // place: that is the end of the run, but not of all of it.
 void LessonsWindow::runEnded(tonewick::session::RunId run, bool finished) {
-    if (run == playingRun_ && playing_ != Playing::Nothing) {
-        playingEnded(finished);
+    if (run != playingRun_ || playing_ == Playing::Nothing) {
+        return;
     }
+    if (playing_ == Playing::Introduction) {
+        introductionEnded(finished);
+        return;
+    }
+    playingEnded(finished);
+}
+
+// Stopped before the groups, the run sent nothing: there is nothing to check.
+void LessonsWindow::introductionEnded(bool finished) {
+    if (finished) {
+        play(run_->text(), Playing::Run);
+        return;
+    }
+    run_.reset();
+    playing_ = Playing::Nothing;
+    playingRun_ = 0;
+    stabilize();
 }
 
 void LessonsWindow::playingEnded(bool finished) {

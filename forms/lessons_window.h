@@ -18,7 +18,8 @@
 #include <string>
 
 /// @brief The Lessons window: a Koch course. The learner picks a lesson (or types their own
-/// characters), hears a timed run of random groups through the playback session, types
+/// characters), sees and hears what the lesson opens, then a timed run of random groups
+/// through the playback session, types
 /// the copy and checks it; a lesson copied at 90 % or better unlocks the next. Progress goes
 /// to a LessonProgressStore.
 class LessonsWindow : public QWidget {
@@ -72,13 +73,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Playing { Nothing, Run, Replay };
+    enum class Playing { Nothing, Introduction, Run, Replay };
 
     void fillChoices();
     void connectControls();
     void connectSession();
     void refreshLessonList();
     void chooseLesson(int lesson);
+    void showNewCharacters();
     void refreshSpeed();
     void stabilize();
     std::string chosenCharacters() const;
@@ -86,6 +88,7 @@ private:
     double chosenSeconds() const;
     void play(const std::string& text, Playing what);
     void runEnded(tonewick::session::RunId run, bool finished);
+    void introductionEnded(bool finished);
     void playingEnded(bool finished);
     void showCheck(const tonewick::copy::CopyCheck& check, const std::string& sent);
     QString verdict(const tonewick::copy::CopyCheck& check, bool unlocked) const;

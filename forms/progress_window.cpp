@@ -1,6 +1,7 @@
 #include "forms/progress_window.h"
 
 #include "forms/progress_charts.h"
+#include "forms/window_keys.h"
 #include "progress/check_record.h"
 #include "progress/figures_text.h"
 #include "progress/progress_service.h"
@@ -45,6 +46,7 @@ ProgressWindow::ProgressWindow(ProgressService& service, QWidget* parent)
         view->setRenderHint(QPainter::Antialiasing);
     }
     connectControls();
+    tonewick::forms::closeOnEscape(*this);
     stabilizeForm();
 }
 

@@ -5,10 +5,10 @@
 #include "forms/command.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
+#include "forms/window_keys.h"
 
 #include <QDir>
 #include <QSettings>
-#include <QShortcut>
 
 namespace {
 
@@ -60,8 +60,14 @@ void RecognitionWindow::connectControls() {
     connect(&session_, &tonewick::session::PlaybackSession::runEnded, this,
             &RecognitionWindow::runEnded);
     connect(&answerTimer_, &QTimer::timeout, this, &RecognitionWindow::windowElapsed);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, command(this, &RecognitionWindow::stopDrill));
+    tonewick::forms::closeOnEscape(*this, [this] {
+        if (!running_) {
+            return false;
+        }
+        stopDrill();
+        return true;
+    });
+    tonewick::forms::keepMnemonicsOutOf(*ui.answerEdit);
     ui.startButton->setAutoDefault(true);
 }
 
@@ -121,7 +127,10 @@ void RecognitionWindow::stopDrill() {
     answerTimer_.stop();
     session_.stop();
     soundingRun_ = 0;
+    // A character still waiting for its key is over too: the next drill starts afresh.
+    waitingForRightKey_ = false;
     ui.characterLabel->clear();
+    ui.messageLabel->clear();
     stabilize();
     showResult();
     ui.resultView->setFocus();

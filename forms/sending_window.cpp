@@ -8,6 +8,7 @@
 #include "loading/encoder_text.h"
 #include "sending/keyed_timeline.h"
 #include "sending/midi_keys.h"
+#include "forms/window_keys.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 
@@ -87,6 +88,14 @@ void SendingWindow::build() {
         if (!speedChosen_) {
             followSessionSpeed();
         }
+    });
+    tonewick::forms::closeOnEscape(*this, [this] {
+        if (!running_) {
+            return false;
+        }
+        stopTry();
+        ui.startButton->setFocus();
+        return true;
     });
 }
 
@@ -252,11 +261,6 @@ void SendingWindow::releaseHeldKeys() {
 
 // Enter starts or checks from anywhere in the window, once: the text box hands the key on.
 void SendingWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && running_) {
-        stopTry();
-        ui.startButton->setFocus();
-        return;
-    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         running_ ? checkTry() : startTry();
         return;

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace tonewick::forms {
@@ -32,7 +33,7 @@ template <typename Box, typename T> void setBoxLimits(Box& box, const settings::
 
 SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs,
                                bool builtInSynthesizer, QWidget* parent)
-    : QDialog(parent), current_(current), tickMs_(tickMs) {
+    : QDialog(parent), current_(current), tickMs_(tickMs), builtIn_(builtInSynthesizer) {
     ui.setupUi(this);
     setLimits();
     setBandLimits();
@@ -40,9 +41,45 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
     showSettings(current);
     showCharacterSpeed();
     connectButtons();
+    connect(ui.instrumentBox, &QComboBox::currentIndexChanged, this,
+            &SettingsDialog::stabilizeForm);
+    connect(ui.noiseBox, &QCheckBox::toggled, this, &SettingsDialog::stabilizeForm);
+    stabilizeForm();
     if (builtInSynthesizer) {
         loadSoundfontPresets();
     }
+}
+
+// A control that does nothing with what is chosen now is disabled, and a line says why.
+void SettingsDialog::stabilizeForm() {
+    const bool clickFree = ui.instrumentBox->currentData().toInt() == kClickFreeTone;
+    ui.noteBox->setEnabled(!clickFree);
+    ui.toneHzBox->setEnabled(clickFree);
+    ui.riseBox->setEnabled(clickFree);
+    ui.bandGroup->setEnabled(builtIn_);
+    ui.snrBox->setEnabled(ui.noiseBox->isChecked());
+    ui.filterBox->setEnabled(ui.noiseBox->isChecked());
+    if (!builtIn_) {
+        ui.soundHint->setText(tr("A MIDI port plays now: Tone pitch, Rise time and the band "
+                                 "conditions sound through the built-in synthesizer only "
+                                 "(Config > MIDI-Device)."));
+    } else if (clickFree) {
+        ui.soundHint->setText(tr("The click-free tone sounds at Tone pitch; Pitch is the other "
+                                 "instruments' MIDI note."));
+    } else {
+        ui.soundHint->setText(tr("Tone pitch and Rise time shape the click-free tone, the "
+                                 "first instrument."));
+    }
+    ui.noiseHint->setText(ui.noiseBox->isChecked() ? tr("The ratio and the filter below shape it.")
+                                                   : tr("The ratio and the filter need noise."));
+    // Once the layout has taken the new lines in.
+    QTimer::singleShot(0, this, &SettingsDialog::fitHeight);
+}
+
+// Wrapped lines take a height that depends on the width, which a window's minimum size leaves
+// out: the dialog takes the height its rows need at its width, whenever a line changes.
+void SettingsDialog::fitHeight() {
+    resize(width(), heightForWidth(width()));
 }
 
 SettingsDialog::~SettingsDialog() = default;

@@ -51,10 +51,13 @@ private:
     void loadSoundfontPresets();
     void showCharacterSpeed();
     void connectButtons();
+    void stabilizeForm();
+    void fitHeight();
 
     Ui::SettingsDialog ui;
     settings::UserSettings current_;
     int tickMs_;
+    bool builtIn_;
     QFutureWatcher<std::vector<playback::SoundfontPreset>> presetWatcher_;
 };
 

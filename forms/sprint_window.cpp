@@ -10,7 +10,9 @@
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
 #include "morse/spacing.h"
+#include "settings/speed_limits.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -20,6 +22,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,9 @@ SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSo
     : QWidget(parent, Qt::Window), session_(session), sources_(std::move(sources)),
       settings_(std::move(settings)), pitchDraw_(freshSeed()) {
     ui.setupUi(this);
+    const auto speeds = tonewick::settings::characterWpmLimits();
+    ui.speedBox->setRange(static_cast<int>(std::ceil(speeds.low)),
+                          static_cast<int>(std::floor(speeds.high)));
     ui.kindBox->addItems({tr("Generated callsigns"), tr("Callsigns from a list file"),
                           tr("Common English words"), tr("Abbreviations and Q codes")});
     const int kind = settings_->value(kKindKey, 0).toInt();
@@ -123,8 +129,18 @@ void SprintWindow::connectControls() {
             [this] { tonewick::forms::runCommand([this] { begin(poolReader_.result()); }, this); });
     auto* replay = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(replay, &QShortcut::activated, this, command(this, &SprintWindow::replayItem));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, command(this, &SprintWindow::endAttempt));
+    tonewick::forms::closeOnEscape(*this, [this] {
+        if (poolReader_.isRunning()) {
+            startCancelled_ = true; // the items being read are never sent
+            return true;
+        }
+        if (!running_) {
+            return false;
+        }
+        endAttempt();
+        return true;
+    });
+    tonewick::forms::keepMnemonicsOutOf(*ui.answerEdit);
     // Enter on Start starts, as a click does.
     ui.startButton->setAutoDefault(true);
 }
@@ -255,6 +271,11 @@ void SprintWindow::startAttempt() {
 }
 
 void SprintWindow::begin(const Pool& pool) {
+    if (std::exchange(startCancelled_, false)) {
+        stabilize();
+        ui.startButton->setFocus();
+        return;
+    }
     if (pool.items.empty()) {
         ui.messageLabel->setText(QString::fromStdString(pool.problem));
         stabilize();
@@ -321,6 +342,7 @@ void SprintWindow::endAttempt() {
         sources_.shiftPitch(0);
     }
     stabilize();
+    showStatus();
     showResult();
     if (!attempt_->answered().empty()) {
         emit attemptEnded(*attempt_, attemptKind_);
@@ -328,12 +350,15 @@ void SprintWindow::endAttempt() {
     ui.resultView->setFocus();
 }
 
+// Once every item is answered, the line stays on the last one, with its points counted.
 void SprintWindow::showStatus() {
-    ui.statusLabel->setText(tr("Item %1 of %2 \u00b7 %3 WPM \u00b7 %4 points")
-                                .arg(attempt_->itemNumber())
-                                .arg(attempt_->itemCount())
-                                .arg(attempt_->currentWpm())
-                                .arg(attempt_->totalPoints()));
+    const bool finished = attempt_->finished();
+    ui.statusLabel->setText(
+        tr("Item %1 of %2 \u00b7 %3 WPM \u00b7 %4 points")
+            .arg(finished ? attempt_->itemCount() : attempt_->itemNumber())
+            .arg(attempt_->itemCount())
+            .arg(finished ? attempt_->answered().back().wpm : attempt_->currentWpm())
+            .arg(attempt_->totalPoints()));
 }
 
 void SprintWindow::showBestAttempts(const QString& kind, const QStringList& lines) {

@@ -97,6 +97,7 @@ private:
     bool running_ = false;
     bool speedChosen_ = false; ///< the learner set the start speed, so it no longer follows
     bool followingSession_ = false;
+    bool startCancelled_ = false; ///< Escape while the items were being read
     QFutureWatcher<Pool> poolReader_;
     std::mt19937_64 pitchDraw_;
     int pitchShift_ = 0; ///< of the current item, kept for its replays

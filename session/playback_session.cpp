@@ -114,9 +114,12 @@ RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay, int ti
     return run;
 }
 
+// An end check overtaken by a new Play still comes back; it is no run.
 void PlaybackSession::reached(quint64 token) {
-    if (token == endCheck_) {
-        if (endCheckRun_ == current_ && currentRunning_) {
+    if (const auto check = std::ranges::find(endChecksSent_, token);
+        check != endChecksSent_.end()) {
+        endChecksSent_.erase(check);
+        if (token == endCheck_ && endCheckRun_ == current_ && currentRunning_) {
             endCurrentRun(finishedSeen_);
         }
         return;
@@ -151,6 +154,7 @@ void PlaybackSession::playerPlaying(bool playing) {
     }
     endCheck_ = nextToken_++;
     endCheckRun_ = current_;
+    endChecksSent_.push_back(endCheck_);
     engine_.markReached(endCheck_);
 }
 

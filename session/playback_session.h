@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tonewick::playback {
 class PlaybackEngine;
@@ -103,6 +104,7 @@ private:
     int interactiveWindows_ = 0; ///< shown windows that asked for a short queue
     quint64 endCheck_ = 0;       ///< the token that settles how the current run stopped
     RunId endCheckRun_ = 0;
+    std::vector<quint64> endChecksSent_; ///< end checks whose tokens have not come back yet
 };
 
 } // namespace tonewick::session

@@ -61,8 +61,13 @@ constexpr bool isReceiverFilter(int hz) {
 inline constexpr Limits<int> loadFileFilter{0, 1, 0};
 /// The Random window's class: Letters, Numbers, Simbols, All.
 inline constexpr Limits<int> randomClass{0, 3, 0};
+/// A group's length in characters: the Random window's box, the lessons' choices and the
+/// groups every drill draws.
+inline constexpr Limits<int> groupLength{1, 7, 5};
 /// The Random window's group length.
-inline constexpr Limits<int> randomLength{1, 7, 5};
+inline constexpr Limits<int> randomLength = groupLength;
+/// The lessons' run lengths in minutes; the first is chosen at first.
+inline constexpr int kLessonMinutes[] = {1, 2, 3, 5};
 
 /// The Recognition window's answer window in milliseconds, from the end of a character.
 inline constexpr Limits<int> answerWindowMs{500, 3000, 1000};

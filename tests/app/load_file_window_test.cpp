@@ -83,6 +83,8 @@ private slots:
     void choosingASubfolderListsItsFiles();
     void vanishedFoldersOpenTheNearestFolderLeft();
     void pickedFileLoadsAndPlays();
+    void enterLoadsTheFileChosenOrNamed_data();
+    void enterLoadsTheFileChosenOrNamed();
     void missingFileLosesNothing();
     void emptyNameKeepsTheWindowOpen();
     void cancelledLoadLosesNothing();
@@ -295,6 +297,42 @@ void LoadFileWindowTest::pickedFileLoadsAndPlays() {
     // S, O, S: nine elements, every one of them, the last S included.
     QTRY_COMPARE_WITH_TIMEOUT(fixture->notesOff(), 9u, 5000);
     QCOMPARE(fixture->notesOn(), 9u);
+    QVERIFY(boxes->seen().empty());
+}
+
+void LoadFileWindowTest::enterLoadsTheFileChosenOrNamed_data() {
+    QTest::addColumn<bool>("fromTheList");
+    QTest::newRow("Enter on a file of the list") << true;
+    QTest::newRow("Enter in the name box") << false;
+}
+
+// By keys alone: the arrows to a file, or its name typed, and Enter loads it.
+void LoadFileWindowTest::enterLoadsTheFileChosenOrNamed() {
+    QFETCH(bool, fromTheList);
+    openFolderByClicks(path({}));
+    auto* files = control<QListView>("FileListBox1");
+    QTRY_VERIFY(listedFiles(files).contains(QStringLiteral("sos.txt")));
+    QWidget* box = files;
+    if (fromTheList) {
+        files->setFocus();
+        QTest::keyClick(files, Qt::Key_Home);
+        for (int down = 0;
+             down < 2 && files->currentIndex().data().toString() != QStringLiteral("sos.txt");
+             ++down) {
+            QTest::keyClick(files, Qt::Key_Down);
+        }
+        QCOMPARE(files->currentIndex().data().toString(), QStringLiteral("sos.txt"));
+    } else {
+        box = control<QLineEdit>("Edit1");
+        box->setFocus();
+        QTest::keyClicks(box, path(QStringLiteral("sos.txt")));
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!fixture->form2->isVisible());
+    QCOMPARE(fixture->form1->Edit1()->text(),
+             QDir::toNativeSeparators(path(QStringLiteral("sos.txt"))));
+    waitForLoad();
+    QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript("SOS"));
     QVERIFY(boxes->seen().empty());
 }
 

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <optional>
 #include <utility>
@@ -181,18 +182,18 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Home);
         QCOMPARE(child<QComboBox>(dialog, "instrumentBox")->currentText(),
                  QStringLiteral("Sine, click-free"));
+        // The noise's check box: its mnemonic clicks it, a moment later; then its ratio.
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(child<QAbstractButton>(dialog, "noiseBox")->isChecked());
         const std::pair<Qt::Key, QString> typed[] = {{Qt::Key_T, QStringLiteral("700")},
                                                      {Qt::Key_M, QStringLiteral("3")},
-                                                     {Qt::Key_S, QStringLiteral("-5")}};
+                                                     {Qt::Key_G, QStringLiteral("-5")}};
         for (const auto& [key, text] : typed) {
             QTest::keyClick(&dialog, key, Qt::AltModifier);
             typeIntoFocused(text);
         }
-        // The noise's check box: its mnemonic clicks it, a moment later.
-        QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(child<QAbstractButton>(dialog, "noiseBox")->isChecked());
         const std::pair<Qt::Key, int> moved[] = {
-            {Qt::Key_F, 1}, {Qt::Key_A, 2}, {Qt::Key_C, 1}, {Qt::Key_O, 2}};
+            {Qt::Key_F, 1}, {Qt::Key_D, 2}, {Qt::Key_S, 1}, {Qt::Key_Q, 2}};
         for (const auto& [key, downs] : moved) {
             QTest::keyClick(&dialog, key, Qt::AltModifier);
             QVERIFY(qobject_cast<QComboBox*>(focused()) != nullptr);
@@ -215,6 +216,95 @@ private slots:
         QCOMPARE(sound.band.qsb, Fading::Fast);
         QCOMPARE(sound.band.qrn, Intensity::Light);
         QCOMPARE(sound.band.qrm, Intensity::Heavy);
+    }
+
+    // A control that does nothing with what is chosen is disabled, and a line says why.
+    void controlsThatDoNothingAreDisabled_data() {
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<bool>("clickFree");
+        QTest::addColumn<bool>("noise");
+        QTest::addColumn<bool>("pitch");
+        QTest::addColumn<bool>("tone");
+        QTest::addColumn<bool>("band");
+        QTest::addColumn<bool>("noiseShape");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("MIDI port") << false << false << true << true << false << false << false
+                                   << QStringLiteral("MIDI port");
+        QTest::newRow("built-in, a MIDI instrument")
+            << true << false << false << true << false << true << false
+            << QStringLiteral("click-free tone");
+        QTest::newRow("built-in, click-free") << true << true << false << false << true << true
+                                              << false << QStringLiteral("Tone pitch");
+        QTest::newRow("built-in, click-free, noise")
+            << true << true << true << false << true << true << true
+            << QStringLiteral("Tone pitch");
+    }
+    void controlsThatDoNothingAreDisabled() {
+        QFETCH(bool, builtIn);
+        QFETCH(bool, clickFree);
+        QFETCH(bool, noise);
+        UserSettings current;
+        current.sound.clickFreeTone = clickFree;
+        current.sound.band.noise = noise;
+        SettingsDialog dialog(current, 30, builtIn);
+        const auto enabled = [&dialog](const char* name) {
+            return child<QWidget>(dialog, name)->isEnabled();
+        };
+        QTEST(enabled("noteBox"), "pitch");
+        QTEST(enabled("toneHzBox"), "tone");
+        QTEST(enabled("riseBox"), "tone");
+        for (const char* name : {"noiseBox", "qsbBox", "qrnBox", "qrmBox"}) {
+            QTEST(enabled(name), "band");
+        }
+        QTEST(enabled("snrBox"), "noiseShape");
+        QTEST(enabled("filterBox"), "noiseShape");
+        QVERIFY(enabled("instrumentBox") && enabled("velocityBox") && enabled("levelBox"));
+        QFETCH(QString, why);
+        const QString hint = child<QLabel>(dialog, "soundHint")->text();
+        QVERIFY2(hint.contains(why), qPrintable(hint));
+        QCOMPARE(child<QLabel>(dialog, "noiseHint")->text().contains(QStringLiteral("need noise")),
+                 !noise);
+    }
+
+    // The reasons follow the choices as they are made, by keys.
+    void choicesEnableWhatTheyUse() {
+        SettingsDialog dialog(UserSettings{}, 30, true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.isAncestorOf(focused()));
+        QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_Home);
+        QVERIFY(!child<QWidget>(dialog, "noteBox")->isEnabled());
+        QVERIFY(child<QWidget>(dialog, "toneHzBox")->isEnabled());
+        QVERIFY(!child<QWidget>(dialog, "snrBox")->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(child<QWidget>(dialog, "snrBox")->isEnabled());
+        QVERIFY(child<QWidget>(dialog, "filterBox")->isEnabled());
+        QVERIFY(!child<QLabel>(dialog, "noiseHint")->text().contains(QStringLiteral("need")));
+        QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QVERIFY(child<QWidget>(dialog, "noteBox")->isEnabled());
+        QVERIFY(!child<QWidget>(dialog, "riseBox")->isEnabled());
+    }
+
+    // The band's box holds its rows and nothing more, right below the tone's and the line
+    // that says why; room the window has to spare goes below it, also when it is made taller.
+    void noRoomAboveOrInsideTheBand() {
+        SettingsDialog dialog(UserSettings{}, 30, true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* band = child<QWidget>(dialog, "bandGroup");
+        const int spacing = dialog.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+        for (const int taller : {0, 200}) {
+            dialog.resize(dialog.width(), dialog.height() + taller);
+            QCoreApplication::processEvents();
+            QVERIFY2(band->height() <= band->sizeHint().height(),
+                     qPrintable(QString::number(band->height())));
+            // Between the tone's rows and the band only the line that says why.
+            const int gap = band->y() - child<QWidget>(dialog, "riseBox")->geometry().bottom() -
+                            child<QWidget>(dialog, "soundHint")->height();
+            QVERIFY2(gap <= 2 * spacing + 2, qPrintable(QString::number(gap)));
+        }
     }
 
     // Through a MIDI port the click-free tone can't be chosen, and the list says why.

@@ -14,17 +14,19 @@ TEST(KochCourse, LessonsAddOneCharacterEach) {
         int lesson;
         std::string characters;
         std::string introduced;
+        std::string introduction;
     } lessons[] = {
-        {1, "KM", "KM"},
-        {2, "KMU", "U"},
-        {13, "KMURESNAPTLWI.", "."},
-        {16, "KMURESNAPTLWI.JZ=", "="},
-        {40, "KMURESNAPTLWI.JZ=FOY,VG5/Q92H38B?47C1D60X", "X"},
+        {1, "KM", "KM", "K K K M M M "},
+        {2, "KMU", "U", "U U U "},
+        {13, "KMURESNAPTLWI.", ".", ". . . "},
+        {16, "KMURESNAPTLWI.JZ=", "=", "= = = "},
+        {40, "KMURESNAPTLWI.JZ=FOY,VG5/Q92H38B?47C1D60X", "X", "X X X "},
     };
     for (const auto& expected : lessons) {
         SCOPED_TRACE(expected.lesson);
         EXPECT_EQ(lessonCharacters(expected.lesson), expected.characters);
         EXPECT_EQ(newCharacters(expected.lesson), expected.introduced);
+        EXPECT_EQ(introductionText(expected.lesson), expected.introduction);
         EXPECT_EQ(newCharacter(expected.lesson), expected.characters.back());
         EXPECT_EQ(lessonOf(expected.characters), expected.lesson);
     }
@@ -35,6 +37,7 @@ TEST(KochCourse, NoLessonOutsideTheCourse) {
         SCOPED_TRACE(lesson);
         EXPECT_THROW(lessonCharacters(lesson), std::out_of_range);
         EXPECT_THROW(newCharacter(lesson), std::out_of_range);
+        EXPECT_THROW(introductionText(lesson), std::out_of_range);
     }
     for (const char* characters :
          {"", "K", "MK", "KMX", "KMURESNAPTLWI.JZ=FOY,VG5/Q92H38B?47C1D60XK"}) {

@@ -55,13 +55,14 @@ struct Answer {
     double wpmAfter;
 };
 
-// An attempt of five items starting at 9 WPM: up after exact, down after anything else,
-// never below 5 WPM; the replayed item scores half and the speed still follows its answer.
+// An attempt of six items starting at 16 WPM: up after exact, down after anything else,
+// never below the 12 WPM of the longest tick; the replayed item scores half and the speed
+// still follows its answer.
 TEST(SprintAttempt, SpeedAndPointsFollowTheAnswers) {
-    SprintAttempt attempt({"K1A", "N2BC", "TEST", "CQ", "73", "DE"}, 9.0, false);
+    SprintAttempt attempt({"K1A", "N2BC", "TEST", "CQ", "73", "DE"}, 16.0, false);
     const Answer answers[] = {
-        {"K1A", false, 270, 11.0}, {"N2BX", false, 88, 9.0}, {"xxxx", false, 0, 7.0},
-        {"CX", false, 28, 5.0},    {"7", false, 20, 5.0},    {"de", true, 50, 7.0},
+        {"K1A", false, 480, 18.0}, {"N2BX", false, 144, 16.0}, {"xxxx", false, 0, 14.0},
+        {"CX", false, 56, 12.0},   {"7", false, 48, 12.0},     {"de", true, 120, 14.0},
     };
     for (const Answer& a : answers) {
         const double wpm = attempt.currentWpm();
@@ -74,10 +75,31 @@ TEST(SprintAttempt, SpeedAndPointsFollowTheAnswers) {
         EXPECT_EQ(attempt.currentWpm(), a.wpmAfter) << a.typed;
     }
     EXPECT_TRUE(attempt.finished());
-    EXPECT_EQ(attempt.totalPoints(), 456);
-    EXPECT_EQ(attempt.topWpm(), 11.0);
+    EXPECT_EQ(attempt.totalPoints(), 848);
+    EXPECT_EQ(attempt.topWpm(), 18.0);
     EXPECT_EQ(attempt.answered().back().replays, 1);
     EXPECT_TRUE(attempt.countsAsBest());
+}
+
+// Every speed a sprint sends at is one whose tick the player and the slider take: 12 to
+// 120 WPM, the start speed and the steps alike.
+TEST(SprintAttempt, SpeedsStayWithinTheTicksLimits) {
+    struct Case {
+        double startWpm;
+        bool exact;
+        double first;
+        double next;
+    };
+    const Case cases[] = {
+        {5.0, false, 12.0, 12.0},    {12.0, false, 12.0, 12.0},   {13.0, false, 13.0, 12.0},
+        {119.0, true, 119.0, 120.0}, {200.0, true, 120.0, 120.0},
+    };
+    for (const Case& c : cases) {
+        SprintAttempt attempt({"K1A", "K2B"}, c.startWpm, false);
+        EXPECT_EQ(attempt.currentWpm(), c.first) << c.startWpm;
+        attempt.answer(c.exact ? "K1A" : "X");
+        EXPECT_EQ(attempt.currentWpm(), c.next) << c.startWpm;
+    }
 }
 
 TEST(SprintAttempt, FixedSpeedAndRepeatedReplaysAreKeptApartFromTheBest) {

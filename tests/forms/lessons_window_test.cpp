@@ -38,6 +38,8 @@ using tonewick::playback::midi::kNoteOff;
 using tonewick::playback::midi::kNoteOn;
 
 constexpr int kTickMs = 10;
+// Lesson 1 opens with K and M alone, three times each: 3 x 3 + 3 x 2 notes.
+constexpr int kIntroductionNotes = 15;
 
 // The run's text with @p mistakes characters changed (K for M and M for K), from the start.
 QString copyWithMistakes(const std::string& sent, int mistakes) {
@@ -117,15 +119,16 @@ private slots:
         QCOMPARE(child<QLabel>("speedLabel")->text(), mainWindowSpeed());
     }
 
-    // Enter starts a run of lesson 1: groups of five of K and M, sent through the main
-    // window's player; what reaches the output decodes to the groups drawn.
+    // Enter starts a run of lesson 1: first what the lesson opens, K and M alone, then
+    // groups of five of K and M, sent through the main window's player; what reaches the
+    // output decodes to the characters introduced and the groups drawn.
     void runSoundsTheGroupsDrawn() {
         showWindow();
         QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(window->run().has_value());
         const std::string sent = window->run()->text();
-        QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript(sent));
+        QCOMPARE(fixture->session->encoder().toneScript(), encodeTextToScript("K K K M M M "));
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("copyEdit"));
         QVERIFY(!child<QPushButton>("checkButton")->isEnabled());
         QVERIFY(child<QPushButton>("stopButton")->isEnabled());
@@ -137,11 +140,69 @@ private slots:
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QTRY_COMPARE(fixture->session->encoder().toneScript(), encodeTextToScript(sent));
+        QVERIFY(!child<QPushButton>("checkButton")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
         QCOMPARE(
             NoteDecoder(kTickMs, tonewick::course::kKochOrder).decode(fixture->log->messages()),
-            sent);
+            "K K K M M M " + sent);
         QTRY_VERIFY(child<QPushButton>("checkButton")->isEnabled());
         QVERIFY(window->run()->isComplete());
+    }
+
+    // The characters a lesson opens are shown as they sound, to the eye and to a screen
+    // reader; the learner's own set opens none.
+    void showsWhatTheLessonOpens() {
+        window->setProgressStore(std::make_shared<tonewick::course::MemoryProgressStore>(
+            tonewick::course::LessonProgress{40, {}}));
+        auto* shown = child<QLabel>("newCharacterLabel");
+        const struct {
+            int lesson;
+            QString text;
+            QString spoken;
+        } cases[] = {
+            {1, QStringLiteral("K  \u2014 \u2022 \u2014   M  \u2014 \u2014"),
+             QStringLiteral("K: dah dit dah; M: dah dah")},
+            {2, QStringLiteral("U  \u2022 \u2022 \u2014"), QStringLiteral("U: dit dit dah")},
+            {24, QStringLiteral("/  \u2014 \u2022 \u2022 \u2014 \u2022"),
+             QStringLiteral("/: dah dit dit dah dit")},
+        };
+        for (const auto& c : cases) {
+            child<QListWidget>("lessonList")->setCurrentRow(c.lesson - 1);
+            QVERIFY(shown->isVisibleTo(window));
+            QCOMPARE(shown->text(), QStringLiteral("New in lesson %1: ").arg(c.lesson) + c.text);
+            QCOMPARE(shown->accessibleName(),
+                     QStringLiteral("New in lesson %1: ").arg(c.lesson) + c.spoken);
+        }
+        child<QListWidget>("lessonList")->setCurrentRow(40);
+        QVERIFY(!shown->isVisibleTo(window));
+    }
+
+    // Every lesson's entry names the character it opens where the list shows it, up to the
+    // last lesson with the best score the longest.
+    void theListNamesEachLessonsNewCharacter() {
+        std::map<int, double> best;
+        for (int lesson = 1; lesson < 40; ++lesson) {
+            best[lesson] = 100.0;
+        }
+        window->setProgressStore(std::make_shared<tonewick::course::MemoryProgressStore>(
+            tonewick::course::LessonProgress{40, best}));
+        showWindow();
+        auto* lessons = child<QListWidget>("lessonList");
+        const int room = lessons->viewport()->width();
+        for (int lesson = 1; lesson <= 40; ++lesson) {
+            const QString text = lessons->item(lesson - 1)->text();
+            const QString opened = QStringLiteral("new ") +
+                                   QString::fromStdString(tonewick::course::newCharacters(lesson))
+                                       .split(QString())
+                                       .join(' ')
+                                       .trimmed();
+            const qsizetype end = text.indexOf(opened);
+            QVERIFY2(end > 0, qPrintable(text));
+            const int needed =
+                lessons->fontMetrics().horizontalAdvance(text.left(end + opened.size()));
+            QVERIFY2(needed < room, qPrintable(text));
+        }
     }
 
     void checkScoresAndUnlocks_data() {
@@ -203,7 +264,7 @@ private slots:
 
         delete window;
         window = makeWindow(new LessonsWindow(*fixture->session, lessonStore(), fixture->form1));
-        fixture->form1->setLessonsWindow(window);
+        fixture->form1->setMenuWindow(QStringLiteral("Lessons1"), window);
         showWindow();
         QCOMPARE(window->chosenLesson(), 2);
         QVERIFY(child<QListWidget>("lessonList")
@@ -228,7 +289,7 @@ private slots:
         window->setMinuteLength(60s);
         showWindow();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 12, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= kIntroductionNotes + 12, 10000);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(child<QPushButton>("checkButton")->isEnabled());
         QVERIFY(!child<QPushButton>("stopButton")->isEnabled());
@@ -239,17 +300,33 @@ private slots:
         QTest::qWait(200);
         const std::string heard =
             NoteDecoder(kTickMs, tonewick::course::kKochOrder).decode(fixture->log->messages());
-        const std::string sent = run.heardText();
+        const std::string sent = "K K K M M M " + run.heardText();
         // The last character may have been cut short by the stop.
         QVERIFY(!heard.empty());
         QVERIFY2(sent.rfind(heard.substr(0, heard.size() - 1), 0) == 0, heard.c_str());
 
-        typeCopyAndCheck(QString::fromStdString(sent));
+        typeCopyAndCheck(QString::fromStdString(run.heardText()));
         QVERIFY2(resultLabel()->text().contains(QStringLiteral("100 %")),
                  qPrintable(resultLabel()->text()));
         QVERIFY(resultLabel()->text().contains(QStringLiteral("stopped")));
         QCOMPARE(window->progressStore().highestUnlockedLesson(), 1);
         QCOMPARE(window->progressStore().bestScore(1), std::nullopt);
+    }
+
+    // Stopped while the new characters sound alone, the run sent no group: there is nothing
+    // to check, and Start starts afresh.
+    void stoppedBeforeTheGroupsLeavesNothingToCheck() {
+        window->setMinuteLength(60s);
+        showWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 2, 10000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->run().has_value());
+        QVERIFY(!child<QPushButton>("checkButton")->isEnabled());
+        QVERIFY(child<QPushButton>("startButton")->isEnabled());
+        QVERIFY(window->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     // Another window that plays while a run sounds ends the run where it was.
@@ -258,10 +335,10 @@ private slots:
         showWindow();
         QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
         child<QPushButton>("startButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= kIntroductionNotes + 3, 10000);
         fixture->setScript("E");
         fixture->form1->Button4Click();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
         QVERIFY(child<QPushButton>("checkButton")->isEnabled());
         QVERIFY(!window->run()->isComplete());
     }
@@ -331,9 +408,10 @@ private slots:
         window->setMinuteLength(60s);
         showWindow();
         child<QPushButton>("startButton")->click();
+        const std::string drawn = window->run()->text();
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(askedFor, std::string("KM"));
-        QVERIFY(window->run()->text().find('K') == std::string::npos);
+        QVERIFY(drawn.find('K') == std::string::npos);
     }
 
 private:
@@ -362,12 +440,11 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
+    // A lesson's run ends after its new characters and its groups have sounded.
     std::string playWholeRun() {
         showWindow();
-        QSignalSpy finished(fixture->engine.get(), &PlaybackEngine::finished);
         child<QPushButton>("startButton")->click();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000); }();
-        [&] { QTRY_VERIFY(child<QPushButton>("checkButton")->isEnabled()); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("checkButton")->isEnabled(), 20000); }();
         return window->run()->text();
     }
 

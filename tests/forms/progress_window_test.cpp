@@ -179,7 +179,7 @@ private slots:
     void reachedFromTheTrainningMenu() {
         MainWindowFixture main;
         window->hide();
-        main.form1->setProgressWindow(window.get());
+        main.form1->setMenuWindow(QStringLiteral("Progress1"), window.get());
         auto* trainning = main.form1->findChild<QMenu*>(QStringLiteral("Trainning1"));
         const auto actions = trainning->actions();
         QVERIFY(actions.size() >= 3);

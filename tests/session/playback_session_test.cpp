@@ -83,6 +83,22 @@ TEST_F(PlaybackSessionTest, StopEndsTheRunUnfinished) {
     EXPECT_EQ(ended, (std::vector<RunEnd>{{run, false}}));
 }
 
+// A drill stopped and started again at once (Escape, then Start): the stop's report comes
+// back after the new run has begun, and the new run still plays to its end.
+TEST_F(PlaybackSessionTest, ARunStartedRightAfterAStopPlaysToItsEnd) {
+    session.setTickMs(20);
+    const RunId first = session.playText("paris paris");
+    ASSERT_TRUE(waitForNotes(1));
+    session.stop();
+    session.setTickMs(kFastTickMs);
+    const RunId second = session.playText("ee");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !ended.empty() && ended.back().run == second; }, kWaitMs));
+    QTest::qWait(50);
+    EXPECT_EQ(ended, (std::vector<RunEnd>{{first, false}, {second, true}}));
+    EXPECT_EQ(started, (std::vector<RunId>{first, second}));
+}
+
 // Each window that sounds something replaces what plays: the run it replaced ends unfinished,
 // and only the new one is reported finished.
 TEST_F(PlaybackSessionTest, AReplacedRunEndsUnfinishedUnderItsOwnId) {
