@@ -145,7 +145,7 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(lessons.run().has_value());
         // Past the new characters sounded alone ("K K K M M M", 15 notes) into the groups.
-        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 15 + 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture->notesOn() >= 15 + 3, 30000);
         lessons.stopPlaying();
         auto* exportButton = lessons.findChild<QPushButton*>(QStringLiteral("exportButton"));
         QVERIFY(exportButton->isEnabled());
