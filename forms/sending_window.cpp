@@ -120,7 +120,7 @@ void SendingWindow::checkTry() {
     const std::string read = decoder_->text();
     const tonewick::sending::FistReport report = tonewick::sending::measureFist(*decoder_);
     tonewick::progress::CheckRecord record;
-    record.time = QDateTime::currentDateTimeUtc();
+    record.time = tonewick::progress::recordTime();
     record.drill = tonewick::progress::kSendingDrill;
     record.characterWpm = report.wpm;
     record.effectiveWpm = report.wpm;
