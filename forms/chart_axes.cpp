@@ -15,7 +15,7 @@ namespace {
 // At most this many day labels, so that even labels with their year fit side by side on a
 // chart of the window's first width, and on one some two thirds as wide.
 constexpr int kMostDayLabels = 8;
-constexpr qreal kMarkerSize = 8.0;
+constexpr qreal kMarkerSize = 5.0;
 // A point's marker reaches this share of an axis above its value on a chart some 250 pixels
 // high: the axis ends that much above its highest tick.
 constexpr double kRoomAbove = 0.06;

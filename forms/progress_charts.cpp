@@ -111,7 +111,7 @@ QChart* makeFistChart(const ProgressFigures& figures) {
     return twoLineChart<Day>(
         QObject::tr("Fist score and speed per day"), figures, figures.fistDays,
         dayLine(QObject::tr("Fist score")),
-        valueAxis(QObject::tr("Fist score (of 100)"), 100.0, QStringLiteral("%d")),
+        valueAxis(QObject::tr("Fist score"), 100.0, QStringLiteral("%d")),
         [](const Day& day) { return day.score; }, dayLine(QObject::tr("Speed (WPM)")),
         [](double fastest) {
             return valueAxis(QObject::tr("Speed (WPM)"), fastest, QStringLiteral("%d"));
@@ -158,7 +158,7 @@ QChart* makeSprintChart(const ProgressFigures& figures) {
         [](const Day& day) { return static_cast<double>(day.bestPoints); },
         dayLine(QObject::tr("Highest speed (WPM)")),
         [](double fastest) {
-            return valueAxis(QObject::tr("Highest speed (WPM)"), fastest, QStringLiteral("%d"));
+            return valueAxis(QObject::tr("Top speed (WPM)"), fastest, QStringLiteral("%d"));
         },
         [](const Day& day) { return day.topWpm; });
 }
@@ -167,13 +167,11 @@ QChart* makeRecognitionChart(const ProgressFigures& figures) {
     using Day = progress::RecognitionDay;
     QChart* chart = twoLineChart<Day>(
         QObject::tr("Recognition per day"), figures, figures.recognitionDays,
-        dayLine(QObject::tr("Answered in time (%)")),
-        percentAxis(QObject::tr("Answered in time (%)")),
+        dayLine(QObject::tr("Answered in time (%)")), percentAxis(QObject::tr("In time (%)")),
         [](const Day& day) { return day.inTimePercent(); },
         dayLine(QObject::tr("Median reaction time (ms)")),
         [](double slowest) {
-            return valueAxis(QObject::tr("Median reaction time (ms)"), slowest,
-                             QStringLiteral("%d"));
+            return valueAxis(QObject::tr("Reaction (ms)"), slowest, QStringLiteral("%d"));
         },
         [](const Day& day) -> std::optional<double> {
             // A day without a key in time has no reaction time to draw.

@@ -138,7 +138,9 @@ private slots:
                 auto* line = qobject_cast<QLineSeries*>(series);
                 for (const QPointF& point : line->points()) {
                     const QPointF at = shown.chart().mapToPosition(point, line);
-                    QVERIFY2(at.y() - line->markerSize() / 2 >= plot.top(),
+                    // The marker's size is its radius as Qt 6.4 draws it; taken as the
+                    // radius it is whole under either reading.
+                    QVERIFY2(at.y() - line->markerSize() >= plot.top(),
                              qPrintable(
                                  QStringLiteral("%1: %2").arg(QLatin1String(name), line->name())));
                 }

@@ -215,6 +215,48 @@ private slots:
         QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, width < 1200);
     }
 
+    // With a month of every drill in the record, every chart at the window's first size
+    // shows each of its texts whole: titles, labels, the legend.
+    void noChartCutsAText() {
+        QSignalSpy stored(service.get(), &ProgressService::checkStored);
+        for (int day = 1; day <= 28; ++day) {
+            tonewick::progress::CheckRecord sending =
+                check(day, tonewick::progress::kSendingDrill, "cq de k", "cq de k");
+            sending.fist = tonewick::progress::FistMeasures{
+                15.0 + day / 7.0, 2.8, 0.5, 1.2, 3.1, 6.4, 0.2, 0.2, 0.3, 0.3, 0.3, 60 + day};
+            service->storeCheck(sending);
+            service->storeRecognitionAnswer(
+                {juneNoon(day), 'K', 'K', 900 - 10 * day, true},
+                check(day, tonewick::progress::kRecognitionDrill, "K", "K"));
+            tonewick::progress::SprintAttemptRecord sprint;
+            sprint.time = juneNoon(day);
+            sprint.kind = QStringLiteral("calls");
+            sprint.topWpm = 20 + day;
+            sprint.points = 20'000 + 1'000 * day;
+            service->storeSprintAttempt(sprint);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 56, kWaitMs);
+        QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
+        window->refresh();
+        waitForFigures(shown);
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            for (QChartView* view : tabs->currentWidget()->findChildren<QChartView*>()) {
+                (void)view->grab();
+                for (QGraphicsItem* item : view->scene()->items()) {
+                    const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    if (text != nullptr && text->isVisible()) {
+                        QVERIFY2(!text->toPlainText().contains(QChar(0x2026)) &&
+                                     !text->toPlainText().contains(QStringLiteral("...")),
+                                 qPrintable(view->objectName() + QStringLiteral(": ") +
+                                            text->toPlainText()));
+                    }
+                }
+            }
+        }
+    }
+
     // Each chart's tab is reached by its mnemonic, and from the tab bar by the arrow keys.
     void chartsByKeyboard() {
         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
