@@ -105,18 +105,25 @@ std::vector<QChartView*> ProgressWindow::chartViews() const {
 void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figures) {
     using namespace tonewick::forms;
     using namespace tonewick::progress;
-    const std::pair<QChartView*, QChart*> charts[] = {
-        {ui.characterChart, makeCharacterChart(figures)},
-        {ui.dayChart, makeDayChart(figures)},
-        {ui.fistChart, makeFistChart(figures)},
-        {ui.spacingChart, makeSpacingChart(figures)},
-        {ui.sprintChart, makeSprintChart(figures)},
-        {ui.recognitionChart, makeRecognitionChart(figures)}};
-    for (const auto& [view, chart] : charts) {
+    // Each chart with its figures in words, which a screen reader reads as its description.
+    const struct {
+        QChartView* view;
+        QChart* chart;
+        QStringList lines;
+    } charts[] = {
+        {ui.characterChart, makeCharacterChart(figures), characterLines(figures)},
+        {ui.dayChart, makeDayChart(figures), dayLines(figures)},
+        {ui.fistChart, makeFistChart(figures), fistDayLines(figures)},
+        {ui.spacingChart, makeSpacingChart(figures), fistDayLines(figures)},
+        {ui.sprintChart, makeSprintChart(figures), sprintDayLines(figures)},
+        {ui.recognitionChart, makeRecognitionChart(figures), recognitionDayLines(figures)}};
+    for (const auto& [view, chart, lines] : charts) {
         // setChart hands the new chart to the view; the old one is deleted here.
         QChart* old = view->chart();
         view->setChart(chart);
         delete old;
+        view->setAccessibleDescription(lines.isEmpty() ? QStringLiteral("none")
+                                                       : lines.join(QStringLiteral("; ")));
     }
     // Wide enough for every character's label; the page scrolls sideways when the window
     // is narrower.
@@ -127,17 +134,6 @@ void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figu
         ui.confusionList->addItem(describeConfusion(confusion));
     }
     ui.figuresText->setPlainText(figuresAsText(figures));
-    const std::pair<QChartView*, QStringList> descriptions[] = {
-        {ui.characterChart, characterLines(figures)},
-        {ui.dayChart, dayLines(figures)},
-        {ui.fistChart, fistDayLines(figures)},
-        {ui.spacingChart, fistDayLines(figures)},
-        {ui.sprintChart, sprintDayLines(figures)},
-        {ui.recognitionChart, recognitionDayLines(figures)}};
-    for (const auto& [view, lines] : descriptions) {
-        view->setAccessibleDescription(lines.isEmpty() ? QStringLiteral("none")
-                                                       : lines.join(QStringLiteral("; ")));
-    }
     emit figuresShown();
 }
 
