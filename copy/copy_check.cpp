@@ -49,10 +49,10 @@ GroupedText head(const GroupedText& text, std::size_t length) {
 
 // The alignment's cost, packed into one number so that comparing two is comparing the parts
 // in this order:
-// - jumps: groups of the copy that pair a character with one group sent and the next with a
-//   later one, leaving sent characters out between them. Where the learner typed blanks, they
-//   say where each copied group ends, so a group copied whole is never spread over the groups
-//   after it;
+// - jumps: groups of the copy whose pairs reach from one group sent into a later one and
+//   leave a sent character out anywhere after their first pair. Where the learner typed
+//   blanks, they say where each copied group ends, so a group copied whole is never spread
+//   over the groups after it;
 // - edits (characters copied as another, missed or extra) and seams: a copied group that runs
 //   straight on from the end of one group sent into the start of the next (a blank forgotten)
 //   weighs as much as a character moved, a miss and an extra. That is less than the group of
@@ -63,7 +63,7 @@ GroupedText head(const GroupedText& text, std::size_t length) {
 //   group shows as one run of missed characters rather than as missed characters around a
 //   stray pairing.
 // Each part has 21 bits: a copy is aligned over at most 2 n + 64 characters of the n sent, so
-// parts stay below 3 n + 64 per column and a sent text of 500,000 characters fits.
+// no part passes 7 n + 192 and a sent text of 200,000 characters fits (its table would not).
 using Cost = std::uint64_t;
 constexpr int kPartBits = 21;
 constexpr Cost kDetail = 1;
