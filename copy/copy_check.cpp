@@ -204,9 +204,7 @@ public:
     }
 
     int next(std::size_t i, std::size_t j, int walk, Step step) const {
-        return transitions_
-            .at(walk, step, sent_.opensGroup[i + 1] != 0, copied_.opensGroup[j + 1] != 0)
-            .next;
+        return transitions_.at(walk, step, sentOpens(i), copyOpens(j)).next;
     }
 
 private:
@@ -219,8 +217,8 @@ private:
             return;
         }
         const bool canPair = i < sentSize && j < copySize;
-        const bool sentOpens = i < sentSize && sent_.opensGroup[i + 1] != 0;
-        const bool copyOpens = j < copySize && copied_.opensGroup[j + 1] != 0;
+        const bool sentGroupEnds = sentOpens(i);
+        const bool copyGroupEnds = copyOpens(j);
         const Cost wrongPair =
             canPair && sent_.characters[i] != copied_.characters[j] ? kEdit + kDetail : 0;
         std::uint32_t steps = 0;
@@ -228,7 +226,7 @@ private:
             Cost best = kNoPath;
             Step bestStep = Pair;
             const auto consider = [&](Step step, const WalkCosts& after, Cost own) {
-                const Transition& t = transitions_.at(walk, step, sentOpens, copyOpens);
+                const Transition& t = transitions_.at(walk, step, sentGroupEnds, copyGroupEnds);
                 const Cost cost = own + t.cost + after[t.next];
                 if (cost < best) {
                     best = cost;
@@ -248,6 +246,15 @@ private:
             steps |= static_cast<std::uint32_t>(bestStep) << (2 * walk);
         }
         steps_[i * columns_ + j] = steps;
+    }
+
+    // Whether a group begins after the sent (copied) character a step takes; past the end of
+    // the text nothing begins, and no step takes a character there.
+    bool sentOpens(std::size_t i) const {
+        return i < sent_.characters.size() && sent_.opensGroup[i + 1] != 0;
+    }
+    bool copyOpens(std::size_t j) const {
+        return j < copied_.characters.size() && copied_.opensGroup[j + 1] != 0;
     }
 
     const GroupedText& sent_;
