@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "course/group_generator.h"
 #include "course/koch_course.h"
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 #include "course/seeded_draw.h"
 #include "course/word_list.h"
 #include "forms/Unit2.h"
@@ -91,7 +91,7 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     listWindows();
     connectWindows();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
-    forms::connectDrillRecord(*sprint_, *recognition_, progress);
+    forms::connectDrillRecord(*sprint_, *recognition_, progress, session);
 }
 
 ProgramWindows::~ProgramWindows() = default;

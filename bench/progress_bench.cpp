@@ -4,6 +4,7 @@
 // check, the error rates), the check of the whole file for damage, and the file's size.
 //
 // progress_bench [checks, default 1000000] [folder, default a fresh temporary one]
+#include "bench/percentile.h"
 #include "progress/progress_record.h"
 
 #include <QCoreApplication>
@@ -84,8 +85,7 @@ Spread timeRuns(int runs, const std::function<void()>& work) {
         work();
         times.push_back(msSince(start));
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
+    return {tonewick::bench::percentile(times, 0.5), tonewick::bench::percentile(times, 1.0)};
 }
 
 void report(const char* what, Spread spread) {
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(7);
     report("store one check (5 characters, synced commit)",
-           timeRuns(200, [&] { record.store(drawCheck(random, QDateTime::currentDateTime())); }));
+           timeRuns(200, [&] { record.store(drawCheck(random, recordTime())); }));
     record.close(); // checkpoints the write-ahead log into the file
     std::printf("%-52s %9.1f MiB (%.0f bytes per check)\n", "file size", megabytes(path),
                 megabytes(path) * 1024 * 1024 / checks);

@@ -4,6 +4,7 @@
 // running JACK server (bench/sending_bench.sh starts a private one), from a key adapter's
 // Note On at Tonewick:midi_in to the Note On on the output port, in the server's frames.
 #include "bench/jack_key_loop.h"
+#include "bench/percentile.h"
 #include "copy/copy_check.h"
 #include "keying/key_adapters.h"
 #include "playback/output_catalog.h"
@@ -96,16 +97,16 @@ void keyToNoteOn() {
         engine.keyInput(sending::KeyInput::StraightKey, false, sending::steadyNow().count());
         QTest::qWait(5);
     }
-    std::sort(micros.begin(), micros.end());
     std::printf("key event to Note On sent (recording output, 300 keys): median %.0f us, "
                 "99th percentile %.0f us, worst %.0f us\n",
-                micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
+                bench::percentile(micros, 0.5), bench::percentile(micros, 0.99),
+                bench::percentile(micros, 1.0));
 }
 
-void printSpread(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
+void printSpread(const char* what, const std::vector<double>& ms) {
     std::printf("%s (%zu keys): median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", what,
-                ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+                ms.size(), bench::percentile(ms, 0.5), bench::percentile(ms, 0.99),
+                bench::percentile(ms, 1.0));
 }
 
 int keyToNoteOnThroughJack() {

@@ -26,17 +26,27 @@ struct CopyCheck {
     int right = 0;                 ///< columns copied right
     int sentCount = 0;             ///< characters sent (blanks left out)
 
-    /// @brief Right columns in percent of all columns (sent characters and extra ones), so
-    /// that every wrong, missed or extra character costs the same; 0 when nothing was sent.
+    /// @brief accuracyPercent(right, sentCount, extra characters).
     double accuracyPercent() const;
     int count(Mark mark) const;
 };
 
+/// @brief The one score of a copy, in every drill and in the record's figures: right columns
+/// in percent of all columns (@p sent characters and @p extra ones), so that every wrong,
+/// missed or extra character costs the same; 0 when nothing was sent.
+double accuracyPercent(int right, int sent, int extra);
+
 /// @brief The one copy check of every drill and of the progress record: aligns @p copied
-/// with @p sent and marks every column. Letter case and blanks never count: both texts are
-/// compared in capitals with their blanks (any whitespace) left out. Of all alignments it
-/// takes:
-/// 1. those with the fewest edits (a character copied as another, missed or extra), so one
+/// with @p sent and marks every column. Letter case and blanks never count as characters:
+/// both texts are compared in capitals with their blanks (any whitespace) left out. Of all
+/// alignments it takes:
+/// 0. where the copy has blanks between groups, those in which no group of the copy jumps:
+///    pairs a character with one group sent and a later one with another group, leaving sent
+///    characters out between them. The learner's blanks say where a copied group ends, so a
+///    group copied right stays right wherever the copy before it went wrong. A copied group
+///    that runs straight on into the next group sent (a blank forgotten) does not jump;
+/// 1. of those, the ones with the fewest edits (a character copied as another, missed or extra), so
+/// one
 ///    missed or extra character does not shift what follows it, and a character copied as
 ///    another is one wrong column rather than a miss and an extra;
 /// 2. of those, the ones with the fewest wrong columns plus runs of missed or of extra

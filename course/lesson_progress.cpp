@@ -36,4 +36,15 @@ std::optional<double> LessonProgress::bestScore(int lesson) const {
     return found->second;
 }
 
+LessonProgress merged(LessonProgress progress, const LessonProgress& other) {
+    for (const auto& [lesson, percent] : other.best) {
+        const auto [entry, isNew] = progress.best.try_emplace(lesson, percent);
+        if (!isNew) {
+            entry->second = std::max(entry->second, percent);
+        }
+    }
+    progress.highestUnlocked = std::max(progress.highestUnlocked, other.highestUnlocked);
+    return progress;
+}
+
 } // namespace tonewick::course

@@ -1,5 +1,6 @@
 #include "course/list_file.h"
 
+#include "copy/blank.h"
 #include "copy/capital.h"
 
 #include <filesystem>
@@ -11,17 +12,7 @@ namespace tonewick::course {
 namespace {
 
 std::string entryOf(std::string_view line) {
-    line = line.substr(0, line.find('#'));
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    line = line.substr(first, line.find_last_not_of(" \t") - first + 1);
-    std::string entry;
-    for (const char character : line) {
-        entry.push_back(copy::toCapital(character));
-    }
-    return entry;
+    return copy::capitals(copy::trimmed(line.substr(0, line.find('#'))));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "course/koch_course.h"
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 
 #include <QSettings>
 

@@ -1,6 +1,8 @@
 #include "course/sprint_scoring.h"
 
+#include "copy/blank.h"
 #include "copy/capital.h"
+#include "copy/exact_copy.h"
 #include "settings/speed_limits.h"
 
 #include <algorithm>
@@ -9,39 +11,21 @@
 namespace tonewick::course {
 
 std::string sprintText(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    std::string capitals;
-    for (const char character : text.substr(first, last - first + 1)) {
-        capitals.push_back(copy::toCapital(character));
-    }
-    return capitals;
+    return copy::capitals(copy::trimmed(text));
 }
 
 bool isExactAnswer(std::string_view sent, std::string_view typed) {
-    return sprintText(sent) == sprintText(typed);
+    return copy::isExactCopy(copy::trimmed(sent), copy::trimmed(typed));
 }
 
 int differingPositions(std::string_view sent, std::string_view typed) {
-    const std::string a = sprintText(sent);
-    const std::string b = sprintText(typed);
-    const std::size_t longer = std::max(a.size(), b.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < longer; ++i) {
-        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
-            ++differing;
-        }
-    }
-    return differing;
+    return copy::differingPositions(copy::trimmed(sent), copy::trimmed(typed));
 }
 
 int itemPoints(std::string_view sent, std::string_view typed, double wpm, bool replayed) {
     const double cpm = charactersPerMinute(wpm);
     const double longer =
-        static_cast<double>(std::max(sprintText(sent).size(), sprintText(typed).size()));
+        static_cast<double>(std::max(copy::trimmed(sent).size(), copy::trimmed(typed).size()));
     const int differing = differingPositions(sent, typed);
     double points = 0.0;
     if (differing == 0) {

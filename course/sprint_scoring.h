@@ -19,10 +19,12 @@ constexpr double charactersPerMinute(double wpm) {
 /// @brief An item and its answer in capitals, blanks around them dropped.
 std::string sprintText(std::string_view text);
 
-/// @brief Whether @p typed is exactly @p sent (letter case and outer blanks aside).
+/// @brief Whether @p typed is exactly @p sent (letter case and outer blanks aside:
+/// copy::isExactCopy of both trimmed).
 bool isExactAnswer(std::string_view sent, std::string_view typed);
 
-/// @brief Positions where the two differ, compared one by one over the longer text.
+/// @brief Positions where the two differ, compared one by one over the longer text, outer
+/// blanks aside (copy::differingPositions).
 int differingPositions(std::string_view sent, std::string_view typed);
 
 /// @brief The points of one item sent at @p wpm: an exact answer 2 × length × CpM; with m of

@@ -1,8 +1,10 @@
 #include "forms/Unit4.h"
 
 #include "copy/copy_check.h"
+#include "copy/exact_copy.h"
 #include "forms/caption_fit.h"
 #include "forms/command.h"
+#include "forms/copy_check_view.h"
 #include "forms/design_fonts.h"
 #include "loading/encoder_text.h"
 #include "forms/window_keys.h"
@@ -15,16 +17,14 @@
 
 namespace {
 
-char16_t asciiLower(QChar character) {
-    const char16_t unit = character.unicode();
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+std::string encoderText(const QString& text) {
+    return tonewick::loading::toEncoderText(text);
 }
 
 // Morse has no letter case: a group drawn in small letters and copied in capitals is right.
-// Only ASCII letters fold; any other character must be the one drawn.
+// Anything else must be the character drawn; one the encoder has no byte for is none.
 bool sameCopy(const QString& drawn, const QString& copied) {
-    return std::equal(drawn.begin(), drawn.end(), copied.begin(), copied.end(),
-                      [](QChar a, QChar b) { return asciiLower(a) == asciiLower(b); });
+    return tonewick::copy::isExactCopy(encoderText(drawn), encoderText(copied));
 }
 
 bool isMouseDown(const QEvent* event) {
@@ -72,6 +72,8 @@ void TForm4::connectControls() {
     connect(ui.Button1, &QPushButton::clicked, this, command(this, &TForm4::Button1Click));
     connect(ui.Button2, &QPushButton::clicked, this, command(this, &TForm4::Button2Click));
     connect(ui.Button3, &QPushButton::clicked, this, command(this, &TForm4::Button3Click));
+    // Enter in the answer box verifies, as the Verify button beside it does.
+    connect(ui.Edit1, &QLineEdit::returnPressed, this, command(this, &TForm4::Button2Click));
 }
 
 void TForm4::FormCreate() {
@@ -118,6 +120,7 @@ void TForm4::restoreChoices(int classIndex, int length) {
 
 void TForm4::Button1Click() {
     ui.Label6->clear();
+    showMarkedCopy({});
     ui.Edit2->clear();
     ui.Edit1->clear();
     randomSequence_.reseedFromClock();
@@ -150,26 +153,36 @@ void TForm4::Button2Click() {
     } else {
         showVerdict(QStringLiteral("Wrong"), Qt::red);
     }
-    recordCheck();
+    const tonewick::copy::CopyCheck check =
+        tonewick::copy::checkCopy(encoderText(ui.Edit2->text()), encoderText(ui.Edit1->text()));
+    showMarkedCopy(check);
+    recordCheck(check);
 }
 
 // Only the first Verify of a group counts: answers mended after the verdict would hide what
 // was missed.
-void TForm4::recordCheck() {
+void TForm4::recordCheck(const tonewick::copy::CopyCheck& check) {
     if (!checkPending_) {
         return;
     }
     checkPending_ = false;
     // The speeds as the read-out shows them: the group was spaced as the next script is.
-    emit copyChecked({QDateTime::currentDateTime(),
+    emit copyChecked({tonewick::progress::recordTime(),
                       tonewick::progress::kRandomDrill,
                       0,
                       session_.characterWpm(),
                       session_.effectiveWpm(),
-                      tonewick::copy::checkCopy(tonewick::loading::toEncoderText(ui.Edit2->text()),
-                                                tonewick::loading::toEncoderText(ui.Edit1->text()))
-                          .marks,
+                      check.marks,
                       {}});
+}
+
+// Beside the verdict, which compares exactly, the one copy check shows which characters
+// were wrong; in words for a screen reader.
+void TForm4::showMarkedCopy(const tonewick::copy::CopyCheck& check) {
+    ui.markedCopyLabel->setText(tonewick::forms::markedCopyHtml(check));
+    ui.markedCopyLabel->setAccessibleDescription(
+        check.marks.empty() ? QString()
+                            : tonewick::forms::mistakesText(check, encoderText(ui.Edit2->text())));
 }
 
 void TForm4::showVerdict(const QString& verdict, const QColor& colour) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy/copy_check.h"
 #include "course/random_sequence.h"
 #include "progress/check_record.h"
 
@@ -33,7 +34,8 @@ public:
 
     /// @brief Generate: a new group from the clock's seed; nothing sounds.
     void Button1Click();
-    /// @brief Verify: "OK" when the answer equals the group exactly, else "Wrong".
+    /// @brief Verify: "OK" when the answer equals the group exactly (letter case aside), else
+    /// "Wrong"; beside it the copy checked, each wrong, missed or extra character marked.
     void Button2Click();
     /// @brief Listen: plays the group from its start.
     void Button3Click();
@@ -61,8 +63,9 @@ private:
     void Button4MouseDown();
     void Button4MouseUp();
     void showVerdict(const QString& verdict, const QColor& colour);
+    void showMarkedCopy(const tonewick::copy::CopyCheck& check);
     std::string drawGroup(int length);
-    void recordCheck();
+    void recordCheck(const tonewick::copy::CopyCheck& check);
 
     Ui::TForm4 ui;
     tonewick::session::PlaybackSession& session_;

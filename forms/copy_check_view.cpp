@@ -71,10 +71,31 @@ QString cell(const QString& text) {
     return QStringLiteral("<td align=\"center\">%1</td>").arg(text);
 }
 
-QString markedCell(const QString& text, Mark mark, bool emphasised = false) {
+// The one look of a mark, in the result's table and in a marked copy alike: its colour, and a
+// wrong character also bold and underlined, so that it shows without colour too.
+QString styled(const QString& text, Mark mark, bool emphasised) {
     const QString shown = emphasised ? QStringLiteral("<b><u>%1</u></b>").arg(text) : text;
-    return QStringLiteral("<td align=\"center\" style=\"color:%1\">%2</td>")
+    return QStringLiteral("<span style=\"color:%1\">%2</span>")
         .arg(QLatin1String(colourOf(mark)), shown);
+}
+
+QString markedCell(const QString& text, Mark mark, bool emphasised = false) {
+    return cell(styled(text, mark, emphasised));
+}
+
+// A copied character as a marked copy shows it: what was copied, a sign for what was not.
+QString inlineMark(const MarkedChar& marked) {
+    switch (marked.mark) {
+    case Mark::Right:
+        return styled(escaped(marked.copied), marked.mark, false);
+    case Mark::Wrong:
+        return styled(escaped(marked.copied), marked.mark, true);
+    case Mark::Missed:
+        return styled(signOf(marked.mark), marked.mark, false);
+    case Mark::Extra:
+        return styled(signOf(marked.mark) + escaped(marked.copied), marked.mark, false);
+    }
+    return {};
 }
 
 QString groupTable(const std::vector<MarkedChar>& marks) {
@@ -127,10 +148,20 @@ int groupOfLink(const QString& link) {
 }
 
 QString accuracyText(const CopyCheck& check) {
-    return QObject::tr("%1 of %2 right: %3 %")
+    const QString percent = QString::number(check.accuracyPercent(), 'f', 0);
+    const int extra = check.count(Mark::Extra);
+    if (extra == 0) {
+        return QObject::tr("%1 of %2 characters sent right: %3 %")
+            .arg(check.right)
+            .arg(check.sentCount)
+            .arg(percent);
+    }
+    //: %3 is how many characters were copied where none was sent; they count against the score.
+    return QObject::tr("%1 of %2 characters sent right, %3 extra: %4 %")
         .arg(check.right)
-        .arg(check.marks.size())
-        .arg(QString::number(check.accuracyPercent(), 'f', 0));
+        .arg(check.sentCount)
+        .arg(extra)
+        .arg(percent);
 }
 
 QString mistakesText(const CopyCheck& check, const std::string& sent) {
@@ -148,6 +179,14 @@ QString mistakesText(const CopyCheck& check, const std::string& sent) {
         }
     }
     return sentences.isEmpty() ? QObject::tr("No mistakes.") : sentences.join(' ');
+}
+
+QString markedCopyHtml(const CopyCheck& check) {
+    QString marked;
+    for (const MarkedChar& c : check.marks) {
+        marked += inlineMark(c);
+    }
+    return marked;
 }
 
 QString copyCheckHtml(const CopyCheck& check, const std::string& sent) {

@@ -3,6 +3,7 @@
 #include "forms/recognition_window.h"
 #include "forms/sprint_window.h"
 #include "progress/progress_service.h"
+#include "session/playback_session.h"
 
 namespace tonewick::forms {
 
@@ -13,7 +14,7 @@ QString latin1(const std::string& text) {
 }
 
 progress::CheckRecord sprintItemCheck(const copy::CopyCheck& check, double wpm) {
-    return {QDateTime::currentDateTime(), progress::kSprintDrill, 0, wpm, wpm, check.marks, {}};
+    return {progress::recordTime(), progress::kSprintDrill, 0, wpm, wpm, check.marks, {}};
 }
 
 } // namespace
@@ -21,7 +22,7 @@ progress::CheckRecord sprintItemCheck(const copy::CopyCheck& check, double wpm) 
 progress::SprintAttemptRecord sprintAttemptRecord(const course::SprintAttempt& attempt,
                                                   course::SprintKind kind) {
     progress::SprintAttemptRecord record;
-    record.time = QDateTime::currentDateTime();
+    record.time = progress::recordTime();
     record.kind = QString::fromLatin1(course::sprintKindName(kind).data());
     record.startWpm = attempt.answered().empty() ? 0.0 : attempt.answered().front().wpm;
     record.topWpm = attempt.topWpm();
@@ -36,22 +37,29 @@ progress::SprintAttemptRecord sprintAttemptRecord(const course::SprintAttempt& a
     return record;
 }
 
-progress::RecognitionAnswerRecord recognitionAnswerRecord(const course::RecognitionAnswer& answer) {
+progress::RecognitionAnswerRecord recognitionAnswerRecord(const course::RecognitionAnswer& answer,
+                                                          const QDateTime& time) {
     std::optional<int> reaction;
     if (answer.reaction) {
         reaction = static_cast<int>(answer.reaction->count());
     }
-    return {QDateTime::currentDateTime(), answer.character, answer.typed, reaction, answer.inTime};
+    return {time, answer.character, answer.typed, reaction, answer.inTime};
 }
 
-progress::CheckRecord recognitionCheckRecord(const course::RecognitionAnswer& answer) {
-    copy::MarkedChar mark{answer.character, 0, copy::Mark::Missed};
-    if (answer.inTime) {
-        mark = {answer.character, answer.character, copy::Mark::Right};
-    } else if (answer.typed != 0 && answer.typed != answer.character) {
-        mark = {answer.character, answer.typed, copy::Mark::Wrong};
-    }
-    return {QDateTime::currentDateTime(), progress::kRecognitionDrill, 0, 0.0, 0.0, {mark}, {}};
+// The answer as a copy of its character, checked by the one copy check: the key typed when it
+// came in time or was another key; a right key too late counts as nothing copied.
+progress::CheckRecord recognitionCheckRecord(const course::RecognitionAnswer& answer,
+                                             const QDateTime& time, double characterWpm,
+                                             double effectiveWpm) {
+    const bool copied = answer.typed != 0 && (answer.inTime || answer.typed != answer.character);
+    const std::string copy = copied ? std::string(1, answer.typed) : std::string();
+    return {time,
+            progress::kRecognitionDrill,
+            0,
+            characterWpm,
+            effectiveWpm,
+            copy::checkCopy(std::string(1, answer.character), copy).marks,
+            {}};
 }
 
 QStringList bestSprintLines(const std::vector<progress::BestSprint>& best) {
@@ -66,7 +74,8 @@ QStringList bestSprintLines(const std::vector<progress::BestSprint>& best) {
 }
 
 void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
-                        progress::ProgressService& service) {
+                        progress::ProgressService& service,
+                        const session::PlaybackSession& session) {
     QObject::connect(&sprint, &SprintWindow::itemAnswered, &service,
                      [&service](const copy::CopyCheck& check, double wpm) {
                          service.storeCheck(sprintItemCheck(check, wpm));
@@ -82,9 +91,12 @@ void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                          sprint.showBestAttempts(kind, bestSprintLines(best));
                      });
     QObject::connect(&recognition, &RecognitionWindow::answered, &service,
-                     [&service](const course::RecognitionAnswer& answer) {
-                         service.storeRecognitionAnswer(recognitionAnswerRecord(answer));
-                         service.storeCheck(recognitionCheckRecord(answer));
+                     [&service, &session](const course::RecognitionAnswer& answer) {
+                         const QDateTime now = progress::recordTime();
+                         service.storeRecognitionAnswer(
+                             recognitionAnswerRecord(answer, now),
+                             recognitionCheckRecord(answer, now, session.characterWpm(),
+                                                    session.effectiveWpm()));
                      });
 }
 

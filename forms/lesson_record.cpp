@@ -10,24 +10,13 @@ namespace tonewick::forms {
 
 progress::CheckRecord lessonCheckRecord(const copy::CopyCheck& check, int lesson,
                                         double characterWpm, double effectiveWpm) {
-    return {QDateTime::currentDateTime(),
+    return {progress::recordTime(),
             progress::kLessonDrill,
             lesson,
             characterWpm,
             effectiveWpm,
             check.marks,
             {}};
-}
-
-course::LessonProgress toCourseProgress(const progress::LessonProgress& progress) {
-    course::LessonProgress course;
-    course.highestUnlocked = std::max(1, progress.highestUnlocked);
-    course.best = progress.bestPercent;
-    return course;
-}
-
-progress::LessonProgress toRecordProgress(const course::LessonProgress& progress) {
-    return {progress.highestUnlocked, progress.best};
 }
 
 course::CharacterWeights lessonWeights(const progress::ProgressService& service,
@@ -41,15 +30,15 @@ course::CharacterWeights lessonWeights(const progress::ProgressService& service,
 }
 
 int RecordProgressStore::highestUnlockedLesson() const {
-    return toCourseProgress(service_.lessonProgress()).highestUnlocked;
+    return service_.lessonProgress().highestUnlocked;
 }
 
 std::optional<double> RecordProgressStore::bestScore(int lesson) const {
-    return toCourseProgress(service_.lessonProgress()).bestScore(lesson);
+    return service_.lessonProgress().bestScore(lesson);
 }
 
 bool RecordProgressStore::recordScore(int lesson, double accuracyPercent) {
-    course::LessonProgress progress = toCourseProgress(service_.lessonProgress());
+    course::LessonProgress progress = service_.lessonProgress();
     const bool unlocked = progress.record(lesson, accuracyPercent);
     if (const auto best = progress.bestScore(lesson)) {
         service_.storeLessonScore(lesson, *best, progress.highestUnlocked);

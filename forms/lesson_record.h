@@ -2,7 +2,7 @@
 
 #include "copy/copy_check.h"
 #include "course/group_generator.h"
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 #include "progress/check_record.h"
 #include "progress/lesson_record.h"
 
@@ -17,10 +17,6 @@ namespace tonewick::forms {
 /// @brief A lesson's check as the record keeps it: the time now, the lesson drill, its marks.
 progress::CheckRecord lessonCheckRecord(const copy::CopyCheck& check, int lesson,
                                         double characterWpm, double effectiveWpm);
-
-/// @brief Lesson progress between the record's form and the course's.
-course::LessonProgress toCourseProgress(const progress::LessonProgress& progress);
-progress::LessonProgress toRecordProgress(const course::LessonProgress& progress);
 
 /// @brief A lesson's weights: the course's own (its new character twice as often) times each
 /// character's weight by its recent error rate in the record.

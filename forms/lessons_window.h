@@ -2,7 +2,7 @@
 
 #include "copy/copy_check.h"
 #include "course/group_generator.h"
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 #include "course/lesson_run.h"
 #include "export/export_job.h"
 #include "session/playback_session.h"

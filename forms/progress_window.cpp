@@ -6,9 +6,11 @@
 #include "progress/figures_text.h"
 #include "progress/progress_service.h"
 
+#include <QAbstractAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <QTabBar>
 
 namespace {
 
@@ -42,9 +44,10 @@ ProgressWindow::ProgressWindow(ProgressService& service, QWidget* parent)
     const QDate today = QDate::currentDate();
     ui.fromEdit->setDate(today.addDays(1 - kDaysShownAtFirst));
     ui.toEdit->setDate(today);
-    for (QChartView* view : {ui.characterChart, ui.dayChart}) {
+    for (QChartView* view : chartViews()) {
         view->setRenderHint(QPainter::Antialiasing);
     }
+    ui.chartTabs->tabBar()->setAccessibleName(QStringLiteral("Chart"));
     connectControls();
     tonewick::forms::closeOnEscape(*this);
     stabilizeForm();
@@ -96,24 +99,43 @@ void ProgressWindow::stabilizeForm() {
     }
 }
 
+std::vector<QChartView*> ProgressWindow::chartViews() const {
+    return {ui.characterChart, ui.dayChart,    ui.fistChart,
+            ui.spacingChart,   ui.sprintChart, ui.recognitionChart};
+}
+
 void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figures) {
-    // setChart hands the new chart to the view; the old one is deleted with it.
-    QChart* oldCharacters = ui.characterChart->chart();
-    QChart* oldDays = ui.dayChart->chart();
-    ui.characterChart->setChart(tonewick::forms::makeCharacterChart(figures));
-    ui.dayChart->setChart(tonewick::forms::makeDayChart(figures));
-    delete oldCharacters;
-    delete oldDays;
+    using namespace tonewick::forms;
+    using namespace tonewick::progress;
+    // Each chart with its figures in words, which a screen reader reads as its description.
+    const struct {
+        QChartView* view;
+        QChart* chart;
+        QStringList lines;
+    } charts[] = {
+        {ui.characterChart, makeCharacterChart(figures), characterLines(figures)},
+        {ui.dayChart, makeDayChart(figures), dayLines(figures)},
+        {ui.fistChart, makeFistChart(figures), fistDayLines(figures)},
+        {ui.spacingChart, makeSpacingChart(figures), fistDayLines(figures)},
+        {ui.sprintChart, makeSprintChart(figures), sprintDayLines(figures)},
+        {ui.recognitionChart, makeRecognitionChart(figures), recognitionDayLines(figures)}};
+    for (const auto& [view, chart, lines] : charts) {
+        // setChart hands the new chart to the view; the old one is deleted here.
+        QChart* old = view->chart();
+        view->setChart(chart);
+        delete old;
+        view->setAccessibleDescription(lines.isEmpty() ? QStringLiteral("none")
+                                                       : lines.join(QStringLiteral("; ")));
+    }
+    // Wide enough for every character's label; the page scrolls sideways when the window
+    // is narrower.
+    const auto labelFont = ui.characterChart->chart()->axes(Qt::Horizontal).front()->labelsFont();
+    ui.characterChart->setMinimumWidth(characterChartWidth(figures, labelFont));
     ui.confusionList->clear();
     for (const auto& confusion : figures.confusions) {
-        ui.confusionList->addItem(tonewick::progress::describeConfusion(confusion));
+        ui.confusionList->addItem(describeConfusion(confusion));
     }
-    const QString text = tonewick::progress::figuresAsText(figures);
-    ui.figuresText->setPlainText(text);
-    ui.characterChart->setAccessibleDescription(
-        tonewick::progress::characterLines(figures).join(QStringLiteral("; ")));
-    ui.dayChart->setAccessibleDescription(
-        tonewick::progress::dayLines(figures).join(QStringLiteral("; ")));
+    ui.figuresText->setPlainText(figuresAsText(figures));
     emit figuresShown();
 }
 

@@ -6,14 +6,17 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace tonewick::progress {
 class ProgressService;
 }
 
-/// @brief The Progress window: for a range of days and a drill, accuracy per character
-/// (weakest first) and per day as charts, the most frequent confusions in words, every figure
-/// as text, and the record exported as CSV. Figures are asked of the record's thread and
-/// shown when they arrive; the window never waits for them.
+/// @brief The Progress window: for a range of days and a drill, charts on tabs (accuracy per
+/// character, weakest first; accuracy and characters sent per day; the sending drill's fist
+/// score, speed and spaces per day; sprints and recognition per day), the most frequent
+/// confusions in words, every figure as text, and the record exported as CSV. Figures are asked of
+/// the record's thread and shown when they arrive; the window never waits for them.
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ private:
     void showFigures(const tonewick::progress::ProgressFigures& figures);
     void showExportResult(bool ok, const QString& message);
     void stabilizeForm();
+    std::vector<QChartView*> chartViews() const;
 
     Ui::ProgressWindow ui;
     tonewick::progress::ProgressService& service_;

@@ -35,8 +35,7 @@ void connectLessons(LessonsWindow& lessons, progress::ProgressService& service,
         [&service](const std::string& characters) { return lessonWeights(service, characters); });
     QObject::connect(&service, &progress::ProgressService::opened, &lessons,
                      [&service, file = settings.file()] {
-                         service.moveLessonProgress(
-                             toRecordProgress(course::SettingsProgressStore::read(*file)));
+                         service.moveLessonProgress(course::SettingsProgressStore::read(*file));
                      });
     QObject::connect(
         &service, &progress::ProgressService::lessonProgressMoved, &lessons,

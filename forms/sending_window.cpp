@@ -176,7 +176,7 @@ void SendingWindow::checkTry() {
     const std::string sent = tonewick::loading::toEncoderText(ui.textEdit->text());
     const tonewick::sending::FistReport report = keying_.fistReport();
     tonewick::progress::CheckRecord record;
-    record.time = QDateTime::currentDateTimeUtc();
+    record.time = tonewick::progress::recordTime();
     record.drill = tonewick::progress::kSendingDrill;
     record.characterWpm = report.wpm;
     record.effectiveWpm = report.wpm;

@@ -7,6 +7,7 @@
 #include "course/seeded_draw.h"
 #include "course/word_list.h"
 #include "forms/command.h"
+#include "forms/copy_check_view.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
 #include "loading/encoder_text.h"
@@ -43,28 +44,10 @@ QString html(const std::string& text) {
     return tonewick::loading::fromEncoderText(text).toHtmlEscaped();
 }
 
-// What was typed with each difference marked in colour and by a sign that needs none.
+// What was typed with each difference marked, as every result marks a copy.
 QString markedAnswer(const SprintItem& item) {
-    const tonewick::copy::CopyCheck check = tonewick::copy::checkCopy(item.sent, item.typed);
-    QString marked;
-    for (const tonewick::copy::MarkedChar& c : check.marks) {
-        const QString copied = html(std::string(1, c.copied));
-        switch (c.mark) {
-        case tonewick::copy::Mark::Right:
-            marked += copied;
-            break;
-        case tonewick::copy::Mark::Wrong:
-            marked +=
-                QStringLiteral("<b><u><span style=\"color:#c00000\">%1</span></u></b>").arg(copied);
-            break;
-        case tonewick::copy::Mark::Missed:
-            marked += QStringLiteral("<span style=\"color:#c00000\">^</span>");
-            break;
-        case tonewick::copy::Mark::Extra:
-            marked += QStringLiteral("<span style=\"color:#c00000\">+%1</span>").arg(copied);
-            break;
-        }
-    }
+    const QString marked =
+        tonewick::forms::markedCopyHtml(tonewick::copy::checkCopy(item.sent, item.typed));
     return marked.isEmpty() ? QStringLiteral("&mdash;") : marked;
 }
 

@@ -1,10 +1,15 @@
 #include "progress/check_record.h"
 
+#include "copy/capital.h"
+
 namespace tonewick::progress {
 
 char recordedCharacter(char character) {
-    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
-                                                : character;
+    return copy::toSmall(character);
+}
+
+QDateTime recordTime() {
+    return QDateTime::currentDateTimeUtc();
 }
 
 } // namespace tonewick::progress

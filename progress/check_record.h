@@ -12,9 +12,14 @@
 
 namespace tonewick::progress {
 
-/// @brief A character as the record keeps it: letters in small letters (A to Z only), as
-/// every file written so far holds them; 0 (nothing sent or nothing copied) stays 0.
+/// @brief A character as the record keeps it: letters in small letters (copy::toSmall, the
+/// one letter-case rule), as every file holds them; 0 (nothing sent or nothing copied)
+/// stays 0.
 char recordedCharacter(char character);
+
+/// @brief The time every record is stamped with: now, as an instant (UTC). The record finds
+/// each check's local day from it when it stores the check.
+QDateTime recordTime();
 
 /// @brief The drills whose checks are recorded, by the names the record keeps.
 inline const QString kLessonDrill = QStringLiteral("lesson");

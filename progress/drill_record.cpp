@@ -74,15 +74,16 @@ std::vector<BestSprint> loadBestSprints(QSqlDatabase& db, const QString& kind) {
     return best;
 }
 
-bool insertRecognitionAnswer(QSqlDatabase& db, const RecognitionAnswerRecord& answer) {
+bool insertRecognitionAnswer(QSqlDatabase& db, const RecognitionAnswerRecord& answer,
+                             qint64 checkId) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral(R"(INSERT INTO recognition_answers(time_ms, day, character,
-        typed, reaction_ms, in_time) VALUES(?, ?, ?, ?, ?, ?))"));
+        typed, reaction_ms, in_time, check_id) VALUES(?, ?, ?, ?, ?, ?, ?))"));
     return bindAndRun(query, {answer.time.toMSecsSinceEpoch(), dayOf(answer.time),
                               static_cast<int>(static_cast<unsigned char>(answer.character)),
                               static_cast<int>(static_cast<unsigned char>(answer.typed)),
                               answer.reactionMs ? QVariant(*answer.reactionMs) : QVariant(),
-                              answer.inTime});
+                              answer.inTime, checkId});
 }
 
 std::vector<RecognitionDay> loadRecognitionDays(QSqlDatabase& db, const QDate& from,

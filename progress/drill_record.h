@@ -61,6 +61,7 @@ struct RecognitionDay {
     int answers = 0;
     int inTime = 0;
     std::optional<int> medianMs;
+    double inTimePercent() const { return answers == 0 ? 0.0 : 100.0 * inTime / answers; }
 };
 
 /// @brief One day of sprints: attempts, the best points and the highest speed reached.
@@ -74,7 +75,9 @@ struct SprintDay {
 bool insertSprintAttempt(QSqlDatabase& db, const SprintAttemptRecord& attempt);
 /// @brief The kBestSprintsShown best attempts of @p kind that count as best, most points first.
 std::vector<BestSprint> loadBestSprints(QSqlDatabase& db, const QString& kind);
-bool insertRecognitionAnswer(QSqlDatabase& db, const RecognitionAnswerRecord& answer);
+/// @brief Stores @p answer, tied to the check of its character, @p checkId.
+bool insertRecognitionAnswer(QSqlDatabase& db, const RecognitionAnswerRecord& answer,
+                             qint64 checkId);
 /// @brief Each day from @p from to @p to (both included) with answers, in date order.
 std::vector<RecognitionDay> loadRecognitionDays(QSqlDatabase& db, const QDate& from,
                                                 const QDate& to);

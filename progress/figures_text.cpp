@@ -15,6 +15,10 @@ QString section(const QString& title, const QStringList& lines) {
            (lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char('\n')));
 }
 
+QString spaceText(double dits) {
+    return dits > 0.0 ? QString::number(dits, 'f', 1) : QStringLiteral("not measured");
+}
+
 } // namespace
 
 QStringList characterLines(const ProgressFigures& figures) {
@@ -31,7 +35,7 @@ QStringList characterLines(const ProgressFigures& figures) {
 QStringList dayLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const DayFigures& day : figures.days) {
-        lines << QStringLiteral("%1: %2 of %3 characters")
+        lines << QStringLiteral("%1: %2, %3 characters sent")
                      .arg(day.day.toString(Qt::ISODate), percentText(day.percent()))
                      .arg(day.sent);
     }
@@ -57,10 +61,25 @@ QStringList recognitionDayLines(const ProgressFigures& figures) {
         const QString median = day.medianMs ? QStringLiteral("median %1 ms").arg(*day.medianMs)
                                             : QStringLiteral("no key in time");
         lines << QStringLiteral("%1: %2 of %3 answers in time, %4")
-                     .arg(day.day.toString(Qt::ISODate),
-                          percentText(day.answers == 0 ? 0.0 : 100.0 * day.inTime / day.answers))
+                     .arg(day.day.toString(Qt::ISODate), percentText(day.inTimePercent()))
                      .arg(day.answers)
                      .arg(median);
+    }
+    return lines;
+}
+
+QStringList fistDayLines(const ProgressFigures& figures) {
+    QStringList lines;
+    for (const FistDay& day : figures.fistDays) {
+        lines << QStringLiteral("%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits "
+                                "(ideal 1 / 3 / 7), %7 %8")
+                     .arg(day.day.toString(Qt::ISODate))
+                     .arg(std::lround(day.score))
+                     .arg(QString::number(day.wpm, 'f', 1))
+                     .arg(spaceText(day.elementGap), spaceText(day.characterGap),
+                          spaceText(day.wordGap))
+                     .arg(day.checks)
+                     .arg(day.checks == 1 ? QStringLiteral("check") : QStringLiteral("checks"));
     }
     return lines;
 }
@@ -80,6 +99,9 @@ QString figuresAsText(const ProgressFigures& figures) {
     }
     if (!figures.recognitionDays.empty()) {
         sections << section(QStringLiteral("Recognition per day:"), recognitionDayLines(figures));
+    }
+    if (!figures.fistDays.empty()) {
+        sections << section(QStringLiteral("Sending per day:"), fistDayLines(figures));
     }
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -53,22 +53,13 @@ template <typename Work> bool inTransaction(QSqlDatabase& db, Work work) {
 
 } // namespace
 
-LessonProgress merged(LessonProgress progress, const LessonProgress& other) {
-    for (const auto& [lesson, percent] : other.bestPercent) {
-        auto& best = progress.bestPercent[lesson];
-        best = std::max(best, percent);
-    }
-    progress.highestUnlocked = std::max(progress.highestUnlocked, other.highestUnlocked);
-    return progress;
-}
-
 LessonProgress loadLessonProgress(QSqlDatabase& db) {
     LessonProgress progress;
-    progress.highestUnlocked = fact(db, kHighestUnlocked);
+    progress.highestUnlocked = std::max(progress.highestUnlocked, fact(db, kHighestUnlocked));
     QSqlQuery query(db);
     query.exec(QStringLiteral("SELECT lesson, best_percent FROM lesson_scores"));
     while (query.next()) {
-        progress.bestPercent[query.value(0).toInt()] = query.value(1).toDouble();
+        progress.best[query.value(0).toInt()] = query.value(1).toDouble();
     }
     return progress;
 }
@@ -89,7 +80,7 @@ bool moveLessonProgress(QSqlDatabase& db, const LessonProgress& fromSettings) {
         return true;
     }
     return inTransaction(db, [&] {
-        for (const auto& [lesson, percent] : fromSettings.bestPercent) {
+        for (const auto& [lesson, percent] : fromSettings.best) {
             if (!keepBestScore(db, lesson, percent)) {
                 return false;
             }

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <QMetaType>
+#include "course/lesson_progress.h"
 
-#include <map>
+#include <QMetaType>
 
 class QSqlDatabase;
 
 namespace tonewick::progress {
 
-/// @brief How far the learner got in the lessons.
-struct LessonProgress {
-    int highestUnlocked = 0;           ///< 0: nothing recorded
-    std::map<int, double> bestPercent; ///< best score per lesson, 0 to 100
+using course::LessonProgress;
 
-    bool operator==(const LessonProgress&) const = default;
-};
-
-/// @brief The better of each: every lesson's best score and the highest lesson unlocked.
-LessonProgress merged(LessonProgress progress, const LessonProgress& other);
-
-/// @brief The lesson progress kept in the record.
+/// @brief The lesson progress kept in the record (lesson 1 unlocked when none is kept).
 LessonProgress loadLessonProgress(QSqlDatabase& db);
 
 /// @brief Keeps @p percent for @p lesson when it beats the best so far, and @p
@@ -36,4 +27,4 @@ bool moveLessonProgress(QSqlDatabase& db, const LessonProgress& fromSettings);
 
 } // namespace tonewick::progress
 
-Q_DECLARE_METATYPE(tonewick::progress::LessonProgress)
+Q_DECLARE_METATYPE(tonewick::course::LessonProgress)

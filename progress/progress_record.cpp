@@ -64,9 +64,11 @@ struct ProgressRecord::InsertStatements {
             INSERT INTO yearly_counts(year, drill, sent, copied, count) VALUES(?, ?, ?, ?, 1)
             ON CONFLICT(year, drill, sent, copied) DO UPDATE SET count = count + 1)"));
         totals.prepare(QStringLiteral(R"(
-            INSERT INTO daily_totals(day, drill, right_count, sent_count) VALUES(?, ?, ?, ?)
+            INSERT INTO daily_totals(day, drill, right_count, sent_count, extra_count)
+            VALUES(?, ?, ?, ?, ?)
             ON CONFLICT(day, drill) DO UPDATE SET right_count = right_count + excluded.right_count,
-                                                  sent_count = sent_count + excluded.sent_count)"));
+                                                  sent_count = sent_count + excluded.sent_count,
+                                                  extra_count = extra_count + excluded.extra_count)"));
     }
     QSqlQuery check;
     QSqlQuery fist;
@@ -254,7 +256,7 @@ bool ProgressRecord::insertFist(qint64 checkId, const FistMeasures& fist) {
     return query.exec();
 }
 
-bool ProgressRecord::insert(const CheckRecord& check) {
+bool ProgressRecord::insert(const CheckRecord& check, qint64* id) {
     QSqlQuery& query = inserts_->check;
     const QDate date = check.time.toLocalTime().date();
     const qint64 day = date.toJulianDay();
@@ -267,6 +269,9 @@ bool ProgressRecord::insert(const CheckRecord& check) {
         return false;
     }
     const qint64 checkId = query.lastInsertId().toLongLong();
+    if (id != nullptr) {
+        *id = checkId;
+    }
     if (check.fist && !insertFist(checkId, *check.fist)) {
         return false;
     }
@@ -301,9 +306,10 @@ bool ProgressRecord::insert(const CheckRecord& check) {
         sent += c.sent != 0 ? 1 : 0;
         right += c.mark == copy::Mark::Right ? 1 : 0;
     }
+    const auto extra = static_cast<int>(check.chars.size()) - sent;
     QSqlQuery& totals = inserts_->totals;
     for (const QVariant& value :
-         {QVariant(day), QVariant(check.drill), QVariant(right), QVariant(sent)}) {
+         {QVariant(day), QVariant(check.drill), QVariant(right), QVariant(sent), QVariant(extra)}) {
         totals.addBindValue(value);
     }
     return totals.exec();
@@ -319,8 +325,14 @@ std::vector<BestSprint> ProgressRecord::bestSprints(const QString& kind) {
     return isOpen() ? loadBestSprints(db_, kind) : std::vector<BestSprint>{};
 }
 
-bool ProgressRecord::storeRecognitionAnswer(const RecognitionAnswerRecord& answer) {
-    return write([this, answer] { return insertRecognitionAnswer(db_, answer); });
+bool ProgressRecord::storeRecognitionAnswer(const RecognitionAnswerRecord& answer,
+                                            const CheckRecord& check) {
+    return write([this, answer, check] {
+        return inTransaction([&] {
+            qint64 checkId = 0;
+            return insert(check, &checkId) && insertRecognitionAnswer(db_, answer, checkId);
+        });
+    });
 }
 
 ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {
@@ -333,6 +345,9 @@ ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {
     }
     if (query.drill.isEmpty() || query.drill == kRecognitionDrill) {
         figures.recognitionDays = loadRecognitionDays(db_, query.from, query.to);
+    }
+    if (query.drill.isEmpty() || query.drill == kSendingDrill) {
+        figures.fistDays = loadFistDays(db_, query.from, query.to);
     }
     return figures;
 }

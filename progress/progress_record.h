@@ -68,7 +68,9 @@ public:
     /// @brief Stores a sprint attempt with its items in one transaction.
     bool storeSprintAttempt(const SprintAttemptRecord& attempt);
     std::vector<BestSprint> bestSprints(const QString& kind);
-    bool storeRecognitionAnswer(const RecognitionAnswerRecord& answer);
+    /// @brief Stores a recognition answer and @p check, the check of its character, in one
+    /// transaction; the answer refers to the check.
+    bool storeRecognitionAnswer(const RecognitionAnswerRecord& answer, const CheckRecord& check);
 
     ProgressFigures figures(const ProgressQuery& query);
     /// @brief Error rates over each character's kRecentChecks latest checks; @p characters
@@ -90,7 +92,7 @@ private:
     RecordStatus failDamaged(const QString& detail);
     /// @brief Runs @p write now, or holds it until the background check is done.
     bool write(std::function<bool()> write);
-    bool insert(const CheckRecord& check);
+    bool insert(const CheckRecord& check, qint64* id = nullptr);
     bool insertFist(qint64 checkId, const FistMeasures& fist);
     template <typename Work> bool inTransaction(Work work);
 

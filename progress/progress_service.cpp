@@ -146,11 +146,19 @@ void ProgressService::requestBestSprints(const QString& kind) {
     });
 }
 
-void ProgressService::storeRecognitionAnswer(const RecognitionAnswerRecord& answer) {
-    post([this, record = record_, answer] {
-        const bool ok = record->storeRecognitionAnswer(answer);
+void ProgressService::storeRecognitionAnswer(const RecognitionAnswerRecord& answer,
+                                             const CheckRecord& check) {
+    post([this, record = record_, answer, check] {
+        const bool ok = record->storeRecognitionAnswer(answer, check);
+        const ErrorRates rates = record->recentErrorRates(charactersOf(check));
         QMetaObject::invokeMethod(
-            this, [=, this] { emit recognitionAnswerStored(ok); }, Qt::QueuedConnection);
+            this,
+            [=, this] {
+                updateRates(rates);
+                emit recognitionAnswerStored(ok);
+                emit checkStored(ok);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -42,7 +42,9 @@ public:
     /// @brief Stores @p attempt; the best attempts of its kind follow (bestSprintsLoaded).
     void storeSprintAttempt(const SprintAttemptRecord& attempt);
     void requestBestSprints(const QString& kind);
-    void storeRecognitionAnswer(const RecognitionAnswerRecord& answer);
+    /// @brief Stores a recognition answer with @p check, the check of its character; both
+    /// recognitionAnswerStored() and checkStored() follow.
+    void storeRecognitionAnswer(const RecognitionAnswerRecord& answer, const CheckRecord& check);
     void requestFigures(const ProgressQuery& query);
     void exportCsv(const ProgressQuery& query, const QString& path);
 

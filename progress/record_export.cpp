@@ -23,9 +23,15 @@ QString markName(int mark) {
                : QString::number(mark);
 }
 
+// A character as the Progress window shows it.
 QString characterField(const QVariant& byte) {
     const int value = byte.toInt();
-    return value == 0 ? QString() : csvField(QString(QChar::fromLatin1(static_cast<char>(value))));
+    return value == 0 ? QString() : csvField(displayCharacter(static_cast<char>(value)));
+}
+
+// A measure the check has, or an empty field.
+QString numberField(const QVariant& value) {
+    return value.isNull() ? QString() : QString::number(value.toDouble());
 }
 
 QSqlQuery selectRows(QSqlDatabase& db, const ProgressQuery& range) {
@@ -33,8 +39,13 @@ QSqlQuery selectRows(QSqlDatabase& db, const ProgressQuery& range) {
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(R"(
         SELECT checks.time_ms, checks.drill, checks.lesson, marks.position, marks.sent,
-               marks.copied, marks.mark, checks.character_wpm, checks.effective_wpm
+               marks.copied, marks.mark, checks.character_wpm, checks.effective_wpm,
+               r.reaction_ms, f.wpm, f.dah_ratio, f.weight, f.element_gap, f.character_gap,
+               f.word_gap, f.dit_cv, f.dah_cv, f.element_gap_cv, f.character_gap_cv,
+               f.word_gap_cv, f.score
         FROM checks JOIN marks ON marks.check_id = checks.id
+        LEFT JOIN recognition_answers AS r ON r.check_id = checks.id
+        LEFT JOIN fist_measures AS f ON f.check_id = checks.id
         WHERE checks.day BETWEEN :from AND :to AND (IFNULL(:drill, '') = '' OR checks.drill = :drill)
         ORDER BY checks.id, marks.position)"));
     query.bindValue(QStringLiteral(":from"), range.from.toJulianDay());
@@ -44,9 +55,13 @@ QSqlQuery selectRows(QSqlDatabase& db, const ProgressQuery& range) {
     return query;
 }
 
+// The columns after the speeds: the reaction time, then the fist's measures.
+constexpr int kFirstMeasure = 9;
+constexpr int kColumns = 22;
+
 QString csvLine(const QSqlQuery& row) {
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(row.value(0).toLongLong());
-    return QStringList{time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs),
+    QStringList fields{time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs),
                        csvField(row.value(1).toString()),
                        row.value(2).toString(),
                        row.value(3).toString(),
@@ -54,8 +69,11 @@ QString csvLine(const QSqlQuery& row) {
                        characterField(row.value(5)),
                        markName(row.value(6).toInt()),
                        QString::number(row.value(7).toDouble()),
-                       QString::number(row.value(8).toDouble())}
-        .join(QLatin1Char(','));
+                       QString::number(row.value(8).toDouble())};
+    for (int column = kFirstMeasure; column < kColumns; ++column) {
+        fields << numberField(row.value(column));
+    }
+    return fields.join(QLatin1Char(','));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "progress/record_figures.h"
 
+#include "copy/capital.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -146,14 +148,14 @@ std::vector<Confusion> loadConfusions(QSqlDatabase& db, const ProgressQuery& ran
 
 std::vector<DayFigures> loadDays(QSqlDatabase& db, const ProgressQuery& range) {
     auto query = prepared(db, QStringLiteral(R"(
-        SELECT day, SUM(right_count), SUM(sent_count) FROM daily_totals
+        SELECT day, SUM(right_count), SUM(sent_count), SUM(extra_count) FROM daily_totals
         WHERE day BETWEEN :from AND :to AND %DRILL
         GROUP BY day ORDER BY day)"),
                           range);
     std::vector<DayFigures> days;
     while (query.next()) {
         days.push_back({QDate::fromJulianDay(query.value(0).toLongLong()), query.value(1).toInt(),
-                        query.value(2).toInt()});
+                        query.value(2).toInt(), query.value(3).toInt()});
     }
     return days;
 }
@@ -162,6 +164,7 @@ std::vector<DayFigures> loadDays(QSqlDatabase& db, const ProgressQuery& range) {
 
 ProgressFigures loadFigures(QSqlDatabase& db, const ProgressQuery& query) {
     ProgressFigures figures;
+    figures.query = query;
     figures.characters = loadCharacters(db, query);
     figures.confusions = loadConfusions(db, query, figures.characters);
     figures.days = loadDays(db, query);
@@ -173,7 +176,7 @@ int monthNumber(const QDate& date) {
 }
 
 QString displayCharacter(char c) {
-    return QString(QChar::fromLatin1(c)).toUpper();
+    return QString(QChar::fromLatin1(copy::toCapital(c)));
 }
 
 QString describeConfusion(const Confusion& confusion) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "copy/copy_check.h"
 #include "progress/drill_record.h"
+#include "progress/fist_days.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -36,21 +38,25 @@ struct Confusion {
     int sentCount = 0;
 };
 
-/// @brief One day's practice.
+/// @brief One day's practice: characters sent, those copied right and the extra ones copied.
 struct DayFigures {
     QDate day;
     int right = 0;
     int sent = 0;
-    double percent() const { return sent == 0 ? 0.0 : 100.0 * right / sent; }
+    int extra = 0;
+    /// @brief The day's score as each check showed its own (copy::accuracyPercent).
+    double percent() const { return copy::accuracyPercent(right, sent, extra); }
 };
 
 /// @brief Everything the Progress window shows for one query.
 struct ProgressFigures {
+    ProgressQuery query;                         ///< what the figures are of
     std::vector<CharacterAccuracy> characters;   ///< weakest first
     std::vector<Confusion> confusions;           ///< most frequent first
     std::vector<DayFigures> days;                ///< in date order
     std::vector<SprintDay> sprintDays;           ///< for every drill or the sprint's
     std::vector<RecognitionDay> recognitionDays; ///< for every drill or recognition's
+    std::vector<FistDay> fistDays;               ///< for every drill or sending's
 };
 
 /// @brief A month as the record numbers it: year × 12 + month − 1.

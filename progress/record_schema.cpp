@@ -1,8 +1,14 @@
 #include "progress/record_schema.h"
 
+#include "progress/check_record.h"
+
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
 
 #include <array>
 #include <span>
@@ -172,6 +178,62 @@ constexpr std::array kVersion5 = {
     "CREATE INDEX recognition_by_day ON recognition_answers(day)",
 };
 
+// Every letter in small letters by the program's one letter-case rule (small_letter(), see
+// addLetterCase()): records written before kept only A to Z small, so an accented capital's
+// counts merge with those of its small letter. Beside that, extra characters counted in each
+// day's totals, so that a day's score is the score its checks showed; and each recognition
+// answer tied to the check of its character, so that an export gives the check its reaction
+// time (an older answer was stored just before its check: its check is the first
+// recognition check stored at its time or within a second after it).
+constexpr std::array kVersion6 = {
+    R"(UPDATE marks SET sent = small_letter(sent), copied = small_letter(copied)
+        WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied)",
+    R"(INSERT INTO daily_counts(day, drill, sent, copied, count)
+        SELECT day, drill, small_letter(sent), small_letter(copied), count FROM daily_counts
+        WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied
+        ON CONFLICT(day, drill, sent, copied) DO UPDATE SET count = count + excluded.count)",
+    R"(DELETE FROM daily_counts WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied)",
+    R"(INSERT INTO monthly_counts(month, drill, sent, copied, count)
+        SELECT month, drill, small_letter(sent), small_letter(copied), count FROM monthly_counts
+        WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied
+        ON CONFLICT(month, drill, sent, copied) DO UPDATE SET count = count + excluded.count)",
+    R"(DELETE FROM monthly_counts WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied)",
+    R"(INSERT INTO yearly_counts(year, drill, sent, copied, count)
+        SELECT year, drill, small_letter(sent), small_letter(copied), count FROM yearly_counts
+        WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied
+        ON CONFLICT(year, drill, sent, copied) DO UPDATE SET count = count + excluded.count)",
+    R"(DELETE FROM yearly_counts WHERE small_letter(sent) <> sent OR small_letter(copied) <> copied)",
+    "ALTER TABLE daily_totals ADD COLUMN extra_count INTEGER NOT NULL DEFAULT 0",
+    R"(UPDATE daily_totals SET extra_count = IFNULL((SELECT SUM(count) FROM daily_counts AS d
+        WHERE d.day = daily_totals.day AND d.drill = daily_totals.drill AND d.sent = 0), 0))",
+    "ALTER TABLE recognition_answers ADD COLUMN check_id INTEGER REFERENCES checks(id)",
+    R"(UPDATE recognition_answers SET check_id = (SELECT MIN(c.id) FROM checks AS c
+        WHERE c.day BETWEEN recognition_answers.day AND recognition_answers.day + 1
+          AND c.drill = 'recognition'
+          AND c.time_ms BETWEEN recognition_answers.time_ms
+                            AND recognition_answers.time_ms + 1000))",
+    "CREATE INDEX recognition_by_check ON recognition_answers(check_id)",
+};
+
+// small_letter(byte) for the migrations: the record's characters are bytes, kept as
+// recordedCharacter() keeps them.
+void smallLetter(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto byte = static_cast<char>(sqlite3_value_int(values[0]));
+    sqlite3_result_int(context, static_cast<unsigned char>(recordedCharacter(byte)));
+}
+
+bool addLetterCase(QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return false;
+    }
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    return connection != nullptr &&
+           sqlite3_create_function(connection, "small_letter", 1,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, smallLetter,
+                                   nullptr, nullptr) == SQLITE_OK;
+}
+
 QString runStep(QSqlDatabase& db, std::span<const char* const> statements, int version) {
     if (!db.transaction()) {
         return db.lastError().text();
@@ -206,10 +268,13 @@ QString migrateSchema(QSqlDatabase& db) {
     const std::array<std::span<const char* const>, kSchemaVersion> steps = {
         std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2),
         std::span<const char* const>(kVersion3), std::span<const char* const>(kVersion4),
-        std::span<const char* const>(kVersion5)};
+        std::span<const char* const>(kVersion5), std::span<const char* const>(kVersion6)};
     int version = schemaVersion(db);
     if (version < 0) {
         return db.lastError().text();
+    }
+    if (version < kSchemaVersion && !addLetterCase(db)) {
+        return QStringLiteral("The record's letter-case rule could not be set up.");
     }
     if (version > kSchemaVersion) {
         return QStringLiteral("It was written by a later Tonewick (record version %1).")

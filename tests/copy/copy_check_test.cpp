@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -89,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Windows-1252 accented letters have capitals too.
         CheckCase{"accented_letters_in_either_case", "\xC9T\xC9", "\xE9t\xE9", "\xC9 T \xC9", 3, 3,
                   100.0},
-        CheckCase{"blank_typed_inside_a_group", "aawfh", "aa wf", "A A W F H-", 4, 5, 80.0}),
+        CheckCase{"blank_typed_inside_a_group", "aawfh", "aa wf", "A A W F H-", 4, 5, 80.0},
+        // The learner's blanks part the copy's groups: KMMMM, copied exactly after a mistake
+        // in the group before, stays whole instead of being spread over groups never reached.
+        CheckCase{"a_group_copied_whole_stays_whole", "MKMKK KMKMK KMMMM MKMMK KMMKM",
+                  "mkmkk kmkkk kmmmm",
+                  "M K M K K K M K M>K K K M M M M M- K- M- M- K- K- M- M- K- M-", 14, 25, 56.0},
+        CheckCase{"a_blank_forgotten_between_groups", "KMU KMM KKM", "KMU KMMKKM",
+                  "K M U K M M K K M", 9, 9, 100.0}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CopyCheck, PassMarkLiesBetweenOneAndTwoMistakesInTwentyFive) {
@@ -108,6 +116,30 @@ TEST(CopyCheck, MarksFollowTheSentGroups) {
     EXPECT_EQ(columnsText(groups[0]), "+X K M U");
     EXPECT_EQ(columnsText(groups[1]), "M- U- K-");
     EXPECT_EQ(columnsText(groups[2]), "U K M +Z");
+}
+
+// Copies with mistakes in some groups, stopped at different places: every group copied right
+// is marked right whatever went wrong before it ('1' in the order of the groups sent).
+TEST(CopyCheck, EveryGroupCopiedRightStaysRight) {
+    const std::string sent = "KMKMM KMMKK MKKMM KMMKM MKMMK KKMKM";
+    const std::pair<const char*, const char*> cases[] = {
+        {"KMKM KMMKK", "010000"},
+        {"KMKMM KMKK MKKMM", "101000"},
+        {"KKMMM KMMKK MKMM KMMKM", "010100"},
+        {"KMKMM MKKMM", "101000"},
+        {"KMKMMK KMMKK", "010000"},
+    };
+    for (const auto& [copied, whole] : cases) {
+        const CopyCheck check = checkCopy(sent, copied);
+        std::string found;
+        for (const auto& group : marksByGroup(check, sent)) {
+            const bool right = std::all_of(group.begin(), group.end(), [](const MarkedChar& m) {
+                return m.mark == Mark::Right;
+            });
+            found += right ? '1' : '0';
+        }
+        EXPECT_EQ(found, whole) << copied << ": " << columnsText(check.marks);
+    }
 }
 
 TEST(CopyCheck, GroupsOfNothingSent) {

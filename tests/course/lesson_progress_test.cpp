@@ -1,4 +1,4 @@
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

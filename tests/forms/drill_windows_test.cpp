@@ -4,7 +4,7 @@
 #include "test_main.h"
 
 #include "course/koch_course.h"
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 #include "course/recognition_drill.h"
 #include "course/sprint_attempt.h"
 #include "forms/lessons_window.h"

@@ -4,7 +4,7 @@
 
 #include "copy/copy_check.h"
 #include "course/koch_course.h"
-#include "course/lesson_progress.h"
+#include "course/lesson_progress_store.h"
 #include "forms/lessons_window.h"
 #include "morse/morse_encoder.h"
 #include "morse/morse_table.h"

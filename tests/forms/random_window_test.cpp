@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextDocumentFragment>
 
 #include <chrono>
 #include <optional>
@@ -254,6 +255,62 @@ private slots:
         QCOMPARE(verdict->text(), shown);
         QCOMPARE(verdict->palette().color(QPalette::WindowText), colour);
         QVERIFY(verdict->width() >= verdict->sizeHint().width());
+    }
+
+    // Enter in the answer box verifies as the button does; beside the verdict, the copy checked
+    // shows which characters were wrong, missed or extra, and says so in words.
+    void enterVerifiesAndMarksTheCopy_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("inWords");
+        QTest::newRow("right") << "aawfh"
+                               << "OK"
+                               << "AAWFH"
+                               << "No mistakes.";
+        QTest::newRow("in capitals") << "AAWFH"
+                                     << "OK"
+                                     << "AAWFH"
+                                     << "No mistakes.";
+        QTest::newRow("one missed") << "aawf"
+                                    << "Wrong"
+                                    << "AAWF^"
+                                    << "Group 1: H missed.";
+        QTest::newRow("one wrong") << "aawfj"
+                                   << "Wrong"
+                                   << "AAWFJ"
+                                   << "Group 1: H copied as J.";
+        QTest::newRow("one extra") << "aawfhx"
+                                   << "Wrong"
+                                   << "AAWFH+X"
+                                   << "Group 1: extra X.";
+        // The verdict compares exactly, blanks too; the characters were all copied right.
+        QTest::newRow("a blank more") << "aawfh "
+                                      << "Wrong"
+                                      << "AAWFH"
+                                      << "No mistakes.";
+    }
+    void enterVerifiesAndMarksTheCopy() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, marked);
+        QFETCH(QString, inWords);
+        now = utc(0, 0, 0, 0); // seed 0 draws "aawfh"
+        clickGenerate();
+        auto* marks = child<QLabel>("markedCopyLabel");
+        QVERIFY(marks->text().isEmpty());
+        answer->setFocus();
+        QTest::keyClicks(answer, typed);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(verdict->text(), shown);
+        QCOMPARE(verdict->palette().color(QPalette::WindowText),
+                 QColor(shown == QStringLiteral("OK") ? Qt::blue : Qt::red));
+        QCOMPARE(QTextDocumentFragment::fromHtml(marks->text()).toPlainText(), marked);
+        QCOMPARE(marks->accessibleDescription(), inWords);
+        QVERIFY(!marks->accessibleName().isEmpty());
+        QVERIFY(marks->isVisible() && !marks->geometry().intersects(verdict->geometry()));
+        clickGenerate();
+        QVERIFY(marks->text().isEmpty());
     }
 
     // Before any group is drawn an empty answer is right, and Listen plays the end mark

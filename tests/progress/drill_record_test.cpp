@@ -41,6 +41,7 @@ TEST(DrillRecord, AVersion3FileKeepsItsChecksAndGainsTheDrills) {
              {"sprint_items", "sprint_attempts", "recognition_answers", "fist_measures"}) {
             ASSERT_TRUE(query.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
         }
+        ASSERT_TRUE(query.exec(QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count")));
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 3")));
     }
     ProgressRecord record;
@@ -102,7 +103,10 @@ TEST(DrillRecord, RecognitionDaysShareInTimeAndMedian) {
         {juneNoon(5), 'R', 'S', 500, false},
     };
     for (const auto& answer : answers) {
-        ASSERT_TRUE(record.storeRecognitionAnswer(answer));
+        const std::string typed = answer.inTime ? std::string(1, answer.typed) : std::string();
+        ASSERT_TRUE(record.storeRecognitionAnswer(
+            answer, makeCheck(answer.time, progress::kRecognitionDrill,
+                              std::string(1, answer.character), typed)));
     }
     const auto figures = record.figures(wholeYear(progress::kRecognitionDrill));
     ASSERT_EQ(figures.recognitionDays.size(), 2u);
@@ -117,6 +121,13 @@ TEST(DrillRecord, RecognitionDaysShareInTimeAndMedian) {
         QStringLiteral("SELECT COUNT(*) FROM recognition_answers WHERE reaction_ms IS NULL")));
     ASSERT_TRUE(none.next());
     EXPECT_EQ(none.value(0).toInt(), 1);
+    // Each answer refers to the check of its character, stored with it.
+    QSqlQuery tied(record.database());
+    ASSERT_TRUE(tied.exec(QStringLiteral(
+        "SELECT COUNT(*) FROM recognition_answers AS r JOIN checks ON checks.id = r.check_id "
+        "JOIN marks ON marks.check_id = checks.id AND marks.sent = r.character + 32")));
+    ASSERT_TRUE(tied.next());
+    EXPECT_EQ(tied.value(0).toInt(), 5);
 }
 
 } // namespace

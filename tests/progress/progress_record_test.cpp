@@ -216,10 +216,50 @@ TEST(RecordCsv, OneQuotedLinePerCharacterInTheRangeAndDrill) {
     EXPECT_EQ(lines[0], progress::kCsvHeader);
     const QString time = lines[1].section(QLatin1Char(','), 0, 0);
     EXPECT_EQ(QDateTime::fromString(time, Qt::ISODateWithMs), juneNoon(1));
+    // Letters as the window shows them; a lesson's check has no reaction time or fist.
+    const QString none = QStringLiteral(",,,,,,,,,,,,,");
     EXPECT_EQ(lines[1].section(QLatin1Char(','), 1),
-              QStringLiteral("lesson,4,0,\",\",.,wrong,20,15"));
-    EXPECT_EQ(lines[2].section(QLatin1Char(','), 1), QStringLiteral("lesson,4,1,a,a,right,20,15"));
-    EXPECT_EQ(lines[3].section(QLatin1Char(','), 1), QStringLiteral("lesson,4,2,,b,extra,20,15"));
+              QStringLiteral("lesson,4,0,\",\",.,wrong,20,15") + none);
+    EXPECT_EQ(lines[2].section(QLatin1Char(','), 1),
+              QStringLiteral("lesson,4,1,A,A,right,20,15") + none);
+    EXPECT_EQ(lines[3].section(QLatin1Char(','), 1),
+              QStringLiteral("lesson,4,2,,B,extra,20,15") + none);
+}
+
+// Every drill's own measures stand beside its characters: the sprint item's speed, the
+// recognition answer's reaction time (none when no key came in time), the fist of a sending
+// check.
+TEST(RecordCsv, EveryDrillsMeasuresBesideItsCharacters) {
+    RecordFile file;
+    ProgressRecord record;
+    ASSERT_EQ(record.open(file.path), RecordStatus::Open);
+    progress::CheckRecord sprint = makeCheck(juneNoon(1), progress::kSprintDrill, "k1a", "k1a");
+    sprint.characterWpm = sprint.effectiveWpm = 31;
+    ASSERT_TRUE(record.store(sprint));
+    ASSERT_TRUE(record.storeRecognitionAnswer(
+        {juneNoon(2), 'M', 'M', 412, true},
+        makeCheck(juneNoon(2), progress::kRecognitionDrill, "M", "M")));
+    ASSERT_TRUE(record.storeRecognitionAnswer(
+        {juneNoon(3), 'U', 0, std::nullopt, false},
+        makeCheck(juneNoon(3), progress::kRecognitionDrill, "U", "")));
+    progress::CheckRecord sending = makeCheck(juneNoon(4), progress::kSendingDrill, "e", "e");
+    sending.fist =
+        progress::FistMeasures{18.5, 2.9, 0.5, 1.1, 3.2, 6.5, 0.1, 0.2, 0.3, 0.4, 0.5, 83};
+    ASSERT_TRUE(record.store(sending));
+    const QString csv = QString::fromStdString((file.folder.path() / "all.csv").string());
+    std::atomic_bool cancel{false};
+    ASSERT_EQ(record.exportCsv(wholeYear(), csv, cancel), QString());
+    QFile out(csv);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(out.readAll()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8); // header, six characters, the empty end
+    const auto after = [&lines](int line) { return lines[line].section(QLatin1Char(','), 1); };
+    EXPECT_EQ(after(1), QStringLiteral("sprint,0,0,K,K,right,31,31,,,,,,,,,,,,,"));
+    EXPECT_EQ(after(4), QStringLiteral("recognition,0,0,M,M,right,20,15,412,,,,,,,,,,,,"));
+    EXPECT_EQ(after(5), QStringLiteral("recognition,0,0,U,,missed,20,15,,,,,,,,,,,,,"));
+    EXPECT_EQ(after(6),
+              QStringLiteral("sending,0,0,E,E,right,20,15,,18.5,2.9,0.5,1.1,3.2,6.5,0.1,0.2,0.3,"
+                             "0.4,0.5,83"));
 }
 
 TEST(RecordCsv, ACancelledExportLeavesNoFile) {

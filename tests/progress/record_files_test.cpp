@@ -96,6 +96,7 @@ TEST(RecordMigration, AVersion3FileKeepsItsChecksAndTakesSendingChecksWithTheirF
                               QStringLiteral("DROP TABLE sprint_items"),
                               QStringLiteral("DROP TABLE sprint_attempts"),
                               QStringLiteral("DROP TABLE recognition_answers"),
+                              QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count"),
                               QStringLiteral("PRAGMA user_version = 3")});
     ProgressRecord record;
     ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
@@ -125,6 +126,63 @@ TEST(RecordMigration, AVersion3FileKeepsItsChecksAndTakesSendingChecksWithTheirF
     EXPECT_EQ(fist.value(6).toInt(), 83);
     EXPECT_FALSE(fist.next()) << "a check without measures has no row";
     EXPECT_EQ(rowCount(record, QStringLiteral("checks")), 2);
+}
+
+// A version 5 file kept accented capitals as capitals, had no extra characters in its
+// day totals and kept a recognition answer apart from its check, stamped a moment before it.
+TEST(RecordMigration, AVersion5FileTakesOneLetterCaseDayScoresAndAnswersTiedToChecks) {
+    RecordFile file;
+    {
+        ProgressRecord record;
+        ASSERT_EQ(record.open(file.path), RecordStatus::Open);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(record.store(
+                makeCheck(juneNoon(1), progress::kSendingDrill, "\xC9\xC9", "\xE9\xC9")));
+        }
+        ASSERT_TRUE(record.store(makeCheck(juneNoon(1), progress::kLessonDrill, "kmu", "kmux")));
+        ASSERT_TRUE(record.storeRecognitionAnswer(
+            {juneNoon(2), 'K', 'K', 400, true},
+            makeCheck(juneNoon(2), progress::kRecognitionDrill, "K", "K")));
+    }
+    // The first check's characters as version 5 kept them: 201 is É, 233 é.
+    QStringList asVersion5{QStringLiteral("UPDATE marks SET sent = 201, copied = 201 "
+                                          "WHERE check_id = 1")};
+    for (const auto& [table, period] :
+         {std::pair{"daily_counts", "day"}, std::pair{"monthly_counts", "month"},
+          std::pair{"yearly_counts", "year"}}) {
+        asVersion5 << QStringLiteral("UPDATE %1 SET count = 2 WHERE sent = 233").arg(table)
+                   << QStringLiteral("INSERT INTO %1(%2, drill, sent, copied, count) SELECT %2, "
+                                     "drill, 201, 201, 2 FROM %1 WHERE sent = 233")
+                          .arg(table, period);
+    }
+    asVersion5 << QStringLiteral("UPDATE recognition_answers SET time_ms = time_ms - 2")
+               << QStringLiteral("DROP INDEX recognition_by_check")
+               << QStringLiteral("ALTER TABLE recognition_answers DROP COLUMN check_id")
+               << QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count")
+               << QStringLiteral("PRAGMA user_version = 5");
+    writeDirectly(file.path, asVersion5);
+    ProgressRecord record;
+    ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
+    EXPECT_EQ(progress::schemaVersion(record.database()), progress::kSchemaVersion);
+    const auto sending = record.figures(wholeYear(progress::kSendingDrill));
+    ASSERT_EQ(sending.characters.size(), 1u);
+    EXPECT_EQ(sending.characters[0].character, '\xE9');
+    EXPECT_EQ(sending.characters[0].sent, 4);
+    EXPECT_EQ(sending.characters[0].right, 4);
+    const auto lessons = record.figures(wholeYear(progress::kLessonDrill));
+    ASSERT_EQ(lessons.days.size(), 1u);
+    EXPECT_EQ(lessons.days[0].extra, 1);
+    EXPECT_DOUBLE_EQ(lessons.days[0].percent(), 75.0);
+    QSqlQuery tied(record.database());
+    ASSERT_TRUE(tied.exec(QStringLiteral(
+        "SELECT checks.drill FROM recognition_answers JOIN checks ON checks.id = check_id")));
+    ASSERT_TRUE(tied.next());
+    EXPECT_EQ(tied.value(0).toString(), progress::kRecognitionDrill);
+    QSqlQuery capitals(record.database());
+    ASSERT_TRUE(capitals.exec(
+        QStringLiteral("SELECT COUNT(*) FROM marks WHERE sent = 201 OR copied = 201")));
+    ASSERT_TRUE(capitals.next());
+    EXPECT_EQ(capitals.value(0).toInt(), 0);
 }
 
 TEST(RecordMigration, AFileOfALaterVersionIsLeftAlone) {
