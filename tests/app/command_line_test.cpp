@@ -59,6 +59,16 @@ protected:
         process.start(QStringLiteral(TONEWICK_PROGRAM), arguments);
     }
 
+    // Whether the program runs at all with @p inChild applied: an unprivileged user may not
+    // reach a program built under root's home. Asks nothing of the test, so a caller can skip.
+    bool runsWith(const std::function<void()>& inChild) const {
+        QProcess process;
+        process.setChildProcessModifier(inChild);
+        start(process, {QStringLiteral("--version")});
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
     ProgramRun run(const QStringList& arguments, const std::function<void()>& inChild = {}) const {
         QProcess process;
         if (inChild) {
@@ -399,7 +409,7 @@ TEST_F(ProgramTest, AFolderWithoutWritePermissionGetsNoFile) {
             ::_exit(99);
         }
     };
-    if (run({"--version"}, asNobody).exitCode != 0) {
+    if (!runsWith(asNobody)) {
         GTEST_SKIP() << "an unprivileged user cannot run the program where it was built";
     }
     for (const char* name : {"locked/cq.wav", "locked/cq.flac", "locked/cq.mid"}) {
