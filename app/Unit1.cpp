@@ -11,6 +11,7 @@
 #include "forms/settings_dialog.h"
 #include "forms/speed_text.h"
 #include "playback/output_catalog.h"
+#include "playback/output_listing.h"
 #include "settings/limits.h"
 
 #include <QDragEnterEvent>
@@ -222,8 +223,9 @@ void TForm1::Recognition1Click() {
 }
 
 void TForm1::MIDIDevice1Click() {
-    tonewick::forms::OutputDialog dialog(tonewick::playback::listOutputs(), engine_.outputName(),
-                                         this);
+    // Listed on another thread: a JACK server slow to answer must not freeze the window.
+    tonewick::forms::OutputDialog dialog(tonewick::playback::listOutputsInBackground(),
+                                         engine_.outputName(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -107,11 +107,24 @@ void JackServer::killNow() {
     }
 }
 
+void JackServer::pause() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGSTOP);
+    }
+}
+
+void JackServer::resume() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGCONT);
+    }
+}
+
 void JackServer::stop() {
     if (pid_ <= 0) {
         return;
     }
     kill(pid_, SIGTERM);
+    kill(pid_, SIGCONT); // a paused server acts on the SIGTERM only once it runs
     if (!exited(pid_, std::chrono::seconds(5))) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
