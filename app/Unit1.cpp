@@ -39,8 +39,8 @@ void showWindow(QWidget* window) {
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine,
                tonewick::session::PlaybackSession& session, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), session_(session), fileLoadProgress_(fileLoader_, this),
-      exportRunner_(this) {
+    : QMainWindow(parent), engine_(engine), session_(session),
+      fileLoadProgress_(fileLoader_, this, tr("Load File")), exportRunner_(this) {
     ui.setupUi(this);
     ui.TrackBar1->setRange(tonewick::settings::limits::tickMs.low,
                            tonewick::settings::limits::tickMs.high);

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "note_decoder.h"
+#include "support/late_fifo.h"
 #include "support/temp_folder.h"
 #include "test_main.h"
 
@@ -19,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -27,6 +29,7 @@
 #include <QTextBrowser>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -226,6 +229,54 @@ private slots:
         }
         QCOMPARE(heard(sound, tonewick::morse::tickForWpm(30)), word);
         QTest::keyClick(sprint.focusWidget(), Qt::Key_Escape);
+    }
+
+    // A list file goes through File > Open's checks: what is no regular file is refused at
+    // once in words (a FIFO would wait for a writer for ever), a folder is called a folder,
+    // and Start is there again.
+    void sprintListsThatCannotBeReadSayWhy() {
+        auto& sprint = fixture->windows->sprint();
+        show(sprint);
+        const tonewick::test::LateFifo fifo((folder->path() / "calls.fifo").string());
+        std::filesystem::create_directory(folder->path() / "calls");
+        const std::pair<std::string, QString> cases[] = {
+            {fifo.path(), QStringLiteral(" is not a regular file")},
+            {(folder->path() / "calls").string(),
+             QStringLiteral(" is a folder, not a list file.")}};
+        auto* message = sprint.findChild<QLabel*>("messageLabel");
+        auto* start = sprint.findChild<QPushButton*>("startButton");
+        for (const auto& [path, said] : cases) {
+            sprint.setListFile(QString::fromStdString(path));
+            start->click();
+            QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+            QVERIFY2(message->text().contains(QString::fromStdString(path) + said),
+                     qPrintable(message->text()));
+            QVERIFY(!sprint.attempt().has_value());
+        }
+    }
+
+    // A long list shows its progress as a long file load does, and Cancel ends the read: no
+    // attempt starts and Start is there again.
+    void aLongListShowsItsProgressAndCancels() {
+        auto& sprint = fixture->windows->sprint();
+        show(sprint);
+        std::string calls;
+        for (int i = 0; i < 6'000'000; ++i) {
+            calls += "DL" + std::to_string(i % 10) + "A" + std::to_string(i % 97) + "B\n";
+        }
+        sprint.setListFile(QString::fromStdString(folder->write("long.txt", calls)));
+        auto* start = sprint.findChild<QPushButton*>("startButton");
+        start->click();
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = sprint.findChild<QProgressDialog*>()) != nullptr &&
+                                     progress->isVisible(),
+                                 30000);
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Sprint"));
+        QVERIFY(!start->isEnabled());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QTRY_VERIFY(start->isEnabled());
+        QVERIFY(!sprint.attempt().has_value());
+        QVERIFY(sprint.findChild<QProgressDialog*>() == nullptr);
     }
 
     // The best attempts of earlier runs are read from the record when the window opens.
