@@ -62,6 +62,7 @@ public:
 
 private:
     void connectWindows();
+    void tellSettingsNotWritten(settings::SettingsStore& settings);
 
     std::unique_ptr<TForm1> form1_;
     // The other windows belong to the main window: closing it ends the program whatever

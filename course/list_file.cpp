@@ -4,13 +4,12 @@
 #include "loading/io_error.h"
 #include "loading/text_decoding.h"
 #include "loading/text_file.h"
+#include "storage/write_probe.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <system_error>
 
 namespace tonewick::course {
 
@@ -30,18 +29,10 @@ std::string entryOf(std::string_view line) {
     return entry;
 }
 
-// The system's reason in the middle of a sentence: "permission denied".
-std::string reasonOf(int systemError) {
-    std::string reason = std::generic_category().message(systemError);
-    if (!reason.empty()) {
-        reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    }
-    return reason;
-}
-
 std::string cannotBeRead(const std::string& path, const loading::InOutError& error) {
-    const std::string reason =
-        error.systemError() != 0 ? reasonOf(error.systemError()) : std::string(error.what());
+    const std::string reason = error.systemError() != 0
+                                   ? storage::systemErrorText(error.systemError())
+                                   : std::string(error.what());
     return "The list file " + path + " cannot be read: " + reason + ".";
 }
 

@@ -68,13 +68,14 @@ QStringList bestSprintLines(const std::vector<progress::BestSprint>& best) {
 void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                         progress::ProgressService& service) {
     QObject::connect(&sprint, &SprintWindow::itemAnswered, &service,
-                     [&service](const copy::CopyCheck& check, double wpm) {
-                         service.storeCheck(sprintItemCheck(check, wpm));
+                     [&service, &sprint](const copy::CopyCheck& check, double wpm) {
+                         service.storeCheckFrom(sprintItemCheck(check, wpm), &sprint);
                      });
-    QObject::connect(&sprint, &SprintWindow::attemptEnded, &service,
-                     [&service](const course::SprintAttempt& attempt, course::SprintKind kind) {
-                         service.storeSprintAttempt(sprintAttemptRecord(attempt, kind));
-                     });
+    QObject::connect(
+        &sprint, &SprintWindow::attemptEnded, &service,
+        [&service, &sprint](const course::SprintAttempt& attempt, course::SprintKind kind) {
+            service.storeSprintAttemptFrom(sprintAttemptRecord(attempt, kind), &sprint);
+        });
     QObject::connect(&sprint, &SprintWindow::bestAttemptsWanted, &service,
                      &progress::ProgressService::requestBestSprints);
     QObject::connect(&service, &progress::ProgressService::bestSprintsLoaded, &sprint,
@@ -82,9 +83,10 @@ void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                          sprint.showBestAttempts(kind, bestSprintLines(best));
                      });
     QObject::connect(&recognition, &RecognitionWindow::answered, &service,
-                     [&service](const course::RecognitionAnswer& answer) {
-                         service.storeRecognitionAnswer(recognitionAnswerRecord(answer));
-                         service.storeCheck(recognitionCheckRecord(answer));
+                     [&service, &recognition](const course::RecognitionAnswer& answer) {
+                         service.storeRecognitionAnswerFrom(recognitionAnswerRecord(answer),
+                                                            &recognition);
+                         service.storeCheckFrom(recognitionCheckRecord(answer), &recognition);
                      });
 }
 

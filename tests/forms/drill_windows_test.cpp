@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 #include "note_decoder.h"
 #include "support/late_fifo.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "test_main.h"
 
@@ -20,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -277,6 +279,47 @@ private slots:
         QTRY_VERIFY(start->isEnabled());
         QVERIFY(!sprint.attempt().has_value());
         QVERIFY(sprint.findChild<QProgressDialog*>() == nullptr);
+    }
+
+    // The disk under the record fills during a sprint: the Sprint window says so once, the
+    // answers wait in memory, and they are in the record once the disk has room again.
+    void answersOnAFullDiskAreToldOnceAndStoredLater() {
+        tonewick::test::SmallDisk disk(std::size_t{8} << 20);
+        if (!disk.mounted()) {
+            QSKIP(disk.failure().c_str());
+        }
+        recordPath = QString::fromStdString((disk.path() / "progress.sqlite").string());
+        openRecord();
+        auto& sprint = fixture->windows->sprint();
+        sprint.chooseKind(tonewick::course::SprintKind::Abbreviations);
+        show(sprint);
+        QSignalSpy checks(&fixture->progress, &tonewick::progress::ProgressService::checkStored);
+        QSignalSpy later(&fixture->progress,
+                         &tonewick::progress::ProgressService::heldWritesStored);
+        disk.fill();
+        QTest::keyClick(sprint.focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(sprint.attempt().has_value());
+        for (int item = 0; item < 5; ++item) {
+            QTest::keyClicks(sprint.focusWidget(),
+                             QString::fromStdString(sprint.attempt()->current()));
+            QTest::keyClick(sprint.focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(sprint.focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(checks.count(), 5);
+        const auto boxes = sprint.findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes.front()->isModal());
+        QVERIFY2(boxes.front()->text().contains(QStringLiteral(": the disk is full. It is kept in "
+                                                               "memory")),
+                 qPrintable(boxes.front()->text()));
+
+        disk.makeRoom();
+        QVERIFY(later.wait(3 * tonewick::progress::ProgressService::kRetryMs));
+        const auto figures = loadFigures(tonewick::progress::kSprintDrill);
+        QCOMPARE(figures.sprintDays.size(), std::size_t{1});
+        QCOMPARE(figures.sprintDays[0].attempts, 1);
+        QCOMPARE(sprint.findChildren<QMessageBox*>().size(), 1);
+        fixture.reset(); // the record closes before its disk goes
     }
 
     // The best attempts of earlier runs are read from the record when the window opens.
