@@ -118,15 +118,14 @@ std::vector<MarkedChar> align(const std::string& sent, const std::string& copied
     return marks;
 }
 
-// A copy far longer than what was sent is mostly extra characters; only its start is aligned,
-// so that a pasted text cannot make the alignment's table huge.
-std::vector<MarkedChar> alignBounded(const std::string& sent, const std::string& copied) {
-    const std::size_t aligned = std::min(copied.size(), 2 * sent.size() + 64);
-    std::vector<MarkedChar> marks = align(sent, copied.substr(0, aligned));
-    for (std::size_t j = aligned; j < copied.size(); ++j) {
-        marks.push_back({0, copied[j], Mark::Extra});
-    }
-    return marks;
+// A copy far longer than what was sent is mostly extra characters; only its start is aligned
+// and marked, so that a pasted text can make neither the alignment's table nor the marks (and
+// the record that keeps them) huge. The rest is counted, for the window to say so.
+std::vector<MarkedChar> alignBounded(const std::string& sent, const std::string& copied,
+                                     int& unchecked) {
+    const std::size_t aligned = std::min(copied.size(), checkedCopyLength(sent.size()));
+    unchecked = static_cast<int>(copied.size() - aligned);
+    return align(sent, copied.substr(0, aligned));
 }
 
 std::vector<std::size_t> groupSizes(std::string_view sent) {
@@ -163,7 +162,7 @@ int CopyCheck::count(Mark mark) const {
 CopyCheck checkCopy(std::string_view sent, std::string_view copied) {
     const std::string sentText = comparable(sent);
     CopyCheck check;
-    check.marks = alignBounded(sentText, comparable(copied));
+    check.marks = alignBounded(sentText, comparable(copied), check.uncheckedCount);
     check.right = check.count(Mark::Right);
     check.sentCount = static_cast<int>(sentText.size());
     return check;

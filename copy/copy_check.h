@@ -25,12 +25,20 @@ struct CopyCheck {
     std::vector<MarkedChar> marks; ///< in the order of the texts; blanks are not marked
     int right = 0;                 ///< columns copied right
     int sentCount = 0;             ///< characters sent (blanks left out)
+    int uncheckedCount = 0;        ///< characters copied past checkedCopyLength(), not marked
 
     /// @brief Right columns in percent of all columns (sent characters and extra ones), so
     /// that every wrong, missed or extra character costs the same; 0 when nothing was sent.
     double accuracyPercent() const;
     int count(Mark mark) const;
 };
+
+/// @brief How many characters of a copy (blanks left out) are checked against @p sentCount
+/// sent: twice as many and 64 more. A copy may run longer than what was sent (a character
+/// heard as two), never by that much; past it lies a paste, not a copy.
+constexpr std::size_t checkedCopyLength(std::size_t sentCount) {
+    return 2 * sentCount + 64;
+}
 
 /// @brief The one copy check of every drill and of the progress record: aligns @p copied
 /// with @p sent and marks every column. Letter case and blanks never count: both texts are
@@ -43,6 +51,7 @@ struct CopyCheck {
 ///    characters, so a group left out shows as one run of missed characters;
 /// 3. of those, the one that pairs the earlier characters: a learner who falls behind misses
 ///    the later ones.
+/// Copied characters past checkedCopyLength() are only counted (uncheckedCount).
 CopyCheck checkCopy(std::string_view sent, std::string_view copied);
 
 /// @brief The marks split into the groups of @p sent (its blank-separated words), in order:

@@ -4,6 +4,7 @@
 #include "forms/caption_fit.h"
 #include "forms/command.h"
 #include "forms/design_fonts.h"
+#include "forms/text_box_limit.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 
@@ -46,6 +47,7 @@ TForm4::TForm4(tonewick::session::PlaybackSession& session, QWidget* parent)
     tonewick::forms::applyDesignFont(*ui.Label6, 19);
     tonewick::forms::fitCaptions(*this);
     connectControls();
+    tonewick::forms::tellWhenFull(*ui.Edit1);
     ui.Edit1->installEventFilter(this);
     ui.Button4->installEventFilter(this);
     FormCreate();

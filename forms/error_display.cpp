@@ -26,28 +26,26 @@ int screenWidth(const QWidget* parent) {
 } // namespace
 
 QString fittedToScreen(const QString& text, const QWidget* parent) {
-    QString shown =
-        text.size() > kLongestMessage ? text.left(kLongestMessage) + QChar(0x2026) : text;
     const QFontMetrics metrics(parent != nullptr ? parent->font() : QApplication::font());
     const int widest = screenWidth(parent) * 2 / 3;
     QString fitted;
     qsizetype at = 0;
-    while (at < shown.size()) {
+    while (at < text.size()) {
         // A word runs to the next blank or line break; the blanks stay as they were.
         qsizetype end = at;
-        while (end < shown.size() && !shown[end].isSpace()) {
+        while (end < text.size() && !text[end].isSpace()) {
             ++end;
         }
-        const QString word = shown.mid(at, end - at);
+        const QString word = text.mid(at, end - at);
         fitted += metrics.horizontalAdvance(word) > widest
                       ? metrics.elidedText(word, Qt::ElideMiddle, widest)
                       : word;
-        for (; end < shown.size() && shown[end].isSpace(); ++end) {
-            fitted += shown[end];
+        for (; end < text.size() && text[end].isSpace(); ++end) {
+            fitted += text[end];
         }
         at = end;
     }
-    return fitted;
+    return fitted.size() > kLongestMessage ? fitted.left(kLongestMessage) + QChar(0x2026) : fitted;
 }
 
 void showError(const QString& text, QWidget* parent) {

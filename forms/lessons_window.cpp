@@ -5,6 +5,7 @@
 #include "forms/command.h"
 #include "forms/copy_check_view.h"
 #include "forms/speed_text.h"
+#include "forms/text_box_limit.h"
 
 #include <QShortcut>
 
@@ -58,6 +59,7 @@ LessonsWindow::LessonsWindow(tonewick::session::PlaybackSession& session,
     resultDescription_ = ui.resultView->accessibleDescription();
     fillChoices();
     connectControls();
+    tonewick::forms::tellWhenFull(*ui.copyEdit);
     connectSession();
     refreshLessonList();
     chooseLesson(store_->highestUnlockedLesson());
@@ -273,7 +275,7 @@ void LessonsWindow::checkCopy() {
     const bool counts = isLesson(run_->lesson()) && run_->isComplete() && check.sentCount > 0;
     const bool unlocked = counts && store_->recordScore(run_->lesson(), check.accuracyPercent());
     refreshLessonList();
-    ui.resultLabel->setText(verdict(check, unlocked));
+    ui.resultLabel->setText(verdict(check, unlocked) + tonewick::forms::uncheckedText(check));
     showCheck(check, sent);
     emit copyChecked(check, run_->lesson(), run_->characterWpm(), run_->effectiveWpm());
 }
