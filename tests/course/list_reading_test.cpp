@@ -18,6 +18,7 @@ namespace {
 using namespace tonewick::course;
 using tonewick::test::LateFifo;
 using tonewick::test::TempFolder;
+using namespace std::string_view_literals;
 
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 
@@ -66,21 +67,20 @@ TEST(ListFileReading, SaysWhyAListCannotBeRead) {
          " cannot be read: no such file or directory."},
         {"UTF-16 with its mark",
          [](const TempFolder& folder) {
-             return folder.write("wide.txt", std::string("\xFF\xFE"
-                                                         "D\0L\0001\0A\0B\0C\0\n\0",
-                                                         16));
+             return folder.write("wide.txt", "\xFF\xFE"
+                                             "D\0L\0001\0A\0B\0C\0\n\0"sv);
          },
          " is written in UTF-16 (little-endian), which Tonewick does not read: save it as "
          "plain text (ASCII or UTF-8)."},
         {"UTF-16 without a mark",
          [](const TempFolder& folder) {
-             return folder.write("wide.txt", std::string("\0W\0001\0A\0W\0\n\0K\0001\0A\0\n", 20));
+             return folder.write("wide.txt", "\0W\0001\0A\0W\0\n\0K\0001\0A\0\n"sv);
          },
          " is written in UTF-16 (big-endian), which Tonewick does not read: save it as plain "
          "text (ASCII or UTF-8)."},
         {"UTF-32",
          [](const TempFolder& folder) {
-             return folder.write("wide.txt", std::string("\xFF\xFE\0\0W\0\0\0001\0\0\0", 12));
+             return folder.write("wide.txt", "\xFF\xFE\0\0W\0\0\0001\0\0\0"sv);
          },
          " is written in UTF-32 (little-endian), which Tonewick does not read: save it as "
          "plain text (ASCII or UTF-8)."},
