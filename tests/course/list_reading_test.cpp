@@ -1,12 +1,10 @@
 #include "course/list_file.h"
 #include "course/sprint_items.h"
+#include "support/address_space_limit.h"
 #include "support/late_fifo.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -146,27 +144,11 @@ TEST(ListFileReading, ALongListReportsItsProgressAndStopsWhenCancelled) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TONEWICK_RESERVES_ADDRESS_SPACE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TONEWICK_RESERVES_ADDRESS_SPACE 1
-#endif
-#endif
-
 #ifndef TONEWICK_RESERVES_ADDRESS_SPACE
 // In a child: the address space limited to what is mapped plus @p room, then the list read.
 // 0 when it is refused with the figures; another number otherwise.
 int readUnderAddressSpaceLimit(const std::string& path, std::uint64_t room) {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    unsigned long pages = 0;
-    if (statm == nullptr || std::fscanf(statm, "%lu", &pages) != 1) {
-        return 3;
-    }
-    std::fclose(statm);
-    const std::uint64_t mapped = std::uint64_t{pages} * ::sysconf(_SC_PAGESIZE);
-    const rlimit limit{mapped + room, mapped + room};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+    if (!tonewick::test::limitAddressSpaceTo(room)) {
         return 4;
     }
     const std::string problem = problemOf(path);
