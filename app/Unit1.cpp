@@ -11,6 +11,7 @@
 #include "forms/settings_dialog.h"
 #include "forms/speed_text.h"
 #include "playback/output_catalog.h"
+#include "playback/output_listing.h"
 #include "settings/limits.h"
 
 #include <QDragEnterEvent>
@@ -39,8 +40,8 @@ void showWindow(QWidget* window) {
 
 TForm1::TForm1(tonewick::playback::PlaybackEngine& engine,
                tonewick::session::PlaybackSession& session, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), session_(session), fileLoadProgress_(fileLoader_, this),
-      exportRunner_(this) {
+    : QMainWindow(parent), engine_(engine), session_(session),
+      fileLoadProgress_(fileLoader_, this, tr("Load File")), exportRunner_(this) {
     ui.setupUi(this);
     ui.TrackBar1->setRange(tonewick::settings::limits::tickMs.low,
                            tonewick::settings::limits::tickMs.high);
@@ -215,8 +216,9 @@ void TForm1::exportJob(const QString& target, tonewick::exporter::ExportJob job)
 }
 
 void TForm1::MIDIDevice1Click() {
-    tonewick::forms::OutputDialog dialog(tonewick::playback::listOutputs(), engine_.outputName(),
-                                         this);
+    // Listed on another thread: a JACK server slow to answer must not freeze the window.
+    tonewick::forms::OutputDialog dialog(tonewick::playback::listOutputsInBackground(),
+                                         engine_.outputName(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/export_runner.h"
-#include "app/file_load_progress.h"
+#include "forms/file_load_progress.h"
 #include "loading/file_loader.h"
 #include "playback/playback_engine.h"
 #include "session/playback_session.h"
@@ -105,7 +105,7 @@ private:
     tonewick::playback::PlaybackEngine& engine_;
     tonewick::session::PlaybackSession& session_;
     tonewick::loading::FileLoader fileLoader_;
-    tonewick::app::FileLoadProgress fileLoadProgress_;
+    tonewick::forms::FileLoadProgress fileLoadProgress_;
     tonewick::app::ExportRunner exportRunner_;
     tonewick::settings::UserSettings settings_;
     /// @brief The script of the last file loaded and the file's name, for what Export says.

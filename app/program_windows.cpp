@@ -11,6 +11,7 @@
 #include "forms/Unit4.h"
 #include "forms/data_folders.h"
 #include "forms/drill_wiring.h"
+#include "forms/error_display.h"
 #include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
@@ -23,8 +24,11 @@
 #include "settings/limits.h"
 #include "settings/settings_store.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tonewick::app {
 
@@ -69,7 +73,9 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         },
         main);
     QObject::connect(sending_, &SendingWindow::sendingChecked, &progress,
-                     &progress::ProgressService::storeCheck);
+                     [&progress, sending = sending_](const progress::CheckRecord& check) {
+                         progress.storeCheckFrom(check, sending);
+                     });
     // A sprint item at its own pitch: the user's sound with the note moved, back to the
     // user's own at the end of the attempt.
     auto shiftPitch = [&engine, main](int semitones) {
@@ -90,6 +96,7 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
     listWindows();
     connectWindows();
+    tellSettingsNotWritten(settings);
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
     forms::connectDrillRecord(*sprint_, *recognition_, progress, session);
 }
@@ -123,6 +130,17 @@ void ProgramWindows::connectWindows() {
     QObject::connect(sprint_, &SprintWindow::exportRequested, form1_.get(), &TForm1::exportJob);
     QObject::connect(recognition_, &RecognitionWindow::exportRequested, form1_.get(),
                      &TForm1::exportJob);
+}
+
+// Said in the main window once, without stopping anything, and on standard error, where it
+// is still seen when the failing write is the one at the end.
+void ProgramWindows::tellSettingsNotWritten(settings::SettingsStore& settings) {
+    settings.whenWriteFails([main = QPointer<TForm1>(form1_.get())](const QString& message) {
+        std::fprintf(stderr, "tonewick: %s\n", message.toLocal8Bit().constData());
+        if (main) {
+            forms::showNotice(message, main);
+        }
+    });
 }
 
 std::vector<NamedWindow> ProgramWindows::named() const {

@@ -79,6 +79,7 @@ public:
 private:
     void listWindows();
     void connectWindows();
+    void tellSettingsNotWritten(settings::SettingsStore& settings);
 
     // Made first and gone last: every window that hears the key is its client.
     std::unique_ptr<keying::KeyingService> keying_;

@@ -289,15 +289,15 @@ std::vector<MarkedChar> align(const GroupedText& sent, const GroupedText& copied
     return marks;
 }
 
-// A copy far longer than what was sent is mostly extra characters; only its start is aligned,
-// so that a pasted text cannot make the alignment's table huge.
-std::vector<MarkedChar> alignBounded(const GroupedText& sent, const GroupedText& copied) {
-    const std::size_t aligned = std::min(copied.characters.size(), 2 * sent.characters.size() + 64);
-    std::vector<MarkedChar> marks = align(sent, head(copied, aligned));
-    for (std::size_t j = aligned; j < copied.characters.size(); ++j) {
-        marks.push_back({0, copied.characters[j], Mark::Extra});
-    }
-    return marks;
+// A copy far longer than what was sent is mostly extra characters; only its start is aligned
+// and marked, so that a pasted text can make neither the alignment's table nor the marks (and
+// the record that keeps them) huge. The rest is counted, for the window to say so.
+std::vector<MarkedChar> alignBounded(const GroupedText& sent, const GroupedText& copied,
+                                     int& unchecked) {
+    const std::size_t aligned =
+        std::min(copied.characters.size(), checkedCopyLength(sent.characters.size()));
+    unchecked = static_cast<int>(copied.characters.size() - aligned);
+    return align(sent, head(copied, aligned));
 }
 
 std::vector<std::size_t> groupSizes(std::string_view sent) {
@@ -336,7 +336,7 @@ int CopyCheck::count(Mark mark) const {
 CopyCheck checkCopy(std::string_view sent, std::string_view copied) {
     const GroupedText sentText = grouped(sent);
     CopyCheck check;
-    check.marks = alignBounded(sentText, grouped(copied));
+    check.marks = alignBounded(sentText, grouped(copied), check.uncheckedCount);
     check.right = check.count(Mark::Right);
     check.sentCount = static_cast<int>(sentText.characters.size());
     return check;

@@ -11,10 +11,16 @@ namespace tonewick::course {
 Abbreviations loadAbbreviations(const std::vector<std::string>& folders) {
     Abbreviations result;
     const std::string path = findDataFile(kAbbreviationsFile, folders);
-    const auto text = path.empty() ? std::nullopt : readListFile(path);
-    if (!text) {
+    if (path.empty()) {
         result.problem = std::string("The list of abbreviations (") + kAbbreviationsFile +
                          ") was not found with the program's data.";
+        return result;
+    }
+    std::optional<std::string> text;
+    try {
+        text = readListFile(path, alwaysGoOn);
+    } catch (const ListProblem& problem) {
+        result.problem = problem.what();
         return result;
     }
     result.entries = listEntries(*text);
@@ -27,10 +33,16 @@ Abbreviations loadAbbreviations(const std::vector<std::string>& folders) {
 AbbreviationMeanings loadAbbreviationMeanings(const std::vector<std::string>& folders) {
     AbbreviationMeanings result;
     const std::string path = findDataFile(kAbbreviationMeaningsFile, folders);
-    const auto text = path.empty() ? std::nullopt : readListFile(path);
-    if (!text) {
+    if (path.empty()) {
         result.problem = std::string("The meanings of the abbreviations (") +
                          kAbbreviationMeaningsFile + ") were not found with the program's data.";
+        return result;
+    }
+    std::optional<std::string> text;
+    try {
+        text = readListFile(path, alwaysGoOn);
+    } catch (const ListProblem& problem) {
+        result.problem = problem.what();
         return result;
     }
     for (const std::string& entry : listEntries(*text)) {

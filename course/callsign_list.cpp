@@ -32,14 +32,32 @@ bool isCallsign(std::string_view call) {
 }
 
 CallsignList parseCallsignList(std::string_view text) {
+    return *parseCallsignList(text, alwaysGoOn, [](std::uint64_t) {});
+}
+
+// Two passes: the first only counts, so that the memory is known, and asked for, before any
+// of it is taken; the second fills room reserved once, so nothing is copied as it grows.
+std::optional<CallsignList>
+parseCallsignList(std::string_view text, const loading::LoadProgress& keepGoing,
+                  const std::function<void(std::uint64_t bytes)>& roomFor) {
+    std::size_t calls = 0;
+    const auto count = [&calls](std::string& entry) { calls += isCallsign(entry) ? 1 : 0; };
+    if (!forEachListEntry(text, count, [&](double done) { return keepGoing(done / 2); })) {
+        return std::nullopt;
+    }
+    roomFor(calls * kBytesPerListedCall);
     CallsignList list;
-    std::unordered_set<std::string> seen;
-    for (std::string& entry : listEntries(text)) {
+    list.calls.reserve(calls);
+    std::unordered_set<std::string> seen(calls);
+    const auto keep = [&](std::string& entry) {
         if (!isCallsign(entry)) {
             ++list.skippedLines;
         } else if (seen.insert(entry).second) {
             list.calls.push_back(std::move(entry));
         }
+    };
+    if (!forEachListEntry(text, keep, [&](double done) { return keepGoing(0.5 + done / 2); })) {
+        return std::nullopt;
     }
     return list;
 }

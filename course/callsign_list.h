@@ -1,5 +1,10 @@
 #pragma once
 
+#include "loading/file_script.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +23,18 @@ struct CallsignList {
 };
 
 CallsignList parseCallsignList(std::string_view text);
+
+/// @brief What the parse keeps for each callsign besides the text: its string in the list and
+/// in the set of those seen (a call is short enough to live inside its string), the set's node
+/// and bucket.
+inline constexpr std::uint64_t kBytesPerListedCall = 2 * sizeof(std::string) + 4 * sizeof(void*);
+
+/// @brief parseCallsignList() for a list of any length: counts its callsigns first and hands
+/// @p roomFor the memory they will take (it throws to refuse), and tells @p keepGoing how far
+/// it has come (0 to 1) every so many lines; nothing when that cancels.
+std::optional<CallsignList>
+parseCallsignList(std::string_view text, const loading::LoadProgress& keepGoing,
+                  const std::function<void(std::uint64_t bytes)>& roomFor);
 
 /// @brief Why @p list gives nothing to send, for the learner; empty when it holds calls.
 std::string emptyListMessage(const CallsignList& list);

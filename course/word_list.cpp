@@ -41,9 +41,11 @@ WordPool loadWordPool(const std::string& folder, std::string_view characters) {
     bool anyList = false;
     std::unordered_set<std::string> seen;
     for (const int tier : kScowlTiers) {
-        const auto text = readListFile(folder + "/english-words." + std::to_string(tier));
-        if (!text) {
-            continue;
+        std::optional<std::string> text;
+        try {
+            text = readListFile(folder + "/english-words." + std::to_string(tier), alwaysGoOn);
+        } catch (const ListProblem&) {
+            continue; // a tier not installed: the others may be
         }
         anyList = true;
         for (std::string& word : wordsMadeOf(*text, characters)) {

@@ -8,6 +8,7 @@
 #include "forms/design_fonts.h"
 #include "loading/encoder_text.h"
 #include "forms/window_keys.h"
+#include "forms/text_box_limit.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 
@@ -48,6 +49,7 @@ TForm4::TForm4(tonewick::session::PlaybackSession& session, QWidget* parent)
     tonewick::forms::applyDesignFont(*ui.Label6, 19);
     tonewick::forms::fitCaptions(*this);
     connectControls();
+    tonewick::forms::tellWhenFull(*ui.Edit1);
     ui.Edit1->installEventFilter(this);
     ui.Button4->installEventFilter(this);
     tonewick::forms::closeOnEscape(*this);

@@ -164,6 +164,15 @@ QString accuracyText(const CopyCheck& check) {
         .arg(percent);
 }
 
+QString uncheckedText(const CopyCheck& check) {
+    if (check.uncheckedCount == 0) {
+        return {};
+    }
+    return QObject::tr(" Your copy ran far past what was sent: its last %L1 characters were not "
+                       "checked.")
+        .arg(check.uncheckedCount);
+}
+
 QString mistakesText(const CopyCheck& check, const std::string& sent) {
     const auto groups = copy::marksByGroup(check, sent);
     QStringList sentences;

@@ -18,6 +18,10 @@ int groupOfLink(const QString& link);
 /// window and the record's figures show (copy::accuracyPercent).
 QString accuracyText(const copy::CopyCheck& check);
 
+/// @brief What is said of a copy that ran far past what was sent (a paste): how many of its
+/// characters were not checked, as a sentence with a blank before it; empty otherwise.
+QString uncheckedText(const copy::CopyCheck& check);
+
 /// @brief Every mistake in words, group by group, for reading aloud: "Group 2: U missed."
 /// "No mistakes." when there are none.
 QString mistakesText(const copy::CopyCheck& check, const std::string& sent);

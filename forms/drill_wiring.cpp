@@ -77,13 +77,14 @@ void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                         progress::ProgressService& service,
                         const session::PlaybackSession& session) {
     QObject::connect(&sprint, &SprintWindow::itemAnswered, &service,
-                     [&service](const copy::CopyCheck& check, double wpm) {
-                         service.storeCheck(sprintItemCheck(check, wpm));
+                     [&service, &sprint](const copy::CopyCheck& check, double wpm) {
+                         service.storeCheckFrom(sprintItemCheck(check, wpm), &sprint);
                      });
-    QObject::connect(&sprint, &SprintWindow::attemptEnded, &service,
-                     [&service](const course::SprintAttempt& attempt, course::SprintKind kind) {
-                         service.storeSprintAttempt(sprintAttemptRecord(attempt, kind));
-                     });
+    QObject::connect(
+        &sprint, &SprintWindow::attemptEnded, &service,
+        [&service, &sprint](const course::SprintAttempt& attempt, course::SprintKind kind) {
+            service.storeSprintAttemptFrom(sprintAttemptRecord(attempt, kind), &sprint);
+        });
     QObject::connect(&sprint, &SprintWindow::bestAttemptsWanted, &service,
                      &progress::ProgressService::requestBestSprints);
     QObject::connect(&service, &progress::ProgressService::bestSprintsLoaded, &sprint,
@@ -91,12 +92,13 @@ void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                          sprint.showBestAttempts(kind, bestSprintLines(best));
                      });
     QObject::connect(&recognition, &RecognitionWindow::answered, &service,
-                     [&service, &session](const course::RecognitionAnswer& answer) {
+                     [&service, &session, &recognition](const course::RecognitionAnswer& answer) {
                          const QDateTime now = progress::recordTime();
-                         service.storeRecognitionAnswer(
+                         service.storeRecognitionAnswerFrom(
                              recognitionAnswerRecord(answer, now),
                              recognitionCheckRecord(answer, now, session.characterWpm(),
-                                                    session.effectiveWpm()));
+                                                    session.effectiveWpm()),
+                             &recognition);
                      });
 }
 

@@ -1,6 +1,9 @@
 #include "forms/error_display.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <exception>
 
@@ -13,10 +16,50 @@ QString errorDisplayText(const QString& text) {
     return text;
 }
 
+namespace {
+
+int screenWidth(const QWidget* parent) {
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().width() : 800;
+}
+
+} // namespace
+
+QString fittedToScreen(const QString& text, const QWidget* parent) {
+    const QFontMetrics metrics(parent != nullptr ? parent->font() : QApplication::font());
+    const int widest = screenWidth(parent) * 2 / 3;
+    QString fitted;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        // A word runs to the next blank or line break; the blanks stay as they were.
+        qsizetype end = at;
+        while (end < text.size() && !text[end].isSpace()) {
+            ++end;
+        }
+        const QString word = text.mid(at, end - at);
+        fitted += metrics.horizontalAdvance(word) > widest
+                      ? metrics.elidedText(word, Qt::ElideMiddle, widest)
+                      : word;
+        for (; end < text.size() && text[end].isSpace(); ++end) {
+            fitted += text[end];
+        }
+        at = end;
+    }
+    return fitted.size() > kLongestMessage ? fitted.left(kLongestMessage) + QChar(0x2026) : fitted;
+}
+
 void showError(const QString& text, QWidget* parent) {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-                    errorDisplayText(text), QMessageBox::Ok, parent);
+                    fittedToScreen(errorDisplayText(text), parent), QMessageBox::Ok, parent);
     box.exec();
+}
+
+void showNotice(const QString& text, QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                                fittedToScreen(text, parent), QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 TonewickApplication::TonewickApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -8,6 +8,7 @@
 #include "forms/export_dialog.h"
 #include "forms/speed_text.h"
 #include "loading/encoder_text.h"
+#include "forms/text_box_limit.h"
 
 #include <QDir>
 #include <QShortcut>
@@ -73,6 +74,7 @@ LessonsWindow::LessonsWindow(tonewick::session::PlaybackSession& session,
     resultDescription_ = ui.resultView->accessibleDescription();
     fillChoices();
     connectControls();
+    tonewick::forms::tellWhenFull(*ui.copyEdit);
     connectSession();
     refreshLessonList();
     chooseLesson(store_->highestUnlockedLesson());
@@ -360,7 +362,7 @@ void LessonsWindow::checkCopy() {
     const bool counts = isLesson(run_->lesson()) && run_->isComplete() && check.sentCount > 0;
     const bool unlocked = counts && store_->recordScore(run_->lesson(), check.accuracyPercent());
     refreshLessonList();
-    ui.resultLabel->setText(verdict(check, unlocked));
+    ui.resultLabel->setText(verdict(check, unlocked) + tonewick::forms::uncheckedText(check));
     showCheck(check, sent);
     emit copyChecked(check, run_->lesson(), run_->characterWpm(), run_->effectiveWpm());
 }

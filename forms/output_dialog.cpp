@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QListWidgetItem>
+#include <QPushButton>
 
 #include <utility>
 
@@ -18,16 +19,41 @@ bool isOutputInUse(const playback::OutputChoice& choice, const QString& outputIn
 
 OutputDialog::OutputDialog(std::vector<playback::OutputChoice> outputs, const QString& outputInUse,
                            QWidget* parent)
-    : QDialog(parent), outputs_(std::move(outputs)) {
+    : OutputDialog(QtFuture::makeReadyFuture(std::move(outputs)), outputInUse, parent) {}
+
+OutputDialog::OutputDialog(QFuture<std::vector<playback::OutputChoice>> outputs,
+                           const QString& outputInUse, QWidget* parent)
+    : QDialog(parent), outputInUse_(outputInUse) {
     ui.setupUi(this);
     ui.inUseLabel->setText(tr("In use: %1").arg(outputInUse.isEmpty() ? tr("none") : outputInUse));
-    fillList(outputInUse);
+    if (outputs.isFinished()) {
+        outputs_ = outputs.result();
+        fillList();
+        return;
+    }
+    showLooking();
+    connect(&listing_, &QFutureWatcher<std::vector<playback::OutputChoice>>::finished, this,
+            [this] {
+                outputs_ = listing_.result();
+                fillList();
+            });
+    listing_.setFuture(std::move(outputs));
 }
 
-void OutputDialog::fillList(const QString& outputInUse) {
+// A JACK server may take its time to answer the probe; the dialog stays usable meanwhile.
+void OutputDialog::showLooking() {
+    auto* item = new QListWidgetItem(tr("Looking for sound outputs\u2026"), ui.outputList);
+    item->setFlags(Qt::ItemIsEnabled);
+    ui.buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+}
+
+void OutputDialog::fillList() {
+    looking_ = false;
+    ui.outputList->clear();
+    ui.buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     for (const auto& choice : outputs_) {
         auto* item = new QListWidgetItem(QString::fromStdString(choice.displayName), ui.outputList);
-        if (inUseRow_ < 0 && isOutputInUse(choice, outputInUse)) {
+        if (inUseRow_ < 0 && isOutputInUse(choice, outputInUse_)) {
             inUseRow_ = ui.outputList->row(item);
             item->setText(tr("%1 (in use)").arg(item->text()));
             QFont bold = item->font();
@@ -44,7 +70,7 @@ std::optional<playback::OutputChoice> OutputDialog::changedChoice() const {
     // The selection, not the current row: a list that merely got the focus has a current
     // row the user never chose.
     const auto selected = ui.outputList->selectedItems();
-    if (selected.isEmpty()) {
+    if (looking_ || selected.isEmpty()) {
         return std::nullopt;
     }
     const int row = ui.outputList->row(selected.front());

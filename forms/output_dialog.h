@@ -5,6 +5,8 @@
 #include "ui_output_dialog.h"
 
 #include <QDialog>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QString>
 
 #include <optional>
@@ -18,19 +20,29 @@ class OutputDialog : public QDialog {
 public:
     OutputDialog(std::vector<playback::OutputChoice> outputs, const QString& outputInUse,
                  QWidget* parent = nullptr);
+    /// @brief The outputs as a listing on another thread finds them: until it answers, the
+    /// list says it is looking, and Cancel works.
+    OutputDialog(QFuture<std::vector<playback::OutputChoice>> outputs, const QString& outputInUse,
+                 QWidget* parent = nullptr);
 
     /// @brief The output picked, when it is not the one in use.
     std::optional<playback::OutputChoice> changedChoice() const;
 
     /// @brief Row of the output in use; -1 when none of the listed ones is.
     int inUseRow() const { return inUseRow_; }
+    /// @brief True until the outputs are listed.
+    bool isLooking() const { return looking_; }
 
 private:
-    void fillList(const QString& outputInUse);
+    void showLooking();
+    void fillList();
 
     Ui::OutputDialog ui;
+    QFutureWatcher<std::vector<playback::OutputChoice>> listing_;
+    QString outputInUse_;
     std::vector<playback::OutputChoice> outputs_;
     int inUseRow_ = -1;
+    bool looking_ = true;
 };
 
 } // namespace tonewick::forms

@@ -9,27 +9,18 @@
 
 #include <QSettings>
 
-#include <QMessageBox>
-
 namespace tonewick::forms {
 
 namespace {
 
-void tellNoRecord(QWidget* parent, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(forms::kApplicationTitle),
-                                message, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
-}
-
 void connectLessons(LessonsWindow& lessons, progress::ProgressService& service,
                     const settings::SettingsStore& settings) {
     QObject::connect(&lessons, &LessonsWindow::copyChecked, &service,
-                     [&service](const copy::CopyCheck& check, int lesson, double characterWpm,
-                                double effectiveWpm) {
-                         service.storeCheck(
-                             lessonCheckRecord(check, lesson, characterWpm, effectiveWpm));
+                     [&service, &lessons](const copy::CopyCheck& check, int lesson,
+                                          double characterWpm, double effectiveWpm) {
+                         service.storeCheckFrom(
+                             lessonCheckRecord(check, lesson, characterWpm, effectiveWpm),
+                             &lessons);
                      });
     lessons.setWeightsProvider(
         [&service](const std::string& characters) { return lessonWeights(service, characters); });
@@ -51,12 +42,25 @@ void connectProgress(TForm4& form4, LessonsWindow& lessons, progress::ProgressSe
                      const settings::SettingsStore& settings, QWidget* messageParent) {
     connectLessons(lessons, service, settings);
     QObject::connect(&form4, &TForm4::copyChecked, &service,
-                     &progress::ProgressService::storeCheck);
+                     [&service, &form4](const progress::CheckRecord& check) {
+                         service.storeCheckFrom(check, &form4);
+                     });
     form4.setWeightsProvider(
         [&service](const std::string& characters) { return service.weightsFor(characters); });
     QObject::connect(
         &service, &progress::ProgressService::unavailable, messageParent,
-        [messageParent](const QString& message) { tellNoRecord(messageParent, message); });
+        [messageParent](const QString& message) { showNotice(message, messageParent); });
+    tellUnstoredWrites(service, messageParent);
+}
+
+// Over the window whose write it was; over @p messageParent when none is known.
+void tellUnstoredWrites(progress::ProgressService& service, QWidget* messageParent) {
+    const auto tell = [messageParent](const QString& message, QObject* origin) {
+        auto* window = qobject_cast<QWidget*>(origin);
+        showNotice(message, window != nullptr ? window : messageParent);
+    };
+    QObject::connect(&service, &progress::ProgressService::writesHeld, messageParent, tell);
+    QObject::connect(&service, &progress::ProgressService::writeLost, messageParent, tell);
 }
 
 } // namespace tonewick::forms

@@ -21,4 +21,9 @@ namespace tonewick::forms {
 void connectProgress(TForm4& form4, LessonsWindow& lessons, progress::ProgressService& service,
                      const settings::SettingsStore& settings, QWidget* messageParent);
 
+/// @brief A write the disk refused, or one that is lost, is told in a box that doesn't stop
+/// anything, over the window that made it (@p messageParent when none is known); held writes
+/// once until they are stored.
+void tellUnstoredWrites(progress::ProgressService& service, QWidget* messageParent);
+
 } // namespace tonewick::forms

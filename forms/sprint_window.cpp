@@ -1,11 +1,7 @@
 #include "forms/sprint_window.h"
 
-#include "course/abbreviations.h"
-#include "course/callsign_generator.h"
-#include "course/callsign_list.h"
-#include "course/list_file.h"
 #include "course/seeded_draw.h"
-#include "course/word_list.h"
+#include "course/sprint_items.h"
 #include "forms/command.h"
 #include "forms/copy_check_view.h"
 #include "forms/drill_exports.h"
@@ -16,10 +12,10 @@
 #include "settings/speed_limits.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QSettings>
 #include <QShortcut>
-#include <QtConcurrent>
 
 #include <chrono>
 #include <cmath>
@@ -40,6 +36,25 @@ constexpr int kPitchSpread = 7;
 constexpr SprintKind kKinds[] = {SprintKind::GeneratedCalls, SprintKind::ListCalls,
                                  SprintKind::Words, SprintKind::Abbreviations};
 
+// The items travel from the reader's worker as lines of one text: no item holds a line break.
+std::string joinedItems(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += item;
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<std::string> splitItems(std::string_view text) {
+    std::vector<std::string> items;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        items.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return items;
+}
+
 QString html(const std::string& text) {
     return tonewick::loading::fromEncoderText(text).toHtmlEscaped();
 }
@@ -56,7 +71,8 @@ QString markedAnswer(const SprintItem& item) {
 SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSources sources,
                            std::shared_ptr<QSettings> settings, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), sources_(std::move(sources)),
-      settings_(std::move(settings)), pitchDraw_(freshSeed()) {
+      settings_(std::move(settings)), itemProgress_(itemReader_, this, tr("Sprint")),
+      pitchDraw_(freshSeed()) {
     ui.setupUi(this);
     const auto speeds = tonewick::settings::characterWpmLimits();
     ui.speedBox->setRange(static_cast<int>(std::ceil(speeds.low)),
@@ -80,9 +96,9 @@ SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSo
     stabilize();
 }
 
-SprintWindow::~SprintWindow() {
-    poolReader_.waitForFinished();
-}
+// The reader's worker holds copies of what it reads, never the window; its loader cancels it
+// and waits for the chunk under way.
+SprintWindow::~SprintWindow() = default;
 
 void SprintWindow::connectControls() {
     using tonewick::forms::command;
@@ -108,13 +124,12 @@ void SprintWindow::connectControls() {
             rememberChoices();
         }
     });
-    connect(&poolReader_, &QFutureWatcher<Pool>::finished, this,
-            [this] { tonewick::forms::runCommand([this] { begin(poolReader_.result()); }, this); });
+    connectItemReader();
     auto* replay = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(replay, &QShortcut::activated, this, command(this, &SprintWindow::replayItem));
     tonewick::forms::closeOnEscape(*this, [this] {
-        if (poolReader_.isRunning()) {
-            startCancelled_ = true; // the items being read are never sent
+        if (itemReader_.isLoading()) {
+            itemReader_.cancel(); // the items being read are never sent
             return true;
         }
         if (!running_) {
@@ -126,6 +141,15 @@ void SprintWindow::connectControls() {
     tonewick::forms::keepMnemonicsOutOf(*ui.answerEdit);
     // Enter on Start starts, as a click does.
     ui.startButton->setAutoDefault(true);
+}
+
+void SprintWindow::connectItemReader() {
+    using tonewick::loading::FileLoader;
+    connect(&itemReader_, &FileLoader::loaded, this, [this] {
+        tonewick::forms::runCommand([this] { begin(splitItems(itemReader_.takeScript())); }, this);
+    });
+    connect(&itemReader_, &FileLoader::failed, this, &SprintWindow::tellReadProblem);
+    connect(&itemReader_, &FileLoader::cancelled, this, [this] { tellReadProblem({}); });
 }
 
 void SprintWindow::showEvent(QShowEvent* event) {
@@ -181,7 +205,7 @@ void SprintWindow::setListFile(const QString& path) {
 }
 
 void SprintWindow::stabilize() {
-    const bool reading = poolReader_.isRunning();
+    const bool reading = itemReader_.isLoading();
     const bool idle = !running_ && !reading;
     ui.kindBox->setEnabled(idle);
     ui.listFileButton->setEnabled(idle);
@@ -208,64 +232,41 @@ void SprintWindow::exportAttempt() {
     }
 }
 
-// Reading a list runs on a worker, so a long file never holds the window up; it is given
-// everything it needs, and of the window only reads the folders, which never change.
-SprintWindow::Pool SprintWindow::readPool(SprintKind kind, const QString& listFile,
-                                          const std::string& characters) const {
-    switch (kind) {
-    case SprintKind::GeneratedCalls:
-        return {CallsignGenerator(freshSeed()).attempt(kSprintItems), {}};
-    case SprintKind::ListCalls: {
-        if (listFile.isEmpty()) {
-            return {{}, "Choose a list file of callsigns first (List file...)."};
-        }
-        const auto text = readListFile(listFile.toStdString());
-        if (!text) {
-            return {{}, "The list file " + listFile.toStdString() + " cannot be read."};
-        }
-        const CallsignList list = parseCallsignList(*text);
-        return {drawItems(list.calls, kSprintItems, freshSeed()), emptyListMessage(list)};
-    }
-    case SprintKind::Words: {
-        const WordPool pool = loadWordPool(sources_.wordFolder, characters);
-        return {drawItems(pool.words, kSprintItems, freshSeed()), pool.problem};
-    }
-    case SprintKind::Abbreviations: {
-        const Abbreviations found = loadAbbreviations(sources_.dataFolders);
-        return {drawItems(found.entries, kSprintItems, freshSeed()), found.problem};
-    }
-    }
-    return {};
-}
-
+// The items are read on a worker: a list file of any size never holds the window up. The
+// worker is given everything it needs, and nothing of the window.
 void SprintWindow::startAttempt() {
-    if (running_ || poolReader_.isRunning()) {
+    if (running_ || itemReader_.isLoading()) {
         return;
     }
     ui.messageLabel->clear();
     attemptKind_ = chosenKind();
-    const std::string characters =
-        attemptKind_ == SprintKind::Words ? sources_.unlockedCharacters() : std::string();
-    poolReader_.setFuture(
-        QtConcurrent::run([this, kind = attemptKind_, file = listFile_, characters] {
-            return readPool(kind, file, characters);
-        }));
+    SprintSource source{attemptKind_, QFile::encodeName(listFile_).toStdString(),
+                        attemptKind_ == SprintKind::Words ? sources_.unlockedCharacters()
+                                                          : std::string(),
+                        sources_.dataFolders, sources_.wordFolder};
+    const QString reading =
+        attemptKind_ == SprintKind::ListCalls ? listFile_ : ui.kindBox->currentText();
+    itemReader_.start(reading, [source = std::move(source)](
+                                   const std::string&, const tonewick::loading::LoadProgress& on) {
+        const auto items = readSprintItems(source, on);
+        return items ? std::optional(joinedItems(*items)) : std::nullopt;
+    });
     stabilize();
 }
 
-void SprintWindow::begin(const Pool& pool) {
-    if (std::exchange(startCancelled_, false)) {
-        stabilize();
-        ui.startButton->setFocus();
+// What stops an attempt before it starts is a message in the window, never a box.
+void SprintWindow::tellReadProblem(const QString& message) {
+    ui.messageLabel->setText(message);
+    stabilize();
+    ui.startButton->setFocus();
+}
+
+void SprintWindow::begin(std::vector<std::string> items) {
+    if (items.empty()) {
+        tellReadProblem({});
         return;
     }
-    if (pool.items.empty()) {
-        ui.messageLabel->setText(QString::fromStdString(pool.problem));
-        stabilize();
-        ui.startButton->setFocus();
-        return;
-    }
-    attempt_.emplace(pool.items, ui.speedBox->value(), ui.fixedSpeedBox->isChecked());
+    attempt_.emplace(std::move(items), ui.speedBox->value(), ui.fixedSpeedBox->isChecked());
     running_ = true;
     ui.answerEdit->clear();
     stabilize();

@@ -3,11 +3,12 @@
 #include "copy/copy_check.h"
 #include "course/sprint_attempt.h"
 #include "export/export_job.h"
+#include "forms/file_load_progress.h"
+#include "loading/file_loader.h"
 #include "session/playback_session.h"
 
 #include "ui_sprint_window.h"
 
-#include <QFutureWatcher>
 #include <QWidget>
 
 #include <functional>
@@ -68,15 +69,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Pool {
-        std::vector<std::string> items;
-        std::string problem;
-    };
-
     void connectControls();
+    void connectItemReader();
     void chooseListFile();
     void answer();
-    void begin(const Pool& pool);
+    void begin(std::vector<std::string> items);
+    void tellReadProblem(const QString& message);
     void playCurrent();
     void drawPitch();
     void stabilize();
@@ -84,8 +82,6 @@ private:
     void showResult();
     void rememberChoices() const;
     void followSessionSpeed();
-    Pool readPool(tonewick::course::SprintKind kind, const QString& listFile,
-                  const std::string& characters) const;
 
     Ui::SprintWindow ui;
     tonewick::session::PlaybackSession& session_;
@@ -97,8 +93,10 @@ private:
     bool running_ = false;
     bool speedChosen_ = false; ///< the learner set the start speed, so it no longer follows
     bool followingSession_ = false;
-    bool startCancelled_ = false; ///< Escape while the items were being read
-    QFutureWatcher<Pool> poolReader_;
+    /// @brief Reads an attempt's items on a worker, as File > Open reads a file: a list file
+    /// of any size, with progress and Cancel; the window's end cancels it.
+    tonewick::loading::FileLoader itemReader_;
+    tonewick::forms::FileLoadProgress itemProgress_;
     std::mt19937_64 pitchDraw_;
     int pitchShift_ = 0; ///< of the current item, kept for its replays
     QString bestKind_;

@@ -1,16 +1,16 @@
 #include "keying/key_adapters.h"
 
 #include "playback/jack_probe.h"
+#include "playback/midi_port_list.h"
+#include "playback/rtmidi_ports.h"
 #include "playback/shared_jack_client.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
-#include <rtmidi/RtMidi.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <filesystem>
 #include <semaphore>
 #include <thread>
 
@@ -22,39 +22,14 @@ using sending::steadyNow;
 namespace {
 
 constexpr const char* kClientName = "Tonewick";
-// Not the shared client's name: a lister open at the moment that client opens would push it
-// to "Tonewick-01".
-constexpr const char* kListerName = "Tonewick listing";
-
-std::vector<std::string> inputPortsOf(RtMidi::Api api) {
-    std::vector<std::string> names;
-    try {
-        RtMidiIn in(api, kListerName);
-        for (unsigned int i = 0; i < in.getPortCount(); ++i) {
-            names.push_back(in.getPortName(i));
-        }
-    } catch (const RtMidiError&) {
-        // No sequencer or no server: nothing listed.
-    }
-    return names;
-}
 
 } // namespace
 
 std::vector<KeySource> listKeySources() {
     std::vector<KeySource> sources;
-    std::error_code ignored;
-    if (std::filesystem::exists("/dev/snd/seq", ignored)) {
-        for (std::string& port : inputPortsOf(RtMidi::LINUX_ALSA)) {
-            sources.push_back({"ALSA", std::move(port)});
-        }
-    }
-    if (playback::jackServerRunning()) {
-        for (std::string& port : inputPortsOf(RtMidi::UNIX_JACK)) {
-            if (playback::SharedJackClient::isOwnPort(port)) {
-                continue; // the output keying its own input
-            }
-            sources.push_back({"JACK", std::move(port)});
+    for (playback::ApiPorts& api : playback::systemMidiPorts(playback::PortDirection::Input)) {
+        for (std::string& port : api.portNames) {
+            sources.push_back({api.api, std::move(port)});
         }
     }
     return sources;
@@ -188,12 +163,10 @@ AlsaKeyInput::AlsaKeyInput(KeyHandler handler, const std::string& port)
     port_->handler = std::move(handler);
     try {
         port_->in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kClientName);
-        for (unsigned int i = 0; i < port_->in->getPortCount(); ++i) {
-            if (port_->in->getPortName(i) == port) {
-                port_->in->setCallback(&Port::arrived, port_.get());
-                port_->in->openPort(i, "midi_in");
-                return;
-            }
+        if (const auto number = playback::portNumber(*port_->in, port)) {
+            port_->in->setCallback(&Port::arrived, port_.get());
+            port_->in->openPort(*number, "midi_in");
+            return;
         }
         error_ = "The MIDI input \"" + port + "\" is not there any more.";
     } catch (const RtMidiError& error) {

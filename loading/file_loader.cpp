@@ -53,17 +53,21 @@ FileLoader::~FileLoader() {
 }
 
 bool FileLoader::start(const QString& name, const morse::GapSpacing& spacing) {
-    if (loading_) {
-        return false;
-    }
-    loading_ = true;
-    emit started(name);
     LoadFunction load = load_;
     if (!load) {
         load = [spacing](const std::string& file, const LoadProgress& keepGoing) {
             return loadFileScript(file, keepGoing, spacing);
         };
     }
+    return start(name, std::move(load));
+}
+
+bool FileLoader::start(const QString& name, LoadFunction load) {
+    if (loading_) {
+        return false;
+    }
+    loading_ = true;
+    emit started(name);
     watcher_.setFuture(
         QtConcurrent::run(loadOnWorker, std::move(load), QFile::encodeName(name).toStdString()));
     emit loadingChanged(true);

@@ -36,6 +36,9 @@ public:
     /// @brief Starts loading file @p name, its gaps spaced by @p spacing; false, and
     /// nothing done, while a load runs.
     bool start(const QString& name, const morse::GapSpacing& spacing = {});
+    /// @brief Starts a load of @p name by @p load, for this load only (a list file read into
+    /// its lines, say); false, and nothing done, while a load runs.
+    bool start(const QString& name, LoadFunction load);
     /// @brief Ends a running load between two chunks.
     void cancel();
     bool isLoading() const { return loading_; }

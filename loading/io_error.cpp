@@ -53,17 +53,17 @@ std::string ioErrorText(int number) {
     }
 }
 
-InOutError::InOutError(int number) : InOutError(number, ioErrorText(number)) {}
+InOutError::InOutError(int number) : InOutError(number, ioErrorText(number), 0) {}
 
-InOutError::InOutError(int number, const std::string& text)
-    : std::runtime_error(text), number_(number) {}
+InOutError::InOutError(int number, const std::string& text, int systemError)
+    : std::runtime_error(text), number_(number), systemError_(systemError) {}
 
 InOutError InOutError::fromErrno(int errnoValue) {
     const int number = numberWithText(errnoValue);
     if (number != 0) {
-        return InOutError(number);
+        return InOutError(number, ioErrorText(number), errnoValue);
     }
-    return InOutError(errnoValue, otherErrorText(errnoValue));
+    return InOutError(errnoValue, otherErrorText(errnoValue), errnoValue);
 }
 
 } // namespace tonewick::loading

@@ -32,11 +32,14 @@ public:
     static InOutError fromErrno(int errnoValue);
 
     int number() const noexcept { return number_; }
+    /// @brief The system's error code it came from (errno); 0 when it came from none.
+    int systemError() const noexcept { return systemError_; }
 
 private:
-    InOutError(int number, const std::string& text);
+    InOutError(int number, const std::string& text, int systemError);
 
     int number_;
+    int systemError_ = 0;
 };
 
 } // namespace tonewick::loading

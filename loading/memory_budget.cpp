@@ -59,9 +59,8 @@ std::optional<std::uint64_t> addressSpaceLeft() {
 }
 
 std::string tooLargeText(std::uint64_t scriptBytes, std::uint64_t freeBytes) {
-    // The need rounds up and what is free rounds down, so the figures never flatter the load.
-    return "This file is too large to play: its Morse needs " + mebibytesText(scriptBytes, true) +
-           " MiB and " + mebibytesText(freeBytes, false) + " MiB are free.";
+    return "This file is too large to play: its Morse " +
+           memoryFiguresText(scriptBytes, freeBytes) + ".";
 }
 
 } // namespace
@@ -86,9 +85,22 @@ std::optional<std::uint64_t> systemFreeMemory() {
 ScriptTooLarge::ScriptTooLarge(std::uint64_t scriptBytes, std::uint64_t freeBytes)
     : std::runtime_error(tooLargeText(scriptBytes, freeBytes)) {}
 
-void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory) {
+std::optional<std::uint64_t> freeMemoryWhenTooLarge(std::uint64_t bytes,
+                                                    const FreeMemory& freeMemory) {
     const std::optional<std::uint64_t> freeBytes = freeMemory();
-    if (freeBytes && scriptBytes > *freeBytes / 2) {
+    if (freeBytes && bytes > *freeBytes / 2) {
+        return freeBytes;
+    }
+    return std::nullopt;
+}
+
+std::string memoryFiguresText(std::uint64_t needBytes, std::uint64_t freeBytes) {
+    return "needs " + mebibytesText(needBytes, true) + " MiB and " +
+           mebibytesText(freeBytes, false) + " MiB are free";
+}
+
+void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory) {
+    if (const auto freeBytes = freeMemoryWhenTooLarge(scriptBytes, freeMemory)) {
         throw ScriptTooLarge(scriptBytes, *freeBytes);
     }
 }

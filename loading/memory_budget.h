@@ -29,8 +29,18 @@ public:
     ScriptTooLarge(std::uint64_t scriptBytes, std::uint64_t freeBytes);
 };
 
-/// @brief Throws ScriptTooLarge when a script of @p scriptBytes would take more than half of
-/// the memory @p freeMemory reports; the rest is left to the system and other programs.
+/// @brief The one rule of what fits: @p bytes may take at most half of the memory
+/// @p freeMemory reports, and the rest is left to the system and other programs. Returns the
+/// free memory when they would take more; nothing when they fit or nobody can tell.
+std::optional<std::uint64_t> freeMemoryWhenTooLarge(std::uint64_t bytes,
+                                                    const FreeMemory& freeMemory);
+
+/// @brief "needs 12 MiB and 3 MiB are free": the need rounded up, what is free rounded down,
+/// so that the figures never flatter a refused load.
+std::string memoryFiguresText(std::uint64_t needBytes, std::uint64_t freeBytes);
+
+/// @brief Throws ScriptTooLarge when a script of @p scriptBytes would not fit
+/// (freeMemoryWhenTooLarge).
 void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory);
 
 /// @brief @p bytes in whole MiB with thousands separators, rounded up (what is needed) or

@@ -163,6 +163,52 @@ std::string utf8OfWindows1252(std::string_view text) {
     return utf8;
 }
 
+namespace {
+
+// How many of the first byte pairs to look at for UTF-16 without a byte-order mark.
+constexpr std::size_t kPairsLookedAt = 512;
+
+// UTF-16 text without a mark: in at least half of its first pairs one byte is zero, always
+// the same one (ASCII in UTF-16), and the other not. Single-byte text and UTF-8 hold no zero.
+std::string_view unmarkedUtf16(std::string_view text) {
+    const std::size_t pairs = std::min(text.size() / 2, kPairsLookedAt);
+    std::size_t zeroSecond = 0;
+    std::size_t zeroFirst = 0;
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        const bool firstZero = text[2 * pair] == '\0';
+        const bool secondZero = text[2 * pair + 1] == '\0';
+        zeroSecond += !firstZero && secondZero ? 1 : 0;
+        zeroFirst += firstZero && !secondZero ? 1 : 0;
+    }
+    if (pairs == 0) {
+        return {};
+    }
+    if (2 * zeroSecond >= pairs) {
+        return "UTF-16 (little-endian)";
+    }
+    return 2 * zeroFirst >= pairs ? "UTF-16 (big-endian)" : std::string_view{};
+}
+
+} // namespace
+
+std::string_view wideEncodingName(std::string_view text) {
+    using namespace std::string_view_literals;
+    // UTF-32's little-endian mark begins with UTF-16's, so it is asked first.
+    if (text.starts_with("\xFF\xFE\0\0"sv)) {
+        return "UTF-32 (little-endian)";
+    }
+    if (text.starts_with("\0\0\xFE\xFF"sv)) {
+        return "UTF-32 (big-endian)";
+    }
+    if (text.starts_with("\xFF\xFE"sv)) {
+        return "UTF-16 (little-endian)";
+    }
+    if (text.starts_with("\xFE\xFF"sv)) {
+        return "UTF-16 (big-endian)";
+    }
+    return unmarkedUtf16(text);
+}
+
 void decodeFileText(std::string& text) {
     const std::size_t firstHigh = firstNonAscii(text, 0);
     if (firstHigh == text.size() || !isUtf8From(text, firstHigh)) {

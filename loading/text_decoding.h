@@ -27,6 +27,12 @@ std::string utf8OfWindows1252(std::string_view text);
 /// above U+10FFFF, no sequence cut short at the end. Plain ASCII is well-formed.
 bool isUtf8(std::string_view text);
 
+/// @brief The name of the wide encoding @p text is in ("UTF-16 (little-endian)", "UTF-16
+/// (big-endian)", "UTF-32 (little-endian)", "UTF-32 (big-endian)"), told by its byte-order
+/// mark or, without one, by the zero bytes every ASCII character of UTF-16 brings; empty for
+/// text in a single-byte encoding or UTF-8.
+std::string_view wideEncodingName(std::string_view text);
+
 /// @brief Turns the bytes of a file into Windows-1252 text, in place. Text that is
 /// well-formed UTF-8 and holds a non-ASCII character is decoded: a leading byte-order mark
 /// is dropped and every character becomes its Windows-1252 byte. Anything else is taken to

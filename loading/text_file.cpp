@@ -44,12 +44,15 @@ std::uint64_t regularFileSize(int descriptor) {
         throwSystemError();
     }
     if (!S_ISREG(status.st_mode)) {
-        throw InOutError(io_error::kAccessDenied);
+        throw NotARegularFile(S_ISDIR(status.st_mode));
     }
     return static_cast<std::uint64_t>(status.st_size);
 }
 
 } // namespace
+
+NotARegularFile::NotARegularFile(bool isFolder)
+    : InOutError(io_error::kAccessDenied), isFolder_(isFolder) {}
 
 TextFile::TextFile(const std::string& name) : descriptor_(openWithoutBlocking(name)) {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loading/io_error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +12,18 @@
 /// 0x1A end of a text file.
 namespace tonewick::loading {
 
+/// @brief A name that is no regular file (a folder, a FIFO, a device, a socket): what() is
+/// "File access denied", the text File > Open shows; isFolder() tells a folder from the rest
+/// for those who say it in words.
+class NotARegularFile : public InOutError {
+public:
+    explicit NotARegularFile(bool isFolder);
+    bool isFolder() const noexcept { return isFolder_; }
+
+private:
+    bool isFolder_;
+};
+
 /// @brief A file opened for reading, closed when this object ends. Only regular files are
 /// opened: anything else could block a read for ever (a FIFO, a terminal) or never end
 /// (/dev/zero). While open it holds an advisory shared lock when one can be had, so that
@@ -17,8 +31,8 @@ namespace tonewick::loading {
 class TextFile {
 public:
     /// @brief Opens @p name. Throws InOutError: "Invalid filename" for an empty name (or one
-    /// holding a zero byte), "File access denied" for a name that is not a regular file, and
-    /// the system's error otherwise. No byte is read here.
+    /// holding a zero byte), NotARegularFile for a name that is not a regular file, and the
+    /// system's error otherwise. No byte is read here.
     explicit TextFile(const std::string& name);
     ~TextFile();
     TextFile(const TextFile&) = delete;

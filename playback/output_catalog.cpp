@@ -3,7 +3,6 @@
 #include "playback/jack_midi_output.h"
 #include "playback/jack_probe.h"
 #include "playback/rtmidi_output.h"
-#include "playback/shared_jack_client.h"
 #include "playback/silent_output.h"
 #include "playback/synth_output.h"
 
@@ -38,15 +37,8 @@ std::vector<OutputChoice> outputsFromPorts(const std::vector<ApiPorts>& apis) {
     return outputs;
 }
 
-// Our own ports (the key input's "midi_in") would only feed the program back to itself.
 std::vector<OutputChoice> listOutputs() {
-    std::vector<ApiPorts> apis = systemMidiPorts();
-    for (ApiPorts& api : apis) {
-        if (api.api == "JACK") {
-            std::erase_if(api.portNames, &SharedJackClient::isOwnPort);
-        }
-    }
-    return outputsFromPorts(apis);
+    return outputsFromPorts(systemMidiPorts(PortDirection::Output));
 }
 
 OutputChoice defaultOutput(const std::vector<OutputChoice>& outputs) {

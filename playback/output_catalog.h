@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/midi_output.h"
+#include "playback/midi_port_list.h"
 
 #include <memory>
 #include <optional>
@@ -18,12 +19,6 @@ struct OutputChoice {
     std::string displayName; ///< what the user sees
 
     friend bool operator==(const OutputChoice&, const OutputChoice&) = default;
-};
-
-/// @brief The output ports one MIDI API lists, in its own order.
-struct ApiPorts {
-    std::string api; ///< "ALSA", "JACK"
-    std::vector<std::string> portNames;
 };
 
 /// @brief The built-in synthesizer's entry.

@@ -1,67 +1,19 @@
 #include "playback/rtmidi_output.h"
 
 #include "playback/jack_probe.h"
+#include "playback/rtmidi_ports.h"
 #include "playback/short_message.h"
-
-#include <rtmidi/RtMidi.h>
-
-#include <algorithm>
-#include <filesystem>
 
 namespace tonewick::playback {
 
 namespace {
 
 constexpr const char* kClientName = "Tonewick";
-// Not the shared JACK client's name: a lister open at the moment that client opens would
-// push it to "Tonewick-01".
-constexpr const char* kListerName = "Tonewick listing";
-constexpr const char* kAlsa = "ALSA";
-constexpr const char* kJack = "JACK";
-
-bool compiled(RtMidi::Api api) {
-    std::vector<RtMidi::Api> apis;
-    RtMidi::getCompiledApi(apis);
-    return std::find(apis.begin(), apis.end(), api) != apis.end();
-}
-
-RtMidi::Api apiNamed(const std::string& name) {
-    return name == kAlsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
-}
-
-void ignoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
-
-std::vector<std::string> portNamesOf(RtMidi::Api api) {
-    std::vector<std::string> names;
-    try {
-        RtMidiOut out(api, kListerName);
-        out.setErrorCallback(ignoreRtMidiError, nullptr);
-        const unsigned count = out.getPortCount();
-        for (unsigned i = 0; i < count; ++i) {
-            names.push_back(out.getPortName(i));
-        }
-    } catch (const RtMidiError&) {
-        names.clear();
-    }
-    return names;
-}
 
 } // namespace
 
 std::string rtmidiVersion() {
     return RtMidi::getVersion();
-}
-
-std::vector<ApiPorts> systemMidiPorts() {
-    std::vector<ApiPorts> apis;
-    std::error_code ignored;
-    if (compiled(RtMidi::LINUX_ALSA) && std::filesystem::exists("/dev/snd/seq", ignored)) {
-        apis.push_back({kAlsa, portNamesOf(RtMidi::LINUX_ALSA)});
-    }
-    if (compiled(RtMidi::UNIX_JACK) && jackServerRunning()) {
-        apis.push_back({kJack, portNamesOf(RtMidi::UNIX_JACK)});
-    }
-    return apis;
 }
 
 RtMidiOutput::RtMidiOutput(OutputChoice port) : port_(std::move(port)) {}
@@ -75,12 +27,12 @@ bool RtMidiOutput::open() {
     errorText_.clear();
     failed_ = false;
     // Without a server RtMidi's JACK client prints its failure and leaks its buffers.
-    if (port_.api == kJack && !jackServerRunning()) {
+    if (port_.api == kJackApi && !jackServerRunning()) {
         fail("No JACK server is running for the MIDI port " + port_.portName);
         return false;
     }
     try {
-        out_ = std::make_unique<RtMidiOut>(apiNamed(port_.api), kClientName);
+        out_ = std::make_unique<RtMidiOut>(rtmidiApiNamed(port_.api), kClientName);
         out_->setErrorCallback([](RtMidiError::Type, const std::string& text,
                                   void* self) { static_cast<RtMidiOutput*>(self)->fail(text); },
                                this);
@@ -92,14 +44,10 @@ bool RtMidiOutput::open() {
     }
 }
 
-// Port numbers shift as other programs come and go, so the port is found by its name.
 bool RtMidiOutput::openPortByName() {
-    const unsigned count = out_->getPortCount();
-    for (unsigned i = 0; i < count; ++i) {
-        if (out_->getPortName(i) == port_.portName) {
-            out_->openPort(i, kClientName);
-            return true;
-        }
+    if (const auto number = portNumber(*out_, port_.portName)) {
+        out_->openPort(*number, kClientName);
+        return true;
     }
     fail("The MIDI port " + port_.portName + " is no longer available");
     return false;

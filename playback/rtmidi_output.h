@@ -5,15 +5,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class RtMidiOut;
 
 namespace tonewick::playback {
-
-/// @brief The output ports of every MIDI API that works on this machine, in a fixed order:
-/// ALSA (when the sequencer device exists), then JACK (when a server is running).
-std::vector<ApiPorts> systemMidiPorts();
 
 /// @brief The version of the RtMidi library in use, as it reports itself.
 std::string rtmidiVersion();

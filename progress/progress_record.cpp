@@ -2,8 +2,10 @@
 
 #include "progress/record_export.h"
 #include "progress/record_schema.h"
+#include "storage/write_probe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +13,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace tonewick::progress {
@@ -18,6 +21,8 @@ namespace tonewick::progress {
 namespace {
 
 constexpr const char* kOnWithout = "Tonewick runs on without keeping a record.";
+// A write of a few checks takes some pages of the log; the disk is asked for as much room.
+constexpr std::size_t kProbeBytes = std::size_t{64} << 10;
 
 int byteValue(char c) {
     return static_cast<unsigned char>(c);
@@ -26,6 +31,20 @@ int byteValue(char c) {
 QString notOpened(const QString& path, const QString& reason) {
     return QStringLiteral("The progress record %1 cannot be opened: %2. %3")
         .arg(QDir::toNativeSeparators(path), reason, QString::fromLatin1(kOnWithout));
+}
+
+// What the disk says when a file in @p folder cannot be written; 0 when it takes writes.
+int folderProblem(const QString& folder) {
+    return storage::writeProblem(QFile::encodeName(folder).toStdString(), kProbeBytes);
+}
+
+// The lock file says only that it could not be made; the disk is asked why.
+QString whyFolderNotWritten(const QString& folder) {
+    const int problem = folderProblem(folder);
+    if (problem == 0 || problem == EACCES || problem == EPERM) {
+        return QStringLiteral("its folder cannot be written to");
+    }
+    return QString::fromStdString(storage::writeProblemText(problem));
 }
 
 bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
@@ -100,6 +119,7 @@ RecordStatus ProgressRecord::fail(RecordStatus status, const QString& message) {
 
 void ProgressRecord::close() {
     heldWrites_.clear();
+    unwritten_.clear();
     heldLessonMove_.reset();
     awaitingCheck_ = false;
     inserts_.reset();
@@ -133,7 +153,7 @@ RecordStatus ProgressRecord::open(const QString& path, DamageCheck check) {
                             .arg(QDir::toNativeSeparators(path), QString::fromLatin1(kOnWithout)));
         }
         return fail(RecordStatus::CannotOpen,
-                    notOpened(path, QStringLiteral("its folder cannot be written to")));
+                    notOpened(path, whyFolderNotWritten(file.absolutePath())));
     }
     if (file.exists() && !file.isWritable()) {
         return fail(RecordStatus::CannotOpen, notOpened(path, QStringLiteral("it is read-only")));
@@ -201,8 +221,8 @@ RecordStatus ProgressRecord::checkFinished(const FileCheck& check) {
     if (found.outcome == FileCheck::Outcome::Damaged) {
         return failDamaged(found.detail);
     }
-    for (const auto& write : std::exchange(heldWrites_, {})) {
-        write();
+    for (auto& write : std::exchange(heldWrites_, {})) {
+        writeNow(std::move(write));
     }
     heldLessonMove_.reset();
     return status_;
@@ -216,7 +236,43 @@ bool ProgressRecord::write(std::function<bool()> write) {
         heldWrites_.push_back(std::move(write));
         return true;
     }
-    return write();
+    return writeNow(std::move(write));
+}
+
+// A write the disk refuses waits in memory, and every later one behind it, so that the record
+// keeps the order they were made in. One refused while the disk takes writes is the record's
+// own doing, and waiting would not help.
+bool ProgressRecord::writeNow(std::function<bool()> write) {
+    if (!writeUnwritten()) {
+        unwritten_.push_back(std::move(write));
+        return true;
+    }
+    if (write()) {
+        return true;
+    }
+    const int problem = folderProblem(QFileInfo(path_).absolutePath());
+    if (problem == 0) {
+        return false;
+    }
+    unwrittenReason_ = QString::fromStdString(storage::writeProblemText(problem));
+    unwritten_.push_back(std::move(write));
+    return true;
+}
+
+bool ProgressRecord::writeUnwritten() {
+    while (!unwritten_.empty()) {
+        if (!isOpen()) {
+            return false;
+        }
+        if (!unwritten_.front()()) {
+            if (folderProblem(QFileInfo(path_).absolutePath()) != 0) {
+                return false; // the disk still refuses: wait on
+            }
+            ++lostWrites_; // the disk takes writes and this one still fails: it never will
+        }
+        unwritten_.pop_front();
+    }
+    return true;
 }
 
 template <typename Work> bool ProgressRecord::inTransaction(Work work) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,7 +61,21 @@ public:
     /// @brief The one message the learner sees when the record could not be opened.
     const QString& message() const { return message_; }
 
-    /// @brief Stores @p check with all its characters in one transaction.
+    /// @brief How many writes the disk refused (full, read-only, failing) and wait in memory,
+    /// in order, for writeUnwritten(); every later write waits behind them.
+    std::size_t unwrittenCount() const { return unwritten_.size(); }
+    /// @brief Why they wait, as the disk says it ("the disk is full").
+    const QString& unwrittenReason() const { return unwrittenReason_; }
+    /// @brief Tries the waiting writes again, oldest first; true when none is left. One the
+    /// record still refuses once the disk takes writes again is dropped and counted as lost.
+    bool writeUnwritten();
+    /// @brief How many waiting writes were dropped so.
+    int lostWrites() const { return lostWrites_; }
+
+    /// @brief Stores @p check with all its characters in one transaction. Like every write
+    /// below: true when the record has it, written or waiting in memory (for the damage check,
+    /// or for the disk to take it); false when it is lost (no record, or the record itself
+    /// refused it while the disk takes writes).
     bool store(const CheckRecord& check);
     /// @brief Stores @p checks in one transaction: all or none (imports, benchmarks).
     bool storeAll(const std::vector<CheckRecord>& checks);
@@ -92,6 +107,7 @@ private:
     RecordStatus failDamaged(const QString& detail);
     /// @brief Runs @p write now, or holds it until the background check is done.
     bool write(std::function<bool()> write);
+    bool writeNow(std::function<bool()> write);
     bool insert(const CheckRecord& check, qint64* id = nullptr);
     bool insertFist(qint64 checkId, const FistMeasures& fist);
     template <typename Work> bool inTransaction(Work work);
@@ -108,6 +124,9 @@ private:
     bool awaitingCheck_ = false;
     int openings_ = 0;
     std::vector<std::function<bool()>> heldWrites_;
+    std::deque<std::function<bool()>> unwritten_;
+    QString unwrittenReason_;
+    int lostWrites_ = 0;
     std::optional<LessonProgress> heldLessonMove_; ///< shown as moved while it is held
 };
 

@@ -2,7 +2,11 @@
 
 #include "progress/progress_record.h"
 
+#include <QDir>
 #include <QMetaObject>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace tonewick::progress {
 
@@ -17,6 +21,19 @@ std::string charactersOf(const CheckRecord& check) {
         }
     }
     return characters;
+}
+
+QString heldText(const QString& path, const QString& reason) {
+    return QStringLiteral("Tonewick cannot store your last check in the progress record %1: %2. "
+                          "It is kept in memory, with any that follow, and stored as soon as "
+                          "the disk allows; if Tonewick ends before then, they are lost.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString lostText(const QString& path) {
+    return QStringLiteral("Tonewick could not store your last check in the progress record %1; "
+                          "it is lost.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -38,8 +55,15 @@ ProgressService::~ProgressService() {
     if (checker_.joinable()) {
         checker_.join();
     }
-    // The record closes on its own thread, after whatever was queued before it.
+    // The record closes on its own thread, after whatever was queued before it. What the
+    // disk still refuses then is lost, and said where it can still be seen.
     post([this, record = std::move(record_)]() mutable {
+        if (!record->writeUnwritten()) {
+            std::fprintf(stderr,
+                         "tonewick: %zu checks could not be stored in %s (%s) and are lost\n",
+                         record->unwrittenCount(), record->path().toLocal8Bit().constData(),
+                         record->unwrittenReason().toLocal8Bit().constData());
+        }
         record.reset();
         thread_.quit();
     });
@@ -110,9 +134,60 @@ void ProgressService::reportOpened(bool ok, const QString& message, const Lesson
     emit errorRatesChanged();
 }
 
-void ProgressService::storeCheck(const CheckRecord& check) {
-    post([this, record = record_, check] {
+// On the record's thread, after a write: what became of it goes back to the handle, and
+// writes the disk refused are tried again later.
+void ProgressService::reportWrite(const std::shared_ptr<ProgressRecord>& record, bool ok,
+                                  int lostBefore, const QPointer<QObject>& origin) {
+    const bool lost = (!ok && record->isOpen()) || record->lostWrites() > lostBefore;
+    const std::size_t waiting = record->unwrittenCount();
+    if (waiting > 0) {
+        retryLater(record);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [=, this, reason = record->unwrittenReason(), path = record->path()] {
+            takeWriteReport(lost, waiting, reason, path, origin);
+        },
+        Qt::QueuedConnection);
+}
+
+void ProgressService::retryLater(const std::shared_ptr<ProgressRecord>& record) {
+    if (retryDue_) {
+        return;
+    }
+    retryDue_ = true;
+    // A weak hold: the record must close on its thread when the service goes, not when a
+    // timer that never fired is dropped.
+    QTimer::singleShot(kRetryMs, worker_, [this, weak = std::weak_ptr(record)] {
+        retryDue_ = false;
+        if (const auto record = weak.lock()) {
+            const int lostBefore = record->lostWrites();
+            record->writeUnwritten();
+            reportWrite(record, true, lostBefore, nullptr);
+        }
+    });
+}
+
+// Held writes are told once until they are all stored; a lost write every time.
+void ProgressService::takeWriteReport(bool lost, std::size_t waiting, const QString& reason,
+                                      const QString& path, const QPointer<QObject>& origin) {
+    if (lost) {
+        emit writeLost(lostText(path), origin);
+    }
+    if (waiting > 0 && !toldHeld_) {
+        toldHeld_ = true;
+        emit writesHeld(heldText(path, reason), origin);
+    } else if (waiting == 0 && toldHeld_) {
+        toldHeld_ = false;
+        emit heldWritesStored();
+    }
+}
+
+void ProgressService::storeCheckFrom(const CheckRecord& check, QObject* origin) {
+    post([this, record = record_, check, origin = QPointer<QObject>(origin)] {
+        const int lostBefore = record->lostWrites();
         const bool ok = record->store(check);
+        reportWrite(record, ok, lostBefore, origin);
         const ErrorRates rates = record->recentErrorRates(charactersOf(check));
         QMetaObject::invokeMethod(
             this,
@@ -124,9 +199,11 @@ void ProgressService::storeCheck(const CheckRecord& check) {
     });
 }
 
-void ProgressService::storeSprintAttempt(const SprintAttemptRecord& attempt) {
-    post([this, record = record_, attempt] {
+void ProgressService::storeSprintAttemptFrom(const SprintAttemptRecord& attempt, QObject* origin) {
+    post([this, record = record_, attempt, origin = QPointer<QObject>(origin)] {
+        const int lostBefore = record->lostWrites();
         const bool ok = record->storeSprintAttempt(attempt);
+        reportWrite(record, ok, lostBefore, origin);
         const auto best = record->bestSprints(attempt.kind);
         QMetaObject::invokeMethod(
             this,
@@ -146,10 +223,12 @@ void ProgressService::requestBestSprints(const QString& kind) {
     });
 }
 
-void ProgressService::storeRecognitionAnswer(const RecognitionAnswerRecord& answer,
-                                             const CheckRecord& check) {
-    post([this, record = record_, answer, check] {
+void ProgressService::storeRecognitionAnswerFrom(const RecognitionAnswerRecord& answer,
+                                                 const CheckRecord& check, QObject* origin) {
+    post([this, record = record_, answer, check, origin = QPointer<QObject>(origin)] {
+        const int lostBefore = record->lostWrites();
         const bool ok = record->storeRecognitionAnswer(answer, check);
+        reportWrite(record, ok, lostBefore, origin);
         const ErrorRates rates = record->recentErrorRates(charactersOf(check));
         QMetaObject::invokeMethod(
             this,
@@ -193,8 +272,10 @@ void ProgressService::mergeLessonProgress(const LessonProgress& progress) {
 
 void ProgressService::storeLessonScore(int lesson, double percent, int highestUnlocked) {
     mergeLessonProgress({highestUnlocked, {{lesson, percent}}});
-    post([record = record_, lesson, percent, highestUnlocked] {
-        record->storeLessonScore(lesson, percent, highestUnlocked);
+    post([this, record = record_, lesson, percent, highestUnlocked] {
+        const int lostBefore = record->lostWrites();
+        const bool ok = record->storeLessonScore(lesson, percent, highestUnlocked);
+        reportWrite(record, ok, lostBefore, nullptr);
     });
     emit lessonProgressChanged();
 }

@@ -6,6 +6,7 @@
 #include "progress/record_figures.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
@@ -38,13 +39,26 @@ public:
     /// @brief Why there is no record; empty while it opens or when it is open.
     const QString& unavailableMessage() const { return unavailableMessage_; }
 
-    void storeCheck(const CheckRecord& check);
+    void storeCheck(const CheckRecord& check) { storeCheckFrom(check, nullptr); }
+    /// @brief Stores @p check; @p origin, the window that made it, is named when the write is
+    /// held or lost (writesHeld(), writeLost()). So with every store "From" below.
+    void storeCheckFrom(const CheckRecord& check, QObject* origin);
     /// @brief Stores @p attempt; the best attempts of its kind follow (bestSprintsLoaded).
-    void storeSprintAttempt(const SprintAttemptRecord& attempt);
+    void storeSprintAttempt(const SprintAttemptRecord& attempt) {
+        storeSprintAttemptFrom(attempt, nullptr);
+    }
+    void storeSprintAttemptFrom(const SprintAttemptRecord& attempt, QObject* origin);
     void requestBestSprints(const QString& kind);
     /// @brief Stores a recognition answer with @p check, the check of its character; both
     /// recognitionAnswerStored() and checkStored() follow.
-    void storeRecognitionAnswer(const RecognitionAnswerRecord& answer, const CheckRecord& check);
+    void storeRecognitionAnswer(const RecognitionAnswerRecord& answer, const CheckRecord& check) {
+        storeRecognitionAnswerFrom(answer, check, nullptr);
+    }
+    void storeRecognitionAnswerFrom(const RecognitionAnswerRecord& answer, const CheckRecord& check,
+                                    QObject* origin);
+
+    /// @brief How often writes the disk refused are tried again.
+    static constexpr int kRetryMs = 5000;
     void requestFigures(const ProgressQuery& query);
     void exportCsv(const ProgressQuery& query, const QString& path);
 
@@ -74,6 +88,14 @@ signals:
     /// @brief The move asked of moveLessonProgress() is done (or there is no record).
     void lessonProgressMoved();
     void errorRatesChanged();
+    /// @brief The disk refused a write @p origin made (null: none known): @p message says why,
+    /// and that it waits in memory with whatever follows until the disk takes it. Once, until
+    /// heldWritesStored().
+    void writesHeld(const QString& message, QObject* origin);
+    /// @brief Every write that waited is in the record now.
+    void heldWritesStored();
+    /// @brief A write @p origin made is lost, as @p message says.
+    void writeLost(const QString& message, QObject* origin);
 
 private:
     template <typename Work> void post(Work work);
@@ -83,13 +105,20 @@ private:
     void reportDamage(const QString& message);
     void updateRates(const ErrorRates& rates);
     void mergeLessonProgress(const LessonProgress& progress);
+    void reportWrite(const std::shared_ptr<ProgressRecord>& record, bool ok, int lostBefore,
+                     const QPointer<QObject>& origin);
+    void takeWriteReport(bool lost, std::size_t waiting, const QString& reason, const QString& path,
+                         const QPointer<QObject>& origin);
+    void retryLater(const std::shared_ptr<ProgressRecord>& record);
 
     QThread thread_;
     QObject* worker_; ///< lives on thread_; the record is used only from there
     std::shared_ptr<ProgressRecord> record_;
     std::shared_ptr<std::atomic_bool> cancelExport_;
     std::atomic_bool cancelCheck_{false};
-    std::thread checker_; ///< reads the file through for damage, only reads
+    std::thread checker_;   ///< reads the file through for damage, only reads
+    bool retryDue_ = false; ///< on the record's thread only: a retry of held writes is due
+    bool toldHeld_ = false;
     bool available_ = false;
     QString unavailableMessage_;
     LessonProgress lessonProgress_;

@@ -2,11 +2,16 @@
 
 #include "settings/user_settings.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class QSettings;
 
 namespace tonewick::settings {
+
+class SettingsWriteWatch;
 
 /// @brief The one settings file of a run, made at start-up and handed to whoever keeps
 /// something in it: the windows' settings, and the lessons' progress while there is no
@@ -18,6 +23,7 @@ public:
     SettingsStore();
     /// @brief Another file (tests: one in a temporary folder).
     explicit SettingsStore(std::shared_ptr<QSettings> file);
+    ~SettingsStore();
 
     /// @brief Every setting; a missing, unreadable or bad value gives its default.
     UserSettings read() const;
@@ -27,8 +33,19 @@ public:
     /// @brief The file itself, for those that keep keys of their own in it.
     const std::shared_ptr<QSettings>& file() const { return file_; }
 
+    /// @brief Called with @p tell, once a run, when a write of the file fails, whoever wrote
+    /// (this store, or a window's own keys): the words say why (a read-only disk or folder, a
+    /// full disk, a folder in the file's place). The settings stay in use, in memory, and
+    /// reach the file with the next write that can be made.
+    void whenWriteFails(std::function<void(const QString& message)> tell);
+
 private:
     std::shared_ptr<QSettings> file_;
+    std::unique_ptr<SettingsWriteWatch> watch_;
 };
+
+/// @brief What the learner is told when the settings file @p fileName cannot be written:
+/// why, asked of the disk, and that the settings stay in use until the program ends.
+QString settingsNotWrittenText(const QString& fileName);
 
 } // namespace tonewick::settings

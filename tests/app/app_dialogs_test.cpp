@@ -1,6 +1,6 @@
 #include "app/about_texts.h"
-#include "forms/output_dialog.h"
 #include "app_version.h"
+#include "forms/output_dialog.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
 #include "test_main.h"
@@ -26,7 +26,11 @@ QListWidget* listOf(QWidget& dialog) {
     return dialog.findChild<QListWidget*>(QStringLiteral("outputList"));
 }
 
+// Once the outputs are listed (they are listed on another thread).
 void selectLastRow(QDialog& dialog) {
+    if (auto* outputs = qobject_cast<OutputDialog*>(&dialog); outputs && outputs->isLooking()) {
+        return;
+    }
     if (auto* list = listOf(dialog)) {
         list->setCurrentRow(list->count() - 1);
     }

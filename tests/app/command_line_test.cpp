@@ -1,7 +1,7 @@
 // The real program run as a user runs it from a terminal, a script or over SSH: no display,
 // its own settings folder, exit codes and messages read back.
 #include "file_readers.h"
-#include "support/small_disk.h"
+#include "support/full_folder.h"
 #include "support/temp_folder.h"
 
 #include "app/command_line.h"
@@ -61,6 +61,16 @@ protected:
         process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
         process.setStandardInputFile(QProcess::nullDevice());
         process.start(QStringLiteral(TONEWICK_PROGRAM), arguments);
+    }
+
+    // Whether the program runs at all with @p inChild applied: an unprivileged user may not
+    // reach a program built under root's home. Asks nothing of the test, so a caller can skip.
+    bool runsWith(const std::function<void()>& inChild) const {
+        QProcess process;
+        process.setChildProcessModifier(inChild);
+        start(process, {QStringLiteral("--version")});
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
     }
 
     ProgramRun run(const QStringList& arguments, const std::function<void()>& inChild = {}) const {
@@ -418,7 +428,7 @@ TEST_F(ProgramTest, AFolderWithoutWritePermissionGetsNoFile) {
             ::_exit(99);
         }
     };
-    if (run({"--version"}, asNobody).exitCode != 0) {
+    if (!runsWith(asNobody)) {
         GTEST_SKIP() << "an unprivileged user cannot run the program where it was built";
     }
     for (const char* name : {"locked/cq.wav", "locked/cq.flac", "locked/cq.mid"}) {
@@ -504,7 +514,7 @@ TEST_F(ProgramTest, AMidiExportOnAFullDiskGivesTheSystemsReason) {
     }
     folder.write("long.txt", text);
     std::filesystem::create_directory(folder.path() / "disk");
-    const tonewick::test::SmallDisk disk(folder.path() / "disk", 64 * 1024);
+    const tonewick::test::FullFolder disk(folder.path() / "disk", 64 * 1024);
     std::printf("on %s\n", disk.description().c_str());
     const ProgramRun result = run({"--export", "disk/full.mid", "--tick", "5", "long.txt"},
                                   [&disk] { disk.applyLimit(); });

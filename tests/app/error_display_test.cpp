@@ -5,7 +5,9 @@
 #include "modal_watcher.h"
 #include "test_main.h"
 
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -70,6 +72,31 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(errorDisplayText(text), shown);
+    }
+
+    // A megabyte of a name in a message (a settings value, say) is cut in its middle, so
+    // that the box is no wider than the screen, and the sentence around it stays whole.
+    void aHugeNameInAMessageFitsTheScreen() {
+        int width = 0;
+        int screenWidth = 0;
+        QString shown;
+        ModalWatcher watcher([&](QDialog& dialog) {
+            width = dialog.width();
+            screenWidth = dialog.screen()->availableGeometry().width();
+            shown = qobject_cast<QMessageBox*>(&dialog)->text();
+            dialog.accept();
+        });
+        showError(QStringLiteral("The sound output \"%1\" is not there any more; Tonewick uses "
+                                 "\"Built-in synthesizer\" instead")
+                      .arg(QString(1 << 20, QLatin1Char('x'))));
+        QVERIFY(width > 0);
+        QVERIFY2(width <= screenWidth,
+                 qPrintable(QStringLiteral("%1 of %2").arg(width).arg(screenWidth)));
+        QVERIFY(shown.startsWith(QStringLiteral("The sound output \"xxx")));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.endsWith(QStringLiteral("\"Built-in synthesizer\" instead.")));
+        QCOMPARE(tonewick::forms::fittedToScreen(QStringLiteral("File not found.")),
+                 QStringLiteral("File not found."));
     }
 
     void boxHasTitleStopIconAndOk() {

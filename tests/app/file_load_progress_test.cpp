@@ -1,4 +1,4 @@
-#include "app/file_load_progress.h"
+#include "forms/file_load_progress.h"
 #include "loading/file_loader.h"
 #include "morse/morse_encoder.h"
 
@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-using tonewick::app::FileLoadProgress;
+using tonewick::forms::FileLoadProgress;
 using tonewick::loading::FileLoader;
 using tonewick::loading::LoadProgress;
 
@@ -40,7 +40,7 @@ private slots:
 
 void FileLoadProgressTest::aShortLoadShowsNoDialog() {
     FileLoader loader(loadAtOnce);
-    FileLoadProgress progress(loader, nullptr);
+    FileLoadProgress progress(loader, nullptr, QStringLiteral("Load File"));
     QSignalSpy loaded(&loader, &FileLoader::loaded);
     loader.start("sos.txt");
     QVERIFY(progress.dialog() != nullptr);
@@ -53,7 +53,7 @@ void FileLoadProgressTest::showsProgressForALongLoadAndCancelsFromIt() {
     QWidget window;
     window.show();
     FileLoader loader(loadUntilCancelled);
-    FileLoadProgress progress(loader, &window);
+    FileLoadProgress progress(loader, &window, QStringLiteral("Load File"));
     QSignalSpy cancelled(&loader, &FileLoader::cancelled);
     loader.start("large.txt");
     QProgressDialog* dialog = progress.dialog();
@@ -73,7 +73,7 @@ void FileLoadProgressTest::escapeCancels() {
     QWidget window;
     window.show();
     FileLoader loader(loadUntilCancelled);
-    FileLoadProgress progress(loader, &window);
+    FileLoadProgress progress(loader, &window, QStringLiteral("Load File"));
     QSignalSpy cancelled(&loader, &FileLoader::cancelled);
     loader.start("large.txt");
     QProgressDialog* dialog = progress.dialog();

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include "support/late_fifo.h"
+#include "support/temp_folder.h"
+
+#include <chrono>
 #include <csignal>
 
 class QuitSignalsTest : public QObject {
@@ -36,6 +40,25 @@ private slots:
         QVERIFY(lines.size() >= 3);
         QCOMPARE(lines.back(), QStringLiteral("closed 1"));
         QCOMPARE(lines[lines.size() - 2], QStringLiteral("00003c90")); // Note Off, last
+    }
+
+    // A FIFO chosen as the sprint's list, then the end asked for by a signal: nothing may hold
+    // the program up. A read that waited for the FIFO's writer would keep it alive for ever.
+    void aSignalEndsTheProgramWhileASprintListIsRead() {
+        const tonewick::test::TempFolder folder;
+        const tonewick::test::LateFifo fifo((folder.path() / "calls.fifo").string(),
+                                            std::chrono::minutes(1));
+        QProcess program;
+        program.start(QStringLiteral(QUIT_SIGNALS_PROBE),
+                      {QStringLiteral("--sprint-list"), QString::fromStdString(fifo.path())});
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("reading"),
+                                 20000);
+        QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+        QVERIFY2(program.waitForFinished(20000), "the program still runs after SIGTERM");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 };
 

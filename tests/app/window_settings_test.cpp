@@ -8,6 +8,8 @@
 #include "settings/user_settings.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
@@ -105,6 +107,26 @@ private slots:
         const auto values = fixture.log->values();
         QVERIFY(contains(values, 0x000800B0));
         QVERIFY(contains(values, tonewick::playback::noteOnMessage(sine)));
+    }
+
+    // A settings file that cannot be written (a folder took its name) is said once in the
+    // main window, in a box that stops nothing, and the program runs on with its settings.
+    void aSettingsFileThatCannotBeWrittenIsToldOnce() {
+        MainWindowFixture fixture;
+        QVERIFY(QDir(fixture.settingsFolder.path()).mkdir(QStringLiteral("t.conf")));
+        UserSettings chosen = fixture.form1->userSettings();
+        chosen.tickMs = 30;
+        fixture.form1->applyUserSettings(chosen);
+        for (int write = 0; write < 2; ++write) {
+            fixture.settings.write(currentSettings(windowsOf(fixture)));
+        }
+        const auto boxes = fixture.form1->findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes.front()->isModal());
+        QVERIFY2(boxes.front()->text().startsWith(QStringLiteral("Tonewick cannot save its "
+                                                                 "settings in ")),
+                 qPrintable(boxes.front()->text()));
+        QCOMPARE(fixture.settings.read().tickMs, 30);
     }
 
     // Every window the program builds keeps its place, the Lessons and Progress windows too.

@@ -149,4 +149,18 @@ TEST(CopyCheck, GroupsOfNothingSent) {
     EXPECT_EQ(columnsText(extras[0]), "+K +M");
 }
 
+// A paste far longer than what was sent: only its start is checked and marked (a copy may run
+// on, with characters heard twice, but not this far), the rest counted for the window to say.
+TEST(CopyCheck, APasteFarPastWhatWasSentIsCutAndCounted) {
+    const std::string sent = "KMUKM MKUUK";
+    const std::string pasted = "KMUKMMKUUK" + std::string(32757, 'E');
+    const CopyCheck check = checkCopy(sent, pasted);
+    EXPECT_EQ(check.marks.size(), checkedCopyLength(10));
+    EXPECT_EQ(check.right, 10);
+    EXPECT_EQ(check.uncheckedCount, static_cast<int>(32767 - checkedCopyLength(10)));
+    const CopyCheck longCopy = checkCopy(sent, "KMUKMMKUUK" + std::string(30, 'E'));
+    EXPECT_EQ(longCopy.uncheckedCount, 0);
+    EXPECT_EQ(longCopy.count(Mark::Extra), 30);
+}
+
 } // namespace

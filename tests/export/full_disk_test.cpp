@@ -1,7 +1,7 @@
 // Exports onto a disk that fills: a real tmpfs of a few hundred KiB where the test may mount
 // one, else the file-size limit. Every format gives the system's reason and leaves nothing.
 #include "export_test_support.h"
-#include "support/small_disk.h"
+#include "support/full_folder.h"
 #include "support/temp_folder.h"
 
 #include "export/script_export.h"
@@ -61,7 +61,7 @@ protected:
     }
 
     tonewick::test::TempFolder folder;
-    std::optional<tonewick::test::SmallDisk> disk;
+    std::optional<tonewick::test::FullFolder> disk;
 };
 
 TEST_P(FullDiskTest, TheSystemsReasonAndNothingLeft) {

@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 #include "note_decoder.h"
+#include "support/late_fifo.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "test_main.h"
 
@@ -19,6 +21,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -27,6 +31,7 @@
 #include <QTextBrowser>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -226,6 +231,96 @@ private slots:
         }
         QCOMPARE(heard(sound, tonewick::morse::tickForWpm(30)), word);
         QTest::keyClick(sprint.focusWidget(), Qt::Key_Escape);
+    }
+
+    // A list file goes through File > Open's checks: what is no regular file is refused at
+    // once in words (a FIFO would wait for a writer for ever), a folder is called a folder,
+    // and Start is there again.
+    void sprintListsThatCannotBeReadSayWhy() {
+        auto& sprint = fixture->windows->sprint();
+        show(sprint);
+        const tonewick::test::LateFifo fifo((folder->path() / "calls.fifo").string());
+        std::filesystem::create_directory(folder->path() / "calls");
+        const std::pair<std::string, QString> cases[] = {
+            {fifo.path(), QStringLiteral(" is not a regular file")},
+            {(folder->path() / "calls").string(),
+             QStringLiteral(" is a folder, not a list file.")}};
+        auto* message = sprint.findChild<QLabel*>("messageLabel");
+        auto* start = sprint.findChild<QPushButton*>("startButton");
+        for (const auto& [path, said] : cases) {
+            sprint.setListFile(QString::fromStdString(path));
+            start->click();
+            QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+            QVERIFY2(message->text().contains(QString::fromStdString(path) + said),
+                     qPrintable(message->text()));
+            QVERIFY(!sprint.attempt().has_value());
+        }
+    }
+
+    // A long list shows its progress as a long file load does, and Cancel ends the read: no
+    // attempt starts and Start is there again.
+    void aLongListShowsItsProgressAndCancels() {
+        auto& sprint = fixture->windows->sprint();
+        show(sprint);
+        std::string calls;
+        // Long enough that even a fast machine reads it for over a second.
+        for (int i = 0; i < 24'000'000; ++i) {
+            calls += "DL" + std::to_string(i % 10) + "A" + std::to_string(i % 97) + "B\n";
+        }
+        sprint.setListFile(QString::fromStdString(folder->write("long.txt", calls)));
+        auto* start = sprint.findChild<QPushButton*>("startButton");
+        start->click();
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((progress = sprint.findChild<QProgressDialog*>()) != nullptr &&
+                                     progress->isVisible(),
+                                 30000);
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Sprint"));
+        QVERIFY(!start->isEnabled());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QTRY_VERIFY(start->isEnabled());
+        QVERIFY(!sprint.attempt().has_value());
+        QVERIFY(sprint.findChild<QProgressDialog*>() == nullptr);
+    }
+
+    // The disk under the record fills during a sprint: the Sprint window says so once, the
+    // answers wait in memory, and they are in the record once the disk has room again.
+    void answersOnAFullDiskAreToldOnceAndStoredLater() {
+        tonewick::test::SmallDisk disk(std::size_t{8} << 20);
+        if (!disk.mounted()) {
+            QSKIP(disk.failure().c_str());
+        }
+        recordPath = QString::fromStdString((disk.path() / "progress.sqlite").string());
+        openRecord();
+        auto& sprint = fixture->windows->sprint();
+        sprint.chooseKind(tonewick::course::SprintKind::Abbreviations);
+        show(sprint);
+        QSignalSpy checks(&fixture->progress, &tonewick::progress::ProgressService::checkStored);
+        QSignalSpy later(&fixture->progress,
+                         &tonewick::progress::ProgressService::heldWritesStored);
+        disk.fill();
+        QTest::keyClick(sprint.focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(sprint.attempt().has_value());
+        for (int item = 0; item < 5; ++item) {
+            QTest::keyClicks(sprint.focusWidget(),
+                             QString::fromStdString(sprint.attempt()->current()));
+            QTest::keyClick(sprint.focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(sprint.focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(checks.count(), 5);
+        const auto boxes = sprint.findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes.front()->isModal());
+        QVERIFY2(boxes.front()->text().contains(QStringLiteral(": the disk is full. It is kept in "
+                                                               "memory")),
+                 qPrintable(boxes.front()->text()));
+
+        disk.makeRoom();
+        QVERIFY(later.wait(3 * tonewick::progress::ProgressService::kRetryMs));
+        const auto figures = loadFigures(tonewick::progress::kSprintDrill);
+        QCOMPARE(figures.sprintDays.size(), std::size_t{1});
+        QCOMPARE(figures.sprintDays[0].attempts, 1);
+        QCOMPARE(sprint.findChildren<QMessageBox*>().size(), 1);
+        fixture.reset(); // the record closes before its disk goes
     }
 
     // The best attempts of earlier runs are read from the record when the window opens.

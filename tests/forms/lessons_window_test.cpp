@@ -10,10 +10,12 @@
 #include "morse/morse_table.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -253,6 +255,36 @@ private slots:
                     ->item(0)
                     ->text()
                     .contains(QStringLiteral("best ") + percent));
+    }
+
+    // A megabyte pasted into the copy box: the box keeps what it can hold and says so; the
+    // check marks only the start of it and says the rest was not checked, so neither the
+    // window nor the record gets tens of thousands of "extra" characters.
+    void aPasteFarLongerThanTheRunIsToldAndCut() {
+        const std::string sent = playWholeRun();
+        QApplication::clipboard()->setText(QString::fromStdString(sent) +
+                                           QString(1 << 20, QLatin1Char('E')));
+        auto* copyEdit = child<QLineEdit>("copyEdit");
+        copyEdit->setFocus();
+        QTest::keyClick(copyEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(copyEdit->text().size(), copyEdit->maxLength());
+        const auto told = window->findChildren<QMessageBox*>();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.front()->text().startsWith(QStringLiteral("This box holds at most 32,767 "
+                                                                "characters")),
+                 qPrintable(told.front()->text()));
+        QSignalSpy checked(window, &LessonsWindow::copyChecked);
+        QTest::keyClick(copyEdit, Qt::Key_Return);
+        QCOMPARE(checked.count(), 1);
+        const auto check = checked.at(0).at(0).value<CopyCheck>();
+        QCOMPARE(check.marks.size(),
+                 tonewick::copy::checkedCopyLength(static_cast<std::size_t>(check.sentCount)));
+        QVERIFY(check.uncheckedCount > 30000);
+        QVERIFY2(resultLabel()->text().contains(
+                     QStringLiteral("Your copy ran far past what was sent: its last %L1 "
+                                    "characters were not checked.")
+                         .arg(check.uncheckedCount)),
+                 qPrintable(resultLabel()->text()));
     }
 
     // Passed, lesson 1 stays passed: at the next start the window opens at lesson 2, whose

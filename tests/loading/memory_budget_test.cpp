@@ -1,6 +1,7 @@
 #include "loading/file_script.h"
 #include "loading/memory_budget.h"
 #include "morse/morse_encoder.h"
+#include "support/address_space_limit.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -86,27 +87,11 @@ TEST(SystemFreeMemory, IsKnownHere) {
     EXPECT_GT(*free, 0u);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TONEWICK_RESERVES_ADDRESS_SPACE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TONEWICK_RESERVES_ADDRESS_SPACE 1
-#endif
-#endif
-
 #ifndef TONEWICK_RESERVES_ADDRESS_SPACE
 // Runs in a child process: limits its address space to what it has mapped plus @p room,
 // then loads @p name. 0 when the load is refused as too large, another number otherwise.
 int loadUnderAddressSpaceLimit(const std::string& name, std::uint64_t room) {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    unsigned long pages = 0;
-    if (statm == nullptr || std::fscanf(statm, "%lu", &pages) != 1) {
-        return 3;
-    }
-    std::fclose(statm);
-    const std::uint64_t mapped = std::uint64_t{pages} * ::sysconf(_SC_PAGESIZE);
-    const rlimit limit{mapped + room, mapped + room};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+    if (!tonewick::test::limitAddressSpaceTo(room)) {
         return 4;
     }
     const std::optional<std::uint64_t> free = systemFreeMemory();

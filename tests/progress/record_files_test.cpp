@@ -291,6 +291,11 @@ TEST(RecordFolders, AReadOnlyFolderGivesItsMessage) {
             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     ChildRun child;
     child.start({QStringLiteral("--open-record"), file.path}, ::geteuid() == 0);
+    // Under root's home the unprivileged user may not reach this program at all.
+    if (!child.process.waitForStarted(30000)) {
+        std::filesystem::permissions(file.folder.path(), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "an unprivileged user cannot run this test program where it was built";
+    }
     const QString output = childOutput(child);
     EXPECT_EQ(childStatus(output), static_cast<int>(RecordStatus::CannotOpen))
         << output.toStdString();

@@ -119,13 +119,12 @@ void JackServer::resume() {
     }
 }
 
-// A stopped server cannot act on SIGTERM: it is let go on first.
 void JackServer::stop() {
     if (pid_ <= 0) {
         return;
     }
-    kill(pid_, SIGCONT);
     kill(pid_, SIGTERM);
+    kill(pid_, SIGCONT); // a paused server acts on the SIGTERM only once it runs
     if (!exited(pid_, std::chrono::seconds(5))) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);

@@ -26,9 +26,10 @@ public:
     const std::string& failure() const { return failure_; }
     /// @brief Kills the server at once (SIGKILL), as a crash would, and waits for it.
     void killNow();
-    /// @brief Stops the server as a debugger or an overloaded machine would (SIGSTOP): its
-    /// clients' calls wait until resume() sends SIGCONT.
+    /// @brief Stops the server where it stands (SIGSTOP), as a server that no longer answers;
+    /// its clients' calls wait until resume().
     void pause();
+    /// @brief Lets a paused server run on (SIGCONT).
     void resume();
     /// @brief What the server printed so far.
     std::string log() const;

@@ -2,73 +2,62 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 
-#include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 namespace tonewick::test {
+
 namespace {
 
-// A private mount namespace: what is mounted here stays in this process and its children.
-// TONEWICK_TEST_NO_MOUNT set takes the file-size limit, as a machine without the right to
-// mount does.
-bool mountTmpfs(const std::filesystem::path& folder, std::uint64_t bytes) {
-    if (std::getenv("TONEWICK_TEST_NO_MOUNT") != nullptr || ::unshare(CLONE_NEWNS) != 0 ||
-        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        return false;
-    }
-    const std::string options = "size=" + std::to_string(bytes);
-    return ::mount("tonewick-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-}
+constexpr const char* kFiller = "filler";
 
 } // namespace
 
-SmallDisk::SmallDisk(const std::filesystem::path& folder, std::uint64_t bytes)
-    : folder_(folder), bytes_(bytes) {
-    mounted_ = mountTmpfs(folder, bytes);
-    if (!mounted_) {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        previousLimit_ = limit.rlim_cur;
-        // Past the limit a write fails with EFBIG instead of the signal ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-        applyLimit();
-        limited_ = true;
+SmallDisk::SmallDisk(std::size_t bytes) : options_("size=" + std::to_string(bytes)) {
+    if (::mount("tmpfs", path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options_.c_str()) != 0) {
+        failure_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+        return;
     }
+    mounted_ = true;
 }
 
 SmallDisk::~SmallDisk() {
     if (mounted_) {
-        ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    if (limited_) {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = previousLimit_;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::umount2(path().c_str(), MNT_DETACH);
     }
 }
 
-int SmallDisk::fullError() const {
-    return mounted_ ? ENOSPC : EFBIG;
+void SmallDisk::fill() {
+    std::ofstream filler(path() / kFiller, std::ios::binary | std::ios::app);
+    const std::string block(4096, '\0');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
 }
 
-void SmallDisk::applyLimit() const {
-    if (mounted_) {
-        return;
-    }
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes_;
+void SmallDisk::makeRoom() {
+    std::error_code ignored;
+    std::filesystem::remove(path() / kFiller, ignored);
+}
+
+bool SmallDisk::setReadOnly(bool readOnly) {
+    const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    return mounted_ && ::mount("tmpfs", path().c_str(), "tmpfs", flags, options_.c_str()) == 0;
+}
+
+FileSizeLimit::FileSizeLimit(std::size_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(bytes), before_.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-std::string SmallDisk::description() const {
-    const std::string size = std::to_string(bytes_ / 1024) + " KiB";
-    return mounted_ ? "a " + size + " tmpfs" : "RLIMIT_FSIZE of " + size;
+FileSizeLimit::~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signalBefore_);
 }
 
 } // namespace tonewick::test

@@ -1,39 +1,57 @@
 #pragma once
 
-#include <cstdint>
+#include "support/temp_folder.h"
+
+#include <sys/resource.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 namespace tonewick::test {
 
-/// A folder that fills after @p bytes, for tests of a full disk. Where this process may
-/// mount (root), the test process moves to a mount namespace of its own and a real tmpfs of
-/// that size is mounted on the folder: writes fail with ENOSPC, for this process and the
-/// programs it starts, and nothing outside sees the mount. Elsewhere the process's file-size
-/// limit is set to that size instead (applyLimit(), also in a child): writes fail with
-/// EFBIG. The test says which it used.
+/// A real small disk: a tmpfs of its own mounted on a fresh temporary folder, unmounted when
+/// it goes. Mounting needs the right to (root, or CAP_SYS_ADMIN); where it is refused,
+/// mounted() is false and failure() says why, and a test falls back on FileSizeLimit.
 class SmallDisk {
 public:
-    SmallDisk(const std::filesystem::path& folder, std::uint64_t bytes);
+    explicit SmallDisk(std::size_t bytes = std::size_t{1} << 20);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool isTmpfs() const { return mounted_; }
-    /// The error number a write past the end gives: ENOSPC on the tmpfs, EFBIG under the limit.
-    int fullError() const;
-    /// Under the file-size limit: sets it in the calling process (a child about to start);
-    /// nothing on a tmpfs.
-    void applyLimit() const;
-    /// "a 512 KiB tmpfs" or "RLIMIT_FSIZE of 512 KiB", for the test's log.
-    std::string description() const;
+    bool mounted() const { return mounted_; }
+    const std::string& failure() const { return failure_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+    /// Takes every byte left with a file of its own: the next write that needs room fails
+    /// with "No space left on device".
+    void fill();
+    /// Gives the room fill() took back.
+    void makeRoom();
+    /// Mounts the disk again read-only, or writable again.
+    bool setReadOnly(bool readOnly);
 
 private:
-    std::filesystem::path folder_;
-    std::uint64_t bytes_;
+    TempFolder folder_;
+    std::string options_;
     bool mounted_ = false;
-    bool limited_ = false;
-    std::uint64_t previousLimit_ = 0;
+    std::string failure_;
+};
+
+/// While one lives, this process writes no file past @p bytes (RLIMIT_FSIZE, with SIGXFSZ
+/// ignored, so that the write fails with "File too large"): a full disk where none can be
+/// mounted. The limit before it comes back when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
 };
 
 } // namespace tonewick::test

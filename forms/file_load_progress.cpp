@@ -1,14 +1,14 @@
-#include "app/file_load_progress.h"
+#include "forms/file_load_progress.h"
 
 #include "loading/file_loader.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
 
-namespace tonewick::app {
+namespace tonewick::forms {
 
-FileLoadProgress::FileLoadProgress(loading::FileLoader& loader, QWidget* window)
-    : loader_(loader), window_(window) {
+FileLoadProgress::FileLoadProgress(loading::FileLoader& loader, QWidget* window, QString title)
+    : loader_(loader), window_(window), title_(std::move(title)) {
     connect(&loader_, &loading::FileLoader::started, this, &FileLoadProgress::show);
     connect(&loader_, &loading::FileLoader::loadingChanged, this, [this](bool loading) {
         if (!loading) {
@@ -23,7 +23,7 @@ void FileLoadProgress::show(const QString& name) {
     dialog_ = std::make_unique<QProgressDialog>(tr("Loading %1").arg(QFileInfo(name).fileName()),
                                                 tr("Cancel"), 0,
                                                 loading::FileLoader::kProgressSteps, window_);
-    dialog_->setWindowTitle(tr("Load File"));
+    dialog_->setWindowTitle(title_);
     dialog_->setMinimumDuration(kDelayMs);
     dialog_->setWindowModality(Qt::NonModal);
     dialog_->setAutoClose(false);
@@ -34,4 +34,4 @@ void FileLoadProgress::show(const QString& name) {
     dialog_->setValue(0);
 }
 
-} // namespace tonewick::app
+} // namespace tonewick::forms
