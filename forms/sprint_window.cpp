@@ -1,7 +1,7 @@
 #include "forms/sprint_window.h"
 
+#include "callsigns/callsign_generator.h"
 #include "course/abbreviations.h"
-#include "course/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/list_file.h"
 #include "course/seeded_draw.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace tonewick::course;
+using tonewick::callsigns::CallsignGenerator;
 
 const QString kKindKey = QStringLiteral("Sprint/Kind");
 const QString kListKey = QStringLiteral("Sprint/ListFile");
