@@ -252,6 +252,9 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
         if (result == BoundedLines::Result::End) {
             break;
         }
+        if (result == BoundedLines::Result::TooLong && !started) {
+            break;
+        }
         if (result == BoundedLines::Result::TooLong) {
             ++read.skippedLines;
             continue;
@@ -282,7 +285,8 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
     if (lines.failed()) {
         read.problem = "The contest log could not be read to its end.";
     } else if (!started) {
-        read.problem = "The file is empty: it holds no contest log.";
+        read.problem = "The file is not a Cabrillo contest log: it does not begin with "
+                       "START-OF-LOG:.";
     } else if (read.stations.empty()) {
         read.problem = "The contest log holds no QSO line with a callsign" +
                        std::string(read.skippedLines > 0 ? " that could be read." : ".");
