@@ -51,8 +51,9 @@ done
 for path in "${expected[@]}"; do
     grep -qx -- "$path" "$work/contents" || fail "the package lacks $path"
 done
-# Nothing from the build or the tests rides along.
-if grep -E '\.(a|h|o|cmake)$|/include/|test|bench' "$work/contents"; then
+# Nothing from the build or the tests rides along (a test's or benchmark's name, not a word
+# that holds "test", such as the contests' data file).
+if grep -E '\.(a|h|o|cmake)$|/include/|/tests?/|_test|test_|/bench' "$work/contents"; then
     fail "the package holds build or test files (above)"
 fi
 
