@@ -128,8 +128,18 @@ std::string Caller::answer(const Hearing& hearing) {
     if (hearing.closeness) {
         return hearsNearCall(hearing);
     }
-    if (!hearing.over.call.empty()) {
+    if (!hearing.over.call.empty() && !hearing.over.thanks && !hearing.over.before) {
         return hearsOtherCall();
+    }
+    if (!hearing.over.call.empty()) {
+        // Thanks (or "QSO B4") to another caller: that QSO is over, the rest may call.
+        if (state_ == State::Worked) {
+            dropQso();
+        }
+        if (hearing.otherWorked) {
+            return habits_.lid == LidHabit::CallsOutOfTurn ? callText() : std::string();
+        }
+        return callAgain(hearing.over);
     }
     return hearsNoCall(hearing);
 }

@@ -62,11 +62,17 @@ void PileUp::endOver(Time at) {
     assembler_.end(at);
 }
 
+void PileUp::keyDown(Time at) {
+    runUntil(at);
+    air_.dropFrom(at);
+    lastKeyDown_ = std::max(lastKeyDown_, at);
+}
+
 std::optional<Time> PileUp::silenceDue() const {
     if (assembler_.pending() || !air_.empty() || activeCallers() == 0) {
         return std::nullopt;
     }
-    const Time due = std::max(air_.quietFrom(), lastOverEnd_) + setup_.repeatAfter;
+    const Time due = std::max({air_.quietFrom(), lastOverEnd_, lastKeyDown_}) + setup_.repeatAfter;
     if (silenceSpent_ && *silenceSpent_ >= due) {
         return std::nullopt;
     }

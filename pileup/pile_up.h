@@ -57,6 +57,9 @@ public:
     /// @brief The program's keyer finished the learner's message at @p at: the over ends
     /// there rather than after a silence.
     void endOver(Time at);
+    /// @brief The learner's key went down at @p at, before its character is decoded: what the
+    /// callers had not begun yet waits for the over, and their patience starts again.
+    void keyDown(Time at);
     /// @brief Everything due by @p now, in time order: the overs ended, the callers' answers
     /// and repeats decided. Returns the transmissions that begin by @p now, each once, with
     /// its exact start (which may lie a little before @p now).
@@ -90,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Caller>> callers_;
     std::vector<Transmission> released_; ///< begun, not yet handed out
     Time lastOverEnd_{};
+    Time lastKeyDown_{};
     std::optional<Time> silenceSpent_;
     int emptyCqs_ = 0;
 };

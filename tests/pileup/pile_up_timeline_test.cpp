@@ -170,6 +170,11 @@ TEST(PileUpTimeline, CallersAnswerWhatWasSentOnTheAir) {
           {"K1XYZ 5NN 5", {{"K1XYZ", Says::Exchange}}},
           {"QSO B4", {{"K1ABC", Says::Call}, {"DL2QQ", Says::Call}}}},
          {}},
+        {"a call put right with the TU brings the rest back",
+         {{"CQ W1TW TEST", kWholePile},
+          {"K1ABC 5NN 5", {{"K1ABC", Says::Exchange}}},
+          {"K1ABC TU W1TW", {{"K1XYZ", Says::Call}, {"DL2QQ", Says::Call}}}},
+         {"K1ABC"}},
         {"a QSO after another",
          {{"CQ W1TW TEST", kWholePile},
           {"K1ABC 5NN 5", {{"K1ABC", Says::Exchange}}},
@@ -194,6 +199,15 @@ TEST(PileUpTimeline, AnswersNotBegunWaitWhileTheLearnerSendsOn) {
     for (const Transmission& t : heard) {
         EXPECT_GE(t.start, secondEnd + ms(100)) << t.call;
     }
+}
+
+// A key that goes down is heard before its first character is decoded.
+TEST(PileUpTimeline, AKeyGoingDownHoldsTheAnswersBack) {
+    PileUp pileUp(setupFor("cqww"), std::make_unique<FixedCallers>(kPile));
+    const Time end = key(pileUp, "CQ W1TW TEST", ms(0));
+    EXPECT_TRUE(pileUp.advance(end + ms(50)).empty());
+    pileUp.keyDown(end + ms(60));
+    EXPECT_TRUE(listen(pileUp, end + ms(60), end + ms(2000)).empty());
 }
 
 TEST(PileUpTimeline, AKeyedOverEndsAfterItsSilence) {
