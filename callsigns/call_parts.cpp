@@ -1,5 +1,7 @@
 #include "callsigns/call_parts.h"
 
+#include "callsigns/characters.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -11,10 +13,6 @@ namespace {
 // Endings that tell how a station operates, not where.
 constexpr std::array<std::string_view, 7> kOperatingEndings = {"P",   "M", "MM", "AM",
                                                                "QRP", "A", "LH"};
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool isOperatingEnding(std::string_view part) {
     return std::ranges::find(kOperatingEndings, part) != kOperatingEndings.end();

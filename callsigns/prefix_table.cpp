@@ -1,6 +1,7 @@
 #include "callsigns/prefix_table.h"
 
 #include "callsigns/call_parts.h"
+#include "callsigns/characters.h"
 #include "callsigns/table_text.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@ constexpr int kHighestCqZone = 40;
 constexpr int kHighestItuZone = 90;
 // The longest literal area key tried, such as "VY0".
 constexpr std::size_t kLongestAreaKey = 4;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool sameKind(char a, char b) {
     return isDigit(a) == isDigit(b);

@@ -1,7 +1,8 @@
 #include "pileup/cabrillo.h"
 
-#include "copy/capital.h"
+#include "callsigns/characters.h"
 #include "course/callsign_list.h"
+#include "pileup/capitals.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,8 @@
 namespace tonewick::pileup {
 
 namespace {
+
+using callsigns::allDigits;
 
 constexpr std::string_view kStart = "START-OF-LOG:";
 constexpr std::string_view kEnd = "END-OF-LOG:";
@@ -34,14 +37,6 @@ constexpr std::array<Band, 6> kBands = {{{1800, 2000, "160M"},
                                          {14000, 14350, "20M"},
                                          {21000, 21450, "15M"},
                                          {28000, 29700, "10M"}}};
-
-std::string capitals(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        result.push_back(copy::toCapital(c));
-    }
-    return result;
-}
 
 std::string bandOf(int khz) {
     for (const Band& band : kBands) {
@@ -86,10 +81,6 @@ std::vector<std::string_view> tokensOf(std::string_view line) {
         start = end;
     }
     return tokens;
-}
-
-bool allDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isDate(std::string_view text) {

@@ -20,6 +20,20 @@ template <typename T> void shuffle(std::vector<T>& items, std::mt19937_64& engin
     }
 }
 
+// The next of @p items dealt as from a deck, shuffled anew once all are dealt; nothing when
+// there are none.
+template <typename T>
+const T* deal(std::vector<T>& items, std::size_t& position, std::mt19937_64& engine) {
+    if (items.empty()) {
+        return nullptr;
+    }
+    if (position == items.size()) {
+        shuffle(items, engine);
+        position = 0;
+    }
+    return &items[position++];
+}
+
 } // namespace
 
 GeneratedCallers::GeneratedCallers(ExchangeDraw draw, std::uint64_t seed)
@@ -42,15 +56,11 @@ ListedCallers::ListedCallers(ExchangeDraw draw, std::vector<std::string> calls, 
 }
 
 std::optional<CallerIdentity> ListedCallers::next() {
-    if (calls_.empty()) {
+    const std::string* call = deal(calls_, position_, engine_);
+    if (call == nullptr) {
         return std::nullopt;
     }
-    if (position_ == calls_.size()) {
-        shuffle(calls_, engine_);
-        position_ = 0;
-    }
-    const std::string& call = calls_[position_++];
-    return CallerIdentity{call, *draw_.draw(call, engine_)};
+    return CallerIdentity{*call, *draw_.draw(*call, engine_)};
 }
 
 LoggedCallers::LoggedCallers(ExchangeDraw draw, std::vector<LoggedStation> stations,
@@ -61,14 +71,11 @@ LoggedCallers::LoggedCallers(ExchangeDraw draw, std::vector<LoggedStation> stati
 }
 
 std::optional<CallerIdentity> LoggedCallers::next() {
-    if (stations_.empty()) {
+    const LoggedStation* dealt = deal(stations_, position_, engine_);
+    if (dealt == nullptr) {
         return std::nullopt;
     }
-    if (position_ == stations_.size()) {
-        shuffle(stations_, engine_);
-        position_ = 0;
-    }
-    const LoggedStation& station = stations_[position_++];
+    const LoggedStation& station = *dealt;
     if (draw_.fits(station.exchange)) {
         ExchangeValues values;
         for (std::size_t i = 0; i < station.exchange.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "pileup/exchange.h"
 
-#include "copy/capital.h"
+#include "callsigns/characters.h"
+#include "pileup/capitals.h"
 
 #include <algorithm>
 
@@ -11,20 +12,12 @@ namespace {
 constexpr std::size_t kSerialDigits = 3;
 constexpr std::size_t kZoneDigits = 2;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isLetter(char c) {
-    return c >= 'A' && c <= 'Z';
-}
+using callsigns::isDigit;
 
-std::string capitals(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (c != ' ') {
-            result.push_back(copy::toCapital(c));
-        }
-    }
+// A field as typed, in capitals and without blanks.
+std::string compact(std::string_view text) {
+    std::string result = capitals(text);
+    std::erase(result, ' ');
     return result;
 }
 
@@ -114,7 +107,7 @@ ExchangeValues myExchange(const Contest& contest, const MyStation& me, int seria
             values.push_back(std::to_string(serial));
         } else {
             const auto value = me.values.find(field.kind);
-            values.push_back(value == me.values.end() ? std::string() : capitals(value->second));
+            values.push_back(value == me.values.end() ? std::string() : compact(value->second));
         }
     }
     return values;
@@ -152,7 +145,7 @@ std::string sentExchange(const Contest& contest, const ExchangeValues& values,
 }
 
 std::string readField(FieldKind kind, std::string_view typed) {
-    const std::string text = capitals(typed);
+    const std::string text = compact(typed);
     if (kind == FieldKind::Rst) {
         std::string rst = text;
         std::ranges::replace(rst, 'N', '9');
@@ -169,9 +162,9 @@ std::string readField(FieldKind kind, std::string_view typed) {
 }
 
 bool fieldAccepts(FieldKind kind, std::string_view typed) {
-    const std::string text = capitals(typed);
+    const std::string text = compact(typed);
     if (text.empty() ||
-        !std::ranges::all_of(text, [](char c) { return isDigit(c) || isLetter(c); })) {
+        !std::ranges::all_of(text, [](char c) { return isDigit(c) || callsigns::isCapital(c); })) {
         return false;
     }
     switch (kind) {
@@ -182,7 +175,7 @@ bool fieldAccepts(FieldKind kind, std::string_view typed) {
         return !numberOf(text).empty();
     case FieldKind::Name:
     case FieldKind::Section:
-        return std::ranges::all_of(text, isLetter);
+        return std::ranges::all_of(text, callsigns::isCapital);
     default:
         return true;
     }

@@ -1,5 +1,6 @@
 #include "pileup/over_reading.h"
 
+#include "callsigns/characters.h"
 #include "copy/capital.h"
 #include "copy/copy_check.h"
 
@@ -10,12 +11,8 @@ namespace tonewick::pileup {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isLetter(char c) {
-    return c >= 'A' && c <= 'Z';
-}
+using callsigns::allDigits;
+using callsigns::isDigit;
 
 // Words an operator sends around the calls and the exchange.
 constexpr std::array<std::string_view, 14> kFillers = {
@@ -43,9 +40,10 @@ bool looksLikeExchange(const std::string& word) {
     const bool rst =
         word.size() == 3 && word[0] >= '1' && word[0] <= '5' &&
         std::ranges::all_of(word.substr(1), [](char c) { return isDigit(c) || c == 'N'; });
-    const bool fieldDayClass = word.size() >= 2 && word.size() <= 3 && isLetter(word.back()) &&
+    const bool fieldDayClass = word.size() >= 2 && word.size() <= 3 &&
+                               callsigns::isCapital(word.back()) &&
                                std::all_of(word.begin(), word.end() - 1, isDigit);
-    return rst || fieldDayClass || std::ranges::all_of(word, isDigit);
+    return rst || fieldDayClass || allDigits(word);
 }
 
 // Longer than any call, even with a portable ending.
@@ -58,7 +56,7 @@ bool mayBeCall(const std::string& word) {
     if (word.find('?') != std::string::npos) {
         return word.size() > 1;
     }
-    return word.size() >= 3 && std::ranges::any_of(word, isLetter) &&
+    return word.size() >= 3 && std::ranges::any_of(word, callsigns::isCapital) &&
            std::ranges::any_of(word, isDigit) && !looksLikeExchange(word);
 }
 

@@ -38,15 +38,6 @@ const CallerIdentity& identityOf(const std::string& call) {
     return *std::ranges::find(kPile, call, &CallerIdentity::call);
 }
 
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 bool says(const Transmission& t, Says what, const Contest& contest) {
     const CallerIdentity& who = identityOf(t.call);
     const std::string twice = who.call + " " + who.call;

@@ -13,15 +13,6 @@ namespace {
 using namespace tonewick::pileup;
 using namespace tonewick::pileup::testing;
 
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 // A learner with a perfect ear who drives the run by its keys alone, as the window will: CQ,
 // the first call heard, Enter, the exchange as heard, Enter.
 class Learner {
