@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unordered_set>
@@ -146,14 +147,19 @@ public:
                 }
                 return tooLong ? Result::TooLong : Result::Line;
             }
-            const char c = buffer_[position_++];
-            if (c == '\n') {
+            const char* from = buffer_.data() + position_;
+            const auto* newline =
+                static_cast<const char*>(std::memchr(from, '\n', filled_ - position_));
+            const std::size_t length =
+                newline != nullptr ? static_cast<std::size_t>(newline - from) : filled_ - position_;
+            // Only as much as the limit is kept; the rest of a long line is passed over.
+            const std::size_t room = longest_ - std::min(longest_, line.size());
+            line.append(from, std::min(length, room));
+            tooLong = tooLong || length > room;
+            position_ += length;
+            if (newline != nullptr) {
+                ++position_;
                 return tooLong ? Result::TooLong : Result::Line;
-            }
-            if (line.size() < longest_) {
-                line.push_back(c);
-            } else {
-                tooLong = true;
             }
         }
     }

@@ -157,20 +157,21 @@ TEST(CabrilloRead, AHundredMegabyteLogKeepsOnlyTheLimit) {
     TempFolder folder;
     const std::string path = (folder.path() / "big.log").string();
     {
-        std::ofstream file(path, std::ios::binary);
-        file << "START-OF-LOG: 3.0\nCONTEST: CQ-WPX-CW\n";
-        std::string line;
-        std::size_t written = 0;
-        for (int i = 0; written < 100'000'000; ++i) {
+        // 60,000 QSOs with as many calls, then the same again until the file is 100 MB.
+        std::string block;
+        for (int i = 0; i < 60'000; ++i) {
             std::string call = "K";
             call += static_cast<char>('0' + i % 10);
             for (int n = i / 10, k = 0; k < 3; ++k, n /= 26) {
                 call += static_cast<char>('A' + n % 26);
             }
-            line = "QSO: 14025 CW 2025-11-29 0000 N1MM 599 " + std::to_string(i % 5000) + " " +
-                   call + " 599 " + std::to_string(i % 3000) + "\n";
-            file << line;
-            written += line.size();
+            block += "QSO: 14025 CW 2025-11-29 0000 N1MM 599 " + std::to_string(i % 5000) + " " +
+                     call + " 599 " + std::to_string(i % 3000) + "\n";
+        }
+        std::ofstream file(path, std::ios::binary);
+        file << "START-OF-LOG: 3.0\nCONTEST: CQ-WPX-CW\n";
+        for (std::size_t written = 0; written < 100'000'000; written += block.size()) {
+            file << block;
         }
         file << "END-OF-LOG:\n";
     }

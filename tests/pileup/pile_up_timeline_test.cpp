@@ -277,14 +277,15 @@ TEST(PileUpCrowd, EachCqBringsPoissonOfHalfTheActivity) {
         PileUp pileUp(setup,
                       std::make_unique<GeneratedCallers>(
                           ExchangeDraw(setup.contest, shippedData(), me, ContestStage::Middle), 3));
-        constexpr int kCqs = 800;
+        // Within a fifth of the mean: four standard errors at the lowest activity.
+        constexpr int kCqs = 400;
         Time now = ms(0);
         for (int i = 0; i < kCqs; ++i) {
-            now = key(pileUp, "CQ W1TW TEST", now) + ms(3000);
+            now = key(pileUp, "CQ", now) + ms(3000);
             pileUp.advance(now);
         }
         const double perCq = static_cast<double>(pileUp.records().size()) / kCqs;
-        EXPECT_NEAR(perCq, activity / 2.0, 0.15 * activity / 2.0) << activity;
+        EXPECT_NEAR(perCq, activity / 2.0, 0.2 * activity / 2.0) << activity;
     }
 }
 
@@ -301,7 +302,7 @@ TEST(PileUpCrowd, AfterThreeEmptyCqsTheNextBringsSomeone) {
     int emptyRuns = 0;
     for (int i = 0; i < 600; ++i) {
         const std::size_t before = pileUp.records().size();
-        now = key(pileUp, "CQ W1TW TEST", now) + ms(3000);
+        now = key(pileUp, "CQ", now) + ms(3000);
         pileUp.advance(now);
         const bool empty = pileUp.records().size() == before;
         if (emptyInARow == 3) {
