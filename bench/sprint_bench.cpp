@@ -1,7 +1,7 @@
 // The sprint's and recognition's preparations: reading the word lists for a lesson (on a
 // worker thread in the window), a callsign list of contest size, drawing an attempt's calls
 // and one recognition character.
-#include "course/callsign_generator.h"
+#include "callsigns/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/koch_course.h"
 #include "course/recognition_drill.h"
@@ -15,6 +15,7 @@
 namespace {
 
 using namespace tonewick::course;
+using tonewick::callsigns::CallsignGenerator;
 
 void loadWords(benchmark::State& state) {
     if (!std::filesystem::exists(std::string(kScowlFolder) + "/english-words.10")) {

@@ -1,6 +1,7 @@
 # Every Debian package the build uses, found once for the whole tree. The pkg-config
 # targets are global, so that any folder may link them.
-set(tonewick_qt_components Core Gui Widgets Concurrent Sql Charts)
+# Network: the logger link's UDP socket.
+set(tonewick_qt_components Core Gui Widgets Concurrent Sql Charts Network)
 if(BUILD_TESTING)
     list(APPEND tonewick_qt_components Test)
 endif()

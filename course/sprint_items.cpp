@@ -1,7 +1,7 @@
 #include "course/sprint_items.h"
 
 #include "course/abbreviations.h"
-#include "course/callsign_generator.h"
+#include "callsigns/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/list_file.h"
 #include "course/seeded_draw.h"
@@ -61,7 +61,7 @@ std::optional<std::vector<std::string>> readSprintItems(const SprintSource& sour
                                                         const loading::FreeMemory& freeMemory) {
     switch (source.kind) {
     case SprintKind::GeneratedCalls:
-        return CallsignGenerator(freshSeed()).attempt(kSprintItems);
+        return callsigns::CallsignGenerator(freshSeed()).attempt(kSprintItems);
     case SprintKind::ListCalls:
         return listCalls(source.listFile, keepGoing, freeMemory);
     case SprintKind::Words: {

@@ -43,6 +43,8 @@ test_packages=(
     sqlite3
     # the package's checks: its validators and its manual page
     lintian appstream man-db
+    # a contest logger driven in a terminal to key through the logger link
+    tlf tmux
 )
 
 packages=("${build_and_run_packages[@]}")

@@ -1,7 +1,7 @@
 #include "speech/spoken_set_items.h"
 
 #include "course/abbreviations.h"
-#include "course/callsign_generator.h"
+#include "callsigns/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/koch_course.h"
 #include "course/list_file.h"
@@ -81,7 +81,7 @@ SetItems fromCalls(const SetRequest& request, const Meanings& meanings) {
     std::vector<std::string> calls;
     SetItems result;
     if (request.path.empty()) {
-        calls = course::CallsignGenerator(request.seed).attempt(request.count);
+        calls = callsigns::CallsignGenerator(request.seed).attempt(request.count);
     } else {
         const auto text = readText(request.path, result);
         if (!text) {

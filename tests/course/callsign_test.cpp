@@ -1,4 +1,4 @@
-#include "course/callsign_generator.h"
+#include "callsigns/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/sprint_attempt.h"
 
@@ -12,6 +12,9 @@
 namespace {
 
 using namespace tonewick::course;
+using tonewick::callsigns::CallsignGenerator;
+using tonewick::callsigns::commonPrefixes;
+using tonewick::callsigns::PrefixWeight;
 
 const std::regex kGeneratedPattern("([A-Z]{1,2})([0-9])([A-Z]{1,3})(/P|/M|/QRP)?");
 

@@ -51,8 +51,9 @@ done
 for path in "${expected[@]}"; do
     grep -qx -- "$path" "$work/contents" || fail "the package lacks $path"
 done
-# Nothing from the build or the tests rides along.
-if grep -E '\.(a|h|o|cmake)$|/include/|test|bench' "$work/contents"; then
+# Nothing from the build or the tests rides along (a test's or benchmark's name, not a word
+# that holds "test", such as the contests' data file).
+if grep -E '\.(a|h|o|cmake)$|/include/|/tests?/|_test|test_|/bench' "$work/contents"; then
     fail "the package holds build or test files (above)"
 fi
 
@@ -78,7 +79,9 @@ root="$work/root"
 dpkg-deb -x "$package" "$root"
 desktop="$root/usr/share/applications/tonewick.desktop"
 metainfo="$root/usr/share/metainfo/io.github.tonewick.Tonewick.metainfo.xml"
-[ -s "$root/usr/share/tonewick/abbreviations.txt" ] || fail "the abbreviations are not installed"
+for data_file in abbreviations.txt contests.txt prefixes.txt names.txt; do
+    [ -s "$root/usr/share/tonewick/$data_file" ] || fail "the data file $data_file is not installed"
+done
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx 'Exec=tonewick %f' "$desktop" || fail "the desktop entry does not start tonewick %f"
 grep -qx 'Icon=tonewick' "$desktop" || fail "the desktop entry's icon is not tonewick"

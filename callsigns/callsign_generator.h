@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace tonewick::course {
+namespace tonewick::callsigns {
 
 /// @brief A callsign prefix and how often it is heard, relative to the others.
 struct PrefixWeight {
@@ -24,12 +24,19 @@ std::span<const PrefixWeight> commonPrefixes();
 /// @brief The endings a portable or mobile station signs with.
 inline constexpr std::string_view kPortableEndings[] = {"/P", "/M", "/QRP"};
 
+/// @brief How often generated calls sign portable or mobile.
+struct CallsignStyle {
+    double portableShare = 0.08; ///< the share of calls with a portable ending
+};
+
 /// @brief Draws callsigns that look like real ones: a prefix (commonPrefixes(), by weight), a
 /// digit, a suffix of one to three letters, and now and then a portable ending. The draws
-/// depend on the seed alone.
+/// depend on the seed alone. The sprint and the pile-up's callers draw their calls here, and
+/// the band's other stations can (a style without portable endings); a generator is cheap to
+/// make, so a thread that needs calls makes one of its own.
 class CallsignGenerator {
 public:
-    explicit CallsignGenerator(std::uint64_t seed);
+    explicit CallsignGenerator(std::uint64_t seed, CallsignStyle style = {});
 
     /// @brief One callsign, never one drawn before since the last startAttempt().
     std::string next();
@@ -43,8 +50,9 @@ private:
     std::string_view drawPrefix();
 
     std::mt19937_64 engine_;
+    CallsignStyle style_;
     std::vector<double> cumulative_;
     std::unordered_set<std::string> drawn_;
 };
 
-} // namespace tonewick::course
+} // namespace tonewick::callsigns

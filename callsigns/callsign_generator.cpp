@@ -1,10 +1,10 @@
-#include "course/callsign_generator.h"
+#include "callsigns/callsign_generator.h"
 
-#include "course/seeded_draw.h"
+#include "callsigns/seeded_draw.h"
 
 #include <array>
 
-namespace tonewick::course {
+namespace tonewick::callsigns {
 
 namespace {
 
@@ -22,9 +22,8 @@ constexpr std::array<PrefixWeight, 60> kPrefixes = {{
     {"HB", 2.0}, {"EI", 1.0}, {"CT", 1.0}, {"PY", 2.0},
 }};
 
-// Suffixes of one, two and three letters, and how often a call signs portable at all.
+// Suffixes of one, two and three letters.
 constexpr std::array kSuffixLengthWeights = {0.15, 0.35, 0.5};
-constexpr double kPortableShare = 0.08;
 // A generated call space of millions makes a repeat rare; this bounds the retries.
 constexpr int kRetries = 1000;
 
@@ -44,8 +43,8 @@ std::span<const PrefixWeight> commonPrefixes() {
     return kPrefixes;
 }
 
-CallsignGenerator::CallsignGenerator(std::uint64_t seed)
-    : engine_(seed), cumulative_(cumulativeWeights()) {}
+CallsignGenerator::CallsignGenerator(std::uint64_t seed, CallsignStyle style)
+    : engine_(seed), style_(style), cumulative_(cumulativeWeights()) {}
 
 std::string_view CallsignGenerator::drawPrefix() {
     return kPrefixes[indexAt(cumulative_, unitDraw(engine_))].prefix;
@@ -61,7 +60,7 @@ std::string CallsignGenerator::draw() {
     for (int i = 0; i < suffixLength; ++i) {
         call.push_back(static_cast<char>('A' + uniformIndex(engine_, 26)));
     }
-    if (unitDraw(engine_) < kPortableShare) {
+    if (unitDraw(engine_) < style_.portableShare) {
         call += kPortableEndings[uniformIndex(engine_, std::size(kPortableEndings))];
     }
     return call;
@@ -85,4 +84,4 @@ std::vector<std::string> CallsignGenerator::attempt(int count) {
     return calls;
 }
 
-} // namespace tonewick::course
+} // namespace tonewick::callsigns

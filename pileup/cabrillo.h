@@ -1,0 +1,59 @@
+#pragma once
+
+#include "pileup/caller_source.h"
+#include "pileup/run_keys.h"
+
+#include <atomic>
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// @brief Contest logs in the Cabrillo 3.0 format: a run's log written for the learner, and
+/// other logs read as the stations of a contest.
+namespace tonewick::pileup {
+
+/// @brief What goes into a written log's header besides the contest and the call.
+struct CabrilloHeader {
+    int frequencyKhz = 14025; ///< every QSO's, and the band the header names
+    std::string createdBy;    ///< "Tonewick 2.0.0"
+    std::int64_t claimedScore = 0;
+};
+
+/// @brief @p log as a Cabrillo 3.0 file: the header, one QSO line each (frequency, mode CW,
+/// UTC date and time, the learner's call and exchange, the call and exchange copied, each
+/// field in one form: 599, numbers without cuts), the end.
+std::string cabrilloLog(const Contest& contest, const MyStation& me,
+                        const std::vector<LoggedQso>& log, const CabrilloHeader& header);
+
+/// @brief How much of a log is read at most: a log of any size is read in bounded memory.
+struct CabrilloLimits {
+    std::size_t longestLine = 1024;     ///< longer lines are skipped
+    std::size_t mostStations = 100'000; ///< stations kept; the rest are counted, not kept
+};
+
+/// @brief What a Cabrillo log gave: its contest and call, the stations worked (each once, with
+/// the exchange it sent in its first QSO), and what was left out.
+struct CabrilloRead {
+    std::string contest;  ///< the CONTEST: line's name
+    std::string callsign; ///< the CALLSIGN: line's
+    std::vector<LoggedStation> stations;
+    int qsoLines = 0;            ///< QSO lines read and taken
+    int skippedLines = 0;        ///< QSO lines that were not whole QSOs, lines too long
+    bool stationsCapped = false; ///< more stations than the limit; the first ones are kept
+    bool cancelled = false;
+    std::string problem; ///< why there are no stations, for the learner; empty when there are
+};
+
+/// @brief Reads a log from @p input. Reading stops at END-OF-LOG:, at the end, on @p cancel,
+/// or at once when the text does not begin as a Cabrillo log does.
+CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits = {},
+                          const std::atomic<bool>* cancel = nullptr);
+
+/// @brief Reads the log file at @p path; a file that is missing, is no regular file or
+/// cannot be read is a problem said in the result.
+CabrilloRead readCabrilloFile(const std::string& path, const CabrilloLimits& limits = {},
+                              const std::atomic<bool>* cancel = nullptr);
+
+} // namespace tonewick::pileup

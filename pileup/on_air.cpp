@@ -1,0 +1,101 @@
+#include "pileup/on_air.h"
+
+#include "morse/morse_encoder.h"
+#include "morse/spacing.h"
+#include "morse/tone_units.h"
+
+#include <algorithm>
+
+namespace tonewick::pileup {
+
+namespace {
+
+// The index after the script's last tone tick.
+std::size_t afterLastTone(const std::string& script) {
+    const auto last = script.find_last_of(morse::kToneTick);
+    return last == std::string::npos ? 0 : last + 1;
+}
+
+} // namespace
+
+std::vector<OnAirCharacter> keyedCharacters(std::string_view text, const SendingSpeed& speed,
+                                            Time start) {
+    const int tickMs = morse::tickForWpm(speed.characterWpm);
+    const Time tick = std::chrono::milliseconds(tickMs);
+    morse::MorseEncoder encoder;
+    encoder.setSpacing(morse::farnsworthSpacing(tickMs, speed.effectiveWpm));
+    std::vector<OnAirCharacter> characters;
+    for (const char character : text) {
+        const std::size_t before = encoder.toneScript().size();
+        encoder.appendText(std::string_view(&character, 1));
+        const std::string& script = encoder.toneScript();
+        const bool tone = character != ' ' && afterLastTone(script) > before;
+        const std::size_t endTick = tone ? afterLastTone(script) : script.size();
+        characters.push_back({character, start + static_cast<int>(before) * tick,
+                              start + static_cast<int>(endTick) * tick});
+    }
+    return characters;
+}
+
+Time sendingLength(std::string_view text, const SendingSpeed& speed) {
+    const std::vector<OnAirCharacter> characters = keyedCharacters(text, speed, Time{});
+    const auto last =
+        std::ranges::find_if(characters.rbegin(), characters.rend(),
+                             [](const OnAirCharacter& c) { return c.character != ' '; });
+    return last == characters.rend() ? Time{} : last->end;
+}
+
+void OverAssembler::hear(const OnAirCharacter& character) {
+    if (!current_.text.empty() && character.start >= lastElement_ + silence_) {
+        finish(lastElement_ + silence_);
+    }
+    if (current_.text.empty()) {
+        if (character.character == ' ') {
+            return;
+        }
+        current_.start = character.start;
+    }
+    current_.text.push_back(character.character);
+    if (character.character != ' ') {
+        lastElement_ = std::max(lastElement_, character.end);
+    }
+}
+
+void OverAssembler::finish(Time at) {
+    while (!current_.text.empty() && current_.text.back() == ' ') {
+        current_.text.pop_back();
+    }
+    current_.end = at;
+    finished_.push_back(std::move(current_));
+    current_ = {};
+}
+
+void OverAssembler::end(Time at) {
+    if (!current_.text.empty()) {
+        finish(std::max(at, lastElement_));
+    }
+}
+
+std::optional<Time> OverAssembler::endsAt() const {
+    if (!finished_.empty()) {
+        return finished_.front().end;
+    }
+    if (current_.text.empty()) {
+        return std::nullopt;
+    }
+    return lastElement_ + silence_;
+}
+
+std::optional<Over> OverAssembler::take(Time now) {
+    if (finished_.empty() && !current_.text.empty() && now >= lastElement_ + silence_) {
+        finish(lastElement_ + silence_);
+    }
+    if (finished_.empty() || now < finished_.front().end) {
+        return std::nullopt;
+    }
+    Over over = std::move(finished_.front());
+    finished_.pop_front();
+    return over;
+}
+
+} // namespace tonewick::pileup
