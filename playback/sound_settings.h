@@ -20,6 +20,8 @@ struct SoundSettings {
     bool clickFreeTone = false;
     band::ToneShape tone;      ///< the click-free tone's pitch in Hz and its edges
     band::BandConditions band; ///< what a run adds around the tone (built-in synthesizer)
+    /// @brief What the receiver does while the operator keys (built-in synthesizer).
+    band::BreakIn breakIn = band::BreakIn::Off;
 
     bool operator==(const SoundSettings&) const = default;
 };
