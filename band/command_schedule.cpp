@@ -18,4 +18,25 @@ bool CommandSchedule::insert(const Command& command) {
     return true;
 }
 
+bool CommandSchedule::take(const Command& command, StationReports& reports) {
+    using Kind = Command::Kind;
+    if (full()) {
+        return false;
+    }
+    const bool removes = command.kind == Kind::RemoveStation;
+    const bool stopsAll = command.kind == Kind::StopAllStations;
+    if (command.kind == Kind::StopText || removes || stopsAll) {
+        const auto drops = [&](const Command& waiting) {
+            const bool sameStation = stopsAll || waiting.station == command.station;
+            const bool dropped =
+                waiting.kind == Kind::SendText || (removes && waiting.kind <= Kind::RemoveStation);
+            return waiting.frame >= command.frame && sameStation && dropped;
+        };
+        remove(drops, [&](const Command& dropped) {
+            reportText(reports, dropped.station, dropped.text, command.frame, false);
+        });
+    }
+    return insert(command);
+}
+
 } // namespace tonewick::band

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "band/station_command.h"
+#include "band/station_pool.h"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +17,10 @@ public:
 
     /// @brief False when full.
     bool insert(const Command& command);
+    /// @brief insert(), and a stop or a removal first drops what was given before it for
+    /// that station from its frame on (each text reported, unfinished): Stop stops what is
+    /// waiting too, while a list given in order of time loses nothing by it.
+    bool take(const Command& command, StationReports& reports);
     bool empty() const { return count_ == 0; }
     bool full() const { return count_ == kCapacity; }
     const Command& front() const { return items_[count_ - 1]; }

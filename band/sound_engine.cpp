@@ -63,33 +63,7 @@ int SoundEngine::toneLatencyFrames() const {
 }
 
 bool SoundEngine::schedule(const Command& command) {
-    if (schedule_.full()) {
-        return false;
-    }
-    intake(command);
-    return schedule_.insert(command);
-}
-
-// A stop or a removal also drops what was sent before it for a later frame: Stop stops
-// what is waiting too. A list given in order of time (an export's) loses nothing by it.
-void SoundEngine::intake(const Command& command) {
-    using Kind = Command::Kind;
-    const bool stopsTexts = command.kind == Kind::StopText || command.kind == Kind::StopAllStations;
-    if (!stopsTexts && command.kind != Kind::RemoveStation) {
-        return;
-    }
-    const auto drops = [&command](const Command& waiting) {
-        if (waiting.frame < command.frame || waiting.kind > Kind::RemoveStation) {
-            return false;
-        }
-        const bool sameStation =
-            command.kind == Kind::StopAllStations || waiting.station == command.station;
-        return sameStation &&
-               (waiting.kind == Kind::SendText || command.kind == Kind::RemoveStation);
-    };
-    schedule_.remove(drops, [this, &command](const Command& dropped) {
-        reportText(reports_, dropped.station, dropped.text, command.frame, false);
-    });
+    return schedule_.take(command, reports_);
 }
 
 void SoundEngine::applyDue() {

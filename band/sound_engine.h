@@ -75,7 +75,6 @@ public:
 private:
     static constexpr int kChunk = 256;
 
-    void intake(const Command& command);
     void applyDue();
     void apply(const Command& command);
     void useBand(BandSound* band);

@@ -26,21 +26,23 @@ struct StationSetup {
 /// the engine reports it ended (StationReport), and so for a band.
 struct Command {
     enum class Kind : std::uint8_t {
-        AddStation,      ///< setup: a voice from now on, idle (a station there is replaced)
-        SendText,        ///< text: keyed from the frame (a text under way is cut first)
-        StopText,        ///< the text under way ends; those sent for later are dropped
-        StationPitch,    ///< value: Hz, from the frame on, mid-element too
-        StationLevel,    ///< value: dB
-        StationSpeed,    ///< value: WPM, the rest of the text at it
-        RemoveStation,   ///< the text ends and the voice is free
-        StopAllStations, ///< every station's texts end (Stop)
-        TonePitch,       ///< value: Hz, the operator's click-free tone
-        ToneAmplitude,   ///< value: the operator's tone's peak; the band's levels follow it
-        ToneRise,        ///< value: ms
-        ClickFree,       ///< value: 1 keys the engine's own tone, 0 leaves notes to the synth
-        StationGain,     ///< value: every station's level against its own (the synth's level)
-        BreakIn,         ///< value: a band::BreakIn
-        Band,            ///< band: the band from now on (nullptr: none); the old one is reported
+        AddStation,        ///< setup: a voice from now on, idle (a station there is replaced)
+        SendText,          ///< text: keyed from the frame (a text under way is cut first)
+        StopText,          ///< the text under way ends; those sent for later are dropped
+        StationPitch,      ///< value: Hz, from the frame on, mid-element too
+        StationLevel,      ///< value: dB
+        StationSpeed,      ///< value: WPM, the rest of the text at it
+        RemoveStation,     ///< the text ends and the voice is free
+        StopAllStations,   ///< every station's texts end (Stop)
+        TonePitch,         ///< value: Hz, the operator's click-free tone
+        ToneAmplitude,     ///< value: the operator's tone's peak; the band's levels follow it
+        ToneRise,          ///< value: ms
+        ClickFree,         ///< value: 1 keys the engine's own tone, 0 leaves notes to the synth
+        StationGain,       ///< value: every station's level against its own (the synth's level)
+        BreakIn,           ///< value: a band::BreakIn
+        Band,              ///< band: the band from now on (nullptr: none); the old one is reported
+        StationInstrument, ///< value: program + 128 x bank, on a MIDI port's station channels
+        StationBend,       ///< value: 1 where a MIDI port takes pitch bend for the stations
     };
     Kind kind = Kind::StopAllStations;
     std::uint8_t station = 0;

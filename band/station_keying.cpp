@@ -2,6 +2,7 @@
 
 #include "morse/spacing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tonewick::band {
@@ -12,6 +13,11 @@ double StationKeying::framesPerTick(double sampleRate, double wpm) {
 }
 
 void StationKeying::start(const StationText* text, std::int64_t frame, double framesPerTick) {
+    if (cutAt_ >= 0) {
+        const double gap = static_cast<double>(morse::wordGapTicks()) * framesPerTick;
+        frame =
+            std::max<std::int64_t>(frame, cutAt_ + static_cast<std::int64_t>(std::llround(gap)));
+    }
     text_ = text;
     next_ = 0;
     atTick_ = 0;
@@ -19,6 +25,15 @@ void StationKeying::start(const StationText* text, std::int64_t frame, double fr
     anchorFrame_ = frame;
     anchorTick_ = 0.0;
     startFrame_ = frame;
+}
+
+const StationText* StationKeying::cut(std::int64_t frame) {
+    const StationText* text = text_;
+    if (text != nullptr) {
+        text_ = nullptr;
+        cutAt_ = frame;
+    }
+    return text;
 }
 
 void StationKeying::setFramesPerTick(double framesPerTick, std::int64_t frame) {
@@ -44,6 +59,7 @@ StationKeying::Change StationKeying::takeChange() {
     const auto& runs = text_->runs();
     if (next_ >= runs.size()) {
         text_ = nullptr;
+        cutAt_ = -1;
         return Change::End;
     }
     const StationText::Run& run = runs[next_++];

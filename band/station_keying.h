@@ -20,10 +20,17 @@ public:
     /// @brief Frames in a tick (half a dit) at @p wpm.
     static double framesPerTick(double sampleRate, double wpm);
 
-    /// @brief Starts @p text with its first run at @p frame, @p framesPerTick to a tick.
+    /// @brief Starts @p text with its first run at @p frame, @p framesPerTick to a tick; after
+    /// a cut, no sooner than a word gap at that speed after it, so that the cut character
+    /// and the new first one never sound as one.
     void start(const StationText* text, std::int64_t frame, double framesPerTick);
-    /// @brief No text from now on (the caller keys up).
-    void clear() { text_ = nullptr; }
+    /// @brief The text under way is cut at @p frame (the caller keys up); returns it, if any.
+    const StationText* cut(std::int64_t frame);
+    /// @brief No text and no cut to keep a gap after (a new station).
+    void clear() {
+        text_ = nullptr;
+        cutAt_ = -1;
+    }
     /// @brief The speed from @p frame on.
     void setFramesPerTick(double framesPerTick, std::int64_t frame);
 
@@ -49,6 +56,7 @@ private:
     std::int64_t anchorFrame_ = 0; ///< a frame whose tick is anchorTick_
     double anchorTick_ = 0.0;
     std::int64_t startFrame_ = 0;
+    std::int64_t cutAt_ = -1; ///< the last cut since a text ended; -1: none
 };
 
 } // namespace tonewick::band

@@ -1,7 +1,5 @@
 #include "band/station_voice.h"
 
-#include "morse/spacing.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,7 +32,6 @@ void StationVoice::add(const StationSetup& setup, double gain) {
     keying_.clear();
     framesPerTick_ = StationKeying::framesPerTick(sampleRate_, setup.wpm);
     levelDb_ = setup.levelDb;
-    cutAt_ = -1;
     if (sine_.isSilent()) {
         gain_ = gain;
         amplitude_ = targetAmplitude();
@@ -45,28 +42,15 @@ void StationVoice::add(const StationSetup& setup, double gain) {
     inUse_ = true;
 }
 
-// After a cut the next text waits a word gap at the station's speed: the cut character and
-// the new first one never sound as one.
 const StationText* StationVoice::send(const StationText* text, std::int64_t frame) {
     const StationText* cut = stop(frame);
-    std::int64_t start = frame;
-    if (cutAt_ >= 0) {
-        const auto gap = static_cast<double>(morse::wordGapTicks()) * framesPerTick_;
-        start = std::max<std::int64_t>(start, cutAt_ + std::llround(gap));
-    }
-    keying_.start(text, start, framesPerTick_);
+    keying_.start(text, frame, framesPerTick_);
     return cut;
 }
 
 const StationText* StationVoice::stop(std::int64_t frame) {
-    if (!keying_.sending()) {
-        return nullptr;
-    }
-    const StationText* cut = keying_.text();
-    keying_.clear();
     sine_.keyUp();
-    cutAt_ = frame;
-    return cut;
+    return keying_.cut(frame);
 }
 
 void StationVoice::setSpeed(double wpm, std::int64_t frame) {
@@ -119,7 +103,6 @@ void StationVoice::applyChange(std::int64_t frame, Ending& ending, bool& ended) 
         sine_.keyUp();
         ending = {text, frame};
         ended = true;
-        cutAt_ = -1;
         break;
     }
 }

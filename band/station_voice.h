@@ -59,7 +59,6 @@ private:
     double amplitude_ = 0.0; ///< the level now, ramping to its target
     double rampStep_ = 0.0;
     int rampLeft_ = 0;
-    std::int64_t cutAt_ = -1; ///< the last frame a text was cut on; -1: none since
     bool inUse_ = false;
 };
 

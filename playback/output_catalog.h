@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/midi_output.h"
+#include "playback/output_choice.h"
 
 #include <memory>
 #include <optional>
@@ -8,23 +9,6 @@
 #include <vector>
 
 namespace tonewick::playback {
-
-/// @brief One output the user can choose.
-struct OutputChoice {
-    enum class Kind { MidiPort, BuiltInSynth };
-    Kind kind = Kind::BuiltInSynth;
-    std::string api;         ///< the MIDI API of a port ("ALSA", "JACK"); empty for the synth
-    std::string portName;    ///< the port's name as the API lists it
-    std::string displayName; ///< what the user sees
-
-    friend bool operator==(const OutputChoice&, const OutputChoice&) = default;
-};
-
-/// @brief The output ports one MIDI API lists, in its own order.
-struct ApiPorts {
-    std::string api; ///< "ALSA", "JACK"
-    std::vector<std::string> portNames;
-};
 
 /// @brief The built-in synthesizer's entry.
 OutputChoice builtInSynthesizer();
