@@ -7,8 +7,6 @@
 namespace tonewick::band {
 namespace {
 
-// A station's fading draws from a stream of its own seed, apart from the band's.
-constexpr std::uint64_t kStationFadingStream = 16;
 // A new level is reached over this time, so it never clicks.
 constexpr double kLevelRampSeconds = 0.005;
 constexpr int kSpanFrames = 256;
@@ -25,7 +23,7 @@ void StationVoice::add(const StationSetup& setup, double gain) {
     sine_.setRise(setup.riseMs);
     if (setup.fading != Fading::Off) {
         fading_.emplace(sampleRate_, RayleighFading::fadeHz(setup.fading), setup.seed,
-                        kStationFadingStream);
+                        kFadingStream);
     } else {
         fading_.reset();
     }

@@ -16,6 +16,9 @@ namespace tonewick::band {
 /// audio thread.
 class StationVoice {
 public:
+    /// @brief A station's fading draws from a stream of its own seed, apart from the band's.
+    static constexpr std::uint64_t kFadingStream = 16;
+
     explicit StationVoice(double sampleRate);
 
     /// @brief What a render found: the text ended at @p frame.

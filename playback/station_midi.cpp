@@ -1,5 +1,6 @@
 #include "playback/station_midi.h"
 
+#include "band/station_voice.h"
 #include "settings/limits.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void StationMidi::add(Station& station, const band::StationSetup& setup) {
     station.expression = -1;
     if (setup.fading != band::Fading::Off) {
         station.fading.emplace(frameRate_, band::RayleighFading::fadeHz(setup.fading), setup.seed,
-                               16);
+                               band::StationVoice::kFadingStream);
     } else {
         station.fading.reset();
     }
