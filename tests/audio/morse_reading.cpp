@@ -79,9 +79,7 @@ std::vector<float> againstLocalPeak(std::span<const float> envelope, std::int64_
     return scaled;
 }
 
-namespace {
-
-std::string readRuns(const std::vector<std::pair<bool, int>>& runs) {
+std::string readTickRuns(const std::vector<std::pair<bool, int>>& runs) {
     std::string text;
     std::string code;
     bool spaceOwed = false;
@@ -101,15 +99,18 @@ std::string readRuns(const std::vector<std::pair<bool, int>>& runs) {
     return code.empty() ? text : text + characterOf(code);
 }
 
-} // namespace
+std::int64_t onsetOf(std::span<const float> level, std::int64_t from) {
+    auto onset = static_cast<std::size_t>(std::max<std::int64_t>(0, from));
+    while (onset < level.size() && level[onset] <= 0.5F) {
+        ++onset;
+    }
+    return static_cast<std::int64_t>(onset);
+}
 
 std::string readTicks(std::span<const float> level, std::int64_t from, std::int64_t ticks,
                       double tickFrames, double latency) {
     const auto to = static_cast<std::int64_t>(level.size());
-    std::int64_t onset = from;
-    while (onset < to && level[static_cast<std::size_t>(onset)] <= 0.5F) {
-        ++onset;
-    }
+    const std::int64_t onset = onsetOf(level, from);
     const double origin = static_cast<double>(onset) - latency;
     std::vector<std::pair<bool, int>> runs;
     for (std::int64_t tick = 0; tick < ticks; ++tick) {
@@ -128,7 +129,7 @@ std::string readTicks(std::span<const float> level, std::int64_t from, std::int6
         }
         ++runs.back().second;
     }
-    return readRuns(runs);
+    return readTickRuns(runs);
 }
 
 } // namespace tonewick::analysis

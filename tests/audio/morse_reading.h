@@ -18,12 +18,18 @@ std::vector<float> envelopeAt(std::span<const float> samples, double sampleRate,
 std::vector<float> againstLocalPeak(std::span<const float> envelope, std::int64_t window,
                                     float floor);
 
+/// @brief Runs of ticks (tone or not, how many) read as the encoder makes them: a mark of up
+/// to three ticks a dit, a gap of up to three inside a character, up to eight between
+/// characters, longer between words. A code that is no character reads as "#".
+std::string readTickRuns(const std::vector<std::pair<bool, int>>& runs);
+
+/// @brief The first frame from @p from on where @p level passes one half; its size when none.
+std::int64_t onsetOf(std::span<const float> level, std::int64_t from);
+
 /// @brief Reads a keyed signal tick by tick: from the first frame after @p from where
 /// @p level (1 for a tone) passes one half, less @p latency (the edge's way to half
 /// amplitude), each tick of @p tickFrames is a tone when the middle half of it stands above
-/// one half; the ticks' runs read as the encoder makes them (a mark of up to three ticks a
-/// dit, a gap of up to three inside a character, up to eight between characters, longer
-/// between words), for @p ticks ticks. A code that is no character reads as "#".
+/// one half; the ticks' runs read by readTickRuns(), for @p ticks ticks.
 std::string readTicks(std::span<const float> level, std::int64_t from, std::int64_t ticks,
                       double tickFrames, double latency);
 

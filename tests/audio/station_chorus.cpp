@@ -113,11 +113,9 @@ std::int64_t ticksAfterChange() {
 }
 
 std::string readStation(std::span<const float> samples, double sampleRate,
-                        const ChorusStation& station, std::size_t index, std::int64_t startFrame) {
+                        const ChorusStation& station, std::size_t index, std::int64_t from) {
     const double perTick = band::StationKeying::framesPerTick(sampleRate, station.wpm);
     const auto end = static_cast<std::int64_t>(samples.size());
-    const std::int64_t changeFrame =
-        index == kChanged ? startFrame + std::llround(changeAtTicks() * perTick) : end;
     const auto amplitude =
         static_cast<float>(band::kToneAmplitude * std::pow(10.0, station.levelDb / 20.0));
     const double latency = band::KeyedSine(sampleRate, station.pitchHz, 5.0, 1.0).latencyFrames();
@@ -135,10 +133,14 @@ std::string readStation(std::span<const float> samples, double sampleRate,
         }
         return envelope;
     };
+    const std::vector<float> level = levelAt(station.pitchHz, station.wpm);
+    const auto startFrame = static_cast<std::int64_t>(onsetOf(level, from) - latency);
+    const std::int64_t changeFrame =
+        index == kChanged ? startFrame + std::llround(changeAtTicks() * perTick) : end;
     const auto textTicks =
         static_cast<std::int64_t>(band::StationText::encode(station.text)->ticks());
     const bool changes = changeFrame < end;
-    std::string text = readTicks(levelAt(station.pitchHz, station.wpm), startFrame,
+    std::string text = readTicks(level, from,
                                  changes ? changeAtTicks() : textTicks, perTick, latency);
     if (changes) {
         text +=

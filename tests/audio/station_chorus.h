@@ -37,9 +37,9 @@ std::int64_t changeAtTicks();
 std::int64_t ticksAfterChange();
 
 /// @brief @p station's text read from @p samples band-passed at its pitch, tick by tick from
-/// its first tone after @p startFrame (a tick before its start will do), for as long as its
-/// text lasts; the changed station at its new speed and pitch from the change on.
+/// its first tone after @p from, for as long as its text lasts; the changed station at its
+/// new speed and pitch from the change on.
 std::string readStation(std::span<const float> samples, double sampleRate,
-                        const ChorusStation& station, std::size_t index, std::int64_t startFrame);
+                        const ChorusStation& station, std::size_t index, std::int64_t from = 0);
 
 } // namespace tonewick::analysis
