@@ -120,7 +120,8 @@ struct TimedPlayer {
             spec.wpm = 12.0 + 33.0 * i / std::max(1, count - 1);
             spec.fading = static_cast<band::Fading>(i % 3);
             player->addStation(static_cast<quint64>(i + 1), spec);
-            player->sendStationText(static_cast<quint64>(i + 1), static_cast<quint64>(i + 1), text, 0);
+            player->sendStationText(static_cast<quint64>(i + 1), static_cast<quint64>(i + 1), text,
+                                    0);
         }
     }
 

@@ -68,8 +68,7 @@ TEST(StationChorus, EveryStationsTextReadsBackFromItsOwnPitch) {
     }
     EXPECT_EQ(finished, 20) << "every text ends within the recording";
     for (std::size_t i = 0; i < stations.size(); ++i) {
-        EXPECT_EQ(tonewick::analysis::readStation(left, kRate, stations[i], i),
-                  stations[i].text)
+        EXPECT_EQ(tonewick::analysis::readStation(left, kRate, stations[i], i), stations[i].text)
             << "station " << i << " at " << stations[i].pitchHz << " Hz, " << stations[i].wpm
             << " WPM";
     }

@@ -240,3 +240,47 @@ TEST_F(BandStations, CommandsLeaveTheBandsNoiseAndFadingRunningOn) {
 }
 
 } // namespace
+
+namespace {
+
+// Break-in: with it set, the receiver (the stations and the band) falls silent or 20 dB down
+// while the operator's key is down and a moment after; off, the key changes nothing.
+struct BreakInCase {
+    const char* name;
+    BreakIn mode;
+    double keyedShare; ///< the receiver's level while keyed, against its own
+};
+
+class BreakInStations : public Stations, public ::testing::WithParamInterface<BreakInCase> {};
+
+TEST_P(BreakInStations, TheReceiverFollowsTheOperatorsKey) {
+    const auto text = StationText::encode("T");
+    StationSetup setup;
+    setup.wpm = 3.0; // a dah of 1.2 s
+    add(0, setup);
+    order(Kind::SendText, 0, 0, 0.0, text.get());
+    order(Kind::BreakIn, 0, 0, static_cast<double>(GetParam().mode));
+    renderUntil(9'600);
+    engine.setOperatorKey(true);
+    renderUntil(24'000);
+    engine.setOperatorKey(false);
+    renderUntil(48'000);
+    const double open = tonewick::analysis::peak(between(4'800, 9'600));
+    EXPECT_NEAR(tonewick::analysis::peak(between(12'000, 24'000)), open * GetParam().keyedShare,
+                0.01);
+    EXPECT_NEAR(tonewick::analysis::peak(between(24'100, 24'900)), open * GetParam().keyedShare,
+                0.01)
+        << "held a moment after the key";
+    EXPECT_NEAR(tonewick::analysis::peak(between(36'000, 48'000)), open, 0.01);
+    EXPECT_LT(tonewick::analysis::largestStep(between(9'600, 36'000)),
+              tonewick::analysis::largestStep(between(36'000, 48'000)) * 1.1F)
+        << "no click where the receiver goes down or up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BreakInStations,
+                         ::testing::Values(BreakInCase{"Off", BreakIn::Off, 1.0},
+                                           BreakInCase{"Mute", BreakIn::Mute, 0.0},
+                                           BreakInCase{"Duck", BreakIn::Duck, 0.1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -61,7 +61,8 @@ std::int64_t ticksNs(std::int64_t ticks, double wpm) {
 // Sends the twenty texts through @p session and changes one station's pitch and speed at
 // the middle of its second word gap; true once every text has ended, finished.
 struct Chorus {
-    explicit Chorus(PlaybackSession& session) : session(session), ended(&session, &PlaybackSession::stationTextEnded) {}
+    explicit Chorus(PlaybackSession& session)
+        : session(session), ended(&session, &PlaybackSession::stationTextEnded) {}
 
     bool sound(const std::function<void()>& meanwhile = [] {}) {
         const auto stations = analysis::twentyStations();
@@ -70,7 +71,8 @@ struct Chorus {
         }
         const std::int64_t start = playback::steadyNowNs() + 300'000'000;
         for (std::size_t i = 0; i < stations.size(); ++i) {
-            session.sendStationText(ids[i], stations[i].text, start + static_cast<std::int64_t>(i) * kStaggerNs);
+            session.sendStationText(ids[i], stations[i].text,
+                                    start + static_cast<std::int64_t>(i) * kStaggerNs);
         }
         const std::size_t changed = analysis::kChanged;
         const std::int64_t changeAt = start + static_cast<std::int64_t>(changed) * kStaggerNs +
@@ -81,7 +83,8 @@ struct Chorus {
         return QTest::qWaitFor([this] { return ended.count() >= 20; }, kWaitMs);
     }
     int finished() const {
-        return static_cast<int>(std::count_if(ended.begin(), ended.end(), [](const QList<QVariant>& e) { return e.at(2).toBool(); }));
+        return static_cast<int>(std::count_if(
+            ended.begin(), ended.end(), [](const QList<QVariant>& e) { return e.at(2).toBool(); }));
     }
 
     PlaybackSession& session;
@@ -100,13 +103,14 @@ protected:
 
 // The frames of each station's notes: channel 2 + its index modulo 15, and where two share
 // a channel, their notes tell them apart.
-std::vector<std::pair<bool, std::int64_t>> edgesOf(const std::vector<ReceivedEvent>& events, int channel,
-                                                   const std::set<int>& notes) {
+std::vector<std::pair<bool, std::int64_t>> edgesOf(const std::vector<ReceivedEvent>& events,
+                                                   int channel, const std::set<int>& notes) {
     std::vector<std::pair<bool, std::int64_t>> edges;
     std::uint32_t first = 0;
     bool started = false;
     for (const ReceivedEvent& event : events) {
-        if (event.bytes.size() == 3 && event.bytes[0] == (0x90 | channel) && notes.count(event.bytes[1]) > 0) {
+        if (event.bytes.size() == 3 && event.bytes[0] == (0x90 | channel) &&
+            notes.count(event.bytes[1]) > 0) {
             if (!started) {
                 first = event.frame;
                 started = true;
@@ -157,8 +161,9 @@ TEST_F(StationVoices, TwentyAtOnceReadBackFromTheirOwnChannelsOfAJackPortToTheFr
         for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
             const auto frames = static_cast<double>(edges[e + 1].second - edges[e].second);
             const bool tone = edges[e].first;
-            const bool straddles = i == analysis::kChanged && !tone && ticksSoFar < analysis::changeAtTicks() &&
-                                   ticksSoFar + std::lround(frames / perTick) > analysis::changeAtTicks();
+            const bool straddles =
+                i == analysis::kChanged && !tone && ticksSoFar < analysis::changeAtTicks() &&
+                ticksSoFar + std::lround(frames / perTick) > analysis::changeAtTicks();
             const int ticks = static_cast<int>(std::lround(frames / perTick));
             if (!straddles) {
                 EXPECT_NEAR(frames, ticks * perTick, 1.0) << "station " << i << ", run " << e;
@@ -174,11 +179,13 @@ TEST_F(StationVoices, TwentyAtOnceReadBackFromTheirOwnChannelsOfAJackPortToTheFr
     // Fading as Expression on the fading stations' channels only.
     for (std::size_t i = 0; i < 15; ++i) {
         const auto channel = static_cast<unsigned char>(1 + i);
-        const bool fades = stations[i].fading != band::Fading::Off ||
-                           (i + 15 < stations.size() && stations[i + 15].fading != band::Fading::Off);
-        const auto expressions = std::count_if(events.begin(), events.end(), [&](const ReceivedEvent& e) {
-            return e.bytes.size() == 3 && e.bytes[0] == (0xB0 | channel) && e.bytes[1] == 11;
-        });
+        const bool fades =
+            stations[i].fading != band::Fading::Off ||
+            (i + 15 < stations.size() && stations[i + 15].fading != band::Fading::Off);
+        const auto expressions =
+            std::count_if(events.begin(), events.end(), [&](const ReceivedEvent& e) {
+                return e.bytes.size() == 3 && e.bytes[0] == (0xB0 | channel) && e.bytes[1] == 11;
+            });
         EXPECT_EQ(expressions > 0, fades) << "channel " << i + 2;
     }
 }
@@ -197,7 +204,8 @@ TEST_P(StationNoteEnd, LeavesNoStationNoteSoundingOnThePort) {
     ASSERT_TRUE(recorder.ok());
     playback::OutputChoice port{playback::OutputChoice::Kind::MidiPort, "JACK", recorder.portName(),
                                 recorder.portName() + " (JACK)"};
-    auto engine = std::make_unique<playback::PlaybackEngine>(std::make_unique<playback::JackMidiOutput>(port));
+    auto engine = std::make_unique<playback::PlaybackEngine>(
+        std::make_unique<playback::JackMidiOutput>(port));
     auto session = std::make_unique<PlaybackSession>(*engine);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.connected(); }, kWaitMs));
     playback::StationSpec spec;
@@ -256,7 +264,8 @@ playback::SoundSettings bandSound() {
 
 // A run of silence: the band sounds through it, and nothing of the operator's.
 morse::SharedScript silence(int ticks) {
-    return std::make_shared<const std::string>(std::string(static_cast<std::size_t>(ticks), ' ') + "f");
+    return std::make_shared<const std::string>(std::string(static_cast<std::size_t>(ticks), ' ') +
+                                               "f");
 }
 
 // The least power of the noise in any window of @p window frames (stepping by a 24th of it)
@@ -342,7 +351,8 @@ TEST_F(SynthStations, TwentyAtOnceReadBackFromTheSoundAtTheirPitches) {
     const auto stations = analysis::twentyStations();
     for (std::size_t i = 0; i < stations.size(); ++i) {
         EXPECT_EQ(analysis::readStation(samples, kRate, stations[i], i), stations[i].text)
-            << "station " << i << " at " << stations[i].pitchHz << " Hz, " << stations[i].wpm << " WPM";
+            << "station " << i << " at " << stations[i].pitchHz << " Hz, " << stations[i].wpm
+            << " WPM";
     }
     // The noise above the stations, 1,350 to 2,450 Hz, in 5 ms windows.
     const std::vector<float> above = squared(analysis::envelopeAt(samples, kRate, 1900.0, 550.0));
