@@ -78,7 +78,7 @@ void chooseSineWithKeys(QDialog& dialog) {
 
 // Moves the focus with Tab to @p button and presses it with the space bar.
 void pressWithKeys(QDialog& dialog, QAbstractButton* button) {
-    for (int tabs = 0; tabs < 12 && focused() != button; ++tabs) {
+    for (int tabs = 0; tabs < 16 && focused() != button; ++tabs) {
         tab();
     }
     QCOMPARE(focused(), static_cast<QWidget*>(button));
