@@ -86,30 +86,39 @@ std::vector<ChorusStation> twentyStations() {
     return stations;
 }
 
-std::int64_t changeAtTicks() {
+namespace {
+
+// The changed station's second word gap: the ticks before it and its own.
+struct WordGap {
+    std::int64_t before = 0;
+    std::int64_t length = 0;
+    std::int64_t total = 0;
+};
+
+WordGap secondWordGap() {
     const auto text = band::StationText::encode(twentyStations()[kChanged].text);
-    std::int64_t ticks = 0;
+    WordGap gap{0, 0, static_cast<std::int64_t>(text->ticks())};
     int longGaps = 0;
     for (const auto& run : text->runs()) {
         if (!run.down && run.ticks > 10 && ++longGaps == 2) {
-            return ticks + run.ticks / 2;
+            gap.length = run.ticks;
+            return gap;
         }
-        ticks += run.ticks;
+        gap.before += run.ticks;
     }
-    return ticks;
+    return gap;
+}
+
+} // namespace
+
+std::int64_t changeAtTicks() {
+    const WordGap gap = secondWordGap();
+    return gap.before + gap.length / 2;
 }
 
 std::int64_t ticksAfterChange() {
-    const auto text = band::StationText::encode(twentyStations()[kChanged].text);
-    std::int64_t ticks = 0;
-    int longGaps = 0;
-    for (const auto& run : text->runs()) {
-        ticks += run.ticks;
-        if (!run.down && run.ticks > 10 && ++longGaps == 2) {
-            return static_cast<std::int64_t>(text->ticks()) - ticks;
-        }
-    }
-    return 0;
+    const WordGap gap = secondWordGap();
+    return gap.total - gap.before - gap.length;
 }
 
 std::string readStation(std::span<const float> samples, double sampleRate,
@@ -140,8 +149,8 @@ std::string readStation(std::span<const float> samples, double sampleRate,
     const auto textTicks =
         static_cast<std::int64_t>(band::StationText::encode(station.text)->ticks());
     const bool changes = changeFrame < end;
-    std::string text = readTicks(level, from,
-                                 changes ? changeAtTicks() : textTicks, perTick, latency);
+    std::string text =
+        readTicks(level, from, changes ? changeAtTicks() : textTicks, perTick, latency);
     if (changes) {
         text +=
             " " + readTicks(levelAt(kChangedPitchHz, kChangedWpm), changeFrame, ticksAfterChange(),

@@ -12,6 +12,7 @@
 #include "morse/spacing.h"
 #include "playback/jack_midi_output.h"
 #include "playback/playback_engine.h"
+#include "playback/rtmidi_output.h"
 #include "playback/synth_output.h"
 #include "session/playback_session.h"
 #include "support/jack_audio_recorder.h"
@@ -187,6 +188,48 @@ TEST_F(StationVoices, TwentyAtOnceReadBackFromTheirOwnChannelsOfAJackPortToTheFr
                 return e.bytes.size() == 3 && e.bytes[0] == (0xB0 | channel) && e.bytes[1] == 11;
             });
         EXPECT_EQ(expressions > 0, fades) << "channel " << i + 2;
+    }
+}
+
+// Through RtMidi (its JACK API here, to the recorder's port) the stations have a thread of
+// their own: each on its channel, every run within a millisecond of its ticks, and closing
+// the output ends every note.
+TEST_F(StationVoices, ThroughRtMidiEachStationReadsBackFromItsChannel) {
+    tonewick::testing::JackMidiRecorder recorder;
+    ASSERT_TRUE(recorder.ok());
+    playback::OutputChoice port{playback::OutputChoice::Kind::MidiPort, "JACK", recorder.portName(),
+                                recorder.portName() + " (JACK)"};
+    auto engine =
+        std::make_unique<playback::PlaybackEngine>(std::make_unique<playback::RtMidiOutput>(port));
+    PlaybackSession session(*engine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.connected(); }, kWaitMs));
+    const std::vector<std::pair<double, std::string>> stations{
+        {18.0, "CQ DE K1ABC"}, {25.0, "TEST W2XYZ"}, {32.0, "DE N3QQ K"}};
+    Chorus waiting(session);
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        playback::StationSpec spec;
+        spec.wpm = stations[i].first;
+        spec.pitchHz = 500.0 + 100.0 * static_cast<double>(i);
+        session.sendStationText(session.addStation(spec), stations[i].second);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.ended.count() >= 3; }, kWaitMs));
+    engine.reset();
+    const auto events = recorder.events();
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const auto edges = edgesOf(events, 1 + static_cast<int>(i),
+                                   {noteOf(500.0 + 100.0 * static_cast<double>(i))});
+        ASSERT_FALSE(edges.empty()) << "station " << i;
+        const double perTick = band::StationKeying::framesPerTick(kRate, stations[i].first);
+        std::vector<std::pair<bool, int>> runs;
+        for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+            const auto frames = static_cast<double>(edges[e + 1].second - edges[e].second);
+            const int ticks = static_cast<int>(std::lround(frames / perTick));
+            EXPECT_NEAR(frames, ticks * perTick, 48.0 + 256.0) << "station " << i << ", run " << e;
+            runs.emplace_back(edges[e].first, ticks);
+        }
+        runs.emplace_back(edges.back().first, 1);
+        EXPECT_EQ(analysis::readTickRuns(runs), stations[i].second) << "station " << i;
+        EXPECT_FALSE(edges.back().first) << "station " << i << ": its note was left on";
     }
 }
 
