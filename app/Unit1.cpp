@@ -11,7 +11,7 @@
 #include "forms/settings_dialog.h"
 #include "forms/speed_text.h"
 #include "playback/output_catalog.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

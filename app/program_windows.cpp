@@ -19,7 +19,7 @@
 #include "forms/sprint_window.h"
 #include "playback/playback_engine.h"
 #include "progress/progress_service.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 #include "settings/settings_store.h"
 
 #include <algorithm>

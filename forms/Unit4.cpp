@@ -5,7 +5,7 @@
 #include "forms/command.h"
 #include "forms/design_fonts.h"
 #include "session/playback_session.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #include "playback/station_midi.h"
 
 #include "band/station_voice.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "morse/spacing.h"
 #include "playback/live_keyer.h"
 #include "playback/station_roster.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QObject>
 

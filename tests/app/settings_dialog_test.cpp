@@ -5,7 +5,7 @@
 #include "forms/settings_dialog.h"
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
