@@ -267,6 +267,7 @@ TEST_P(StationNoteEnd, LeavesNoStationNoteSoundingOnThePort) {
         return std::count_if(on.begin(), on.end(), [](const auto& n) { return n.second; });
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return soundingNotes() == 20; }, kWaitMs));
+    QSignalSpy ended(session.get(), &PlaybackSession::stationTextEnded);
     switch (GetParam().how) {
     case 0:
         session->stop();
@@ -281,6 +282,13 @@ TEST_P(StationNoteEnd, LeavesNoStationNoteSoundingOnThePort) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return soundingNotes() == 0; }, 5000))
         << soundingNotes() << " notes still on";
+    if (session) {
+        // Every text is told ended, unfinished: a window waiting for one never waits on.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 20; }, 5000)) << ended.count();
+        for (const QList<QVariant>& end : ended) {
+            EXPECT_FALSE(end.at(2).toBool());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StationNoteEnd,
