@@ -11,8 +11,8 @@
 #include "forms/settings_dialog.h"
 #include "forms/speed_text.h"
 #include "playback/output_catalog.h"
+#include "limits/limits.h"
 #include "playback/output_listing.h"
-#include "settings/limits.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -4,7 +4,7 @@
 #include "app_version.h"
 #include "morse/spacing.h"
 #include "playback/output_catalog.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 #include "settings/speed_limits.h"
 
 #include <QCommandLineParser>

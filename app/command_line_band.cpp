@@ -1,6 +1,6 @@
 #include "app/command_line_band.h"
 
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QCommandLineParser>
 

@@ -21,7 +21,7 @@
 #include "keying/keying_service.h"
 #include "playback/playback_engine.h"
 #include "progress/progress_service.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 #include "settings/settings_store.h"
 
 #include <QPointer>

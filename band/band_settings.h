@@ -1,10 +1,15 @@
 #pragma once
 
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <cstdint>
 
 namespace tonewick::band {
+
+/// @brief The peak of the tone at the first start's volume: the built-in synthesizer's tone
+/// peaks near -6 dBFS, and the click-free tone, the band's levels and the stations take the
+/// same.
+inline constexpr double kToneAmplitude = 0.5;
 
 /// @brief The click-free tone: its pitch and the time each edge takes from 10 % to 90 %.
 struct ToneShape {
@@ -14,8 +19,9 @@ struct ToneShape {
     bool operator==(const ToneShape&) const = default;
 };
 
-/// @brief Fading (QSB): how fast the tone's strength wanders.
-enum class Fading { Off, Slow, Fast };
+/// @brief Fading (QSB): how fast the tone's strength wanders. Flutter, far quicker, is for
+/// stations only; the band's own fading offers the first three.
+enum class Fading { Off, Slow, Fast, Flutter };
 /// @brief How much static (QRN) or how many other stations (QRM).
 enum class Intensity { Off, Light, Heavy };
 
@@ -35,5 +41,9 @@ struct BandConditions {
     }
     bool operator==(const BandConditions&) const = default;
 };
+
+/// @brief What the receiver does while the operator keys: nothing (the first start's way),
+/// falls silent, or drops 20 dB (the band and the stations; the sidetone stays).
+enum class BreakIn { Off, Mute, Duck };
 
 } // namespace tonewick::band

@@ -1,12 +1,9 @@
 #include "band/other_stations.h"
 
-#include "morse/morse_encoder.h"
-#include "morse/spacing.h"
-#include "morse/tone_units.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace tonewick::band {
 namespace {
@@ -20,6 +17,8 @@ constexpr double kClosestOffsetHz = 40.0;
 constexpr double kFarthestOffsetHz = 300.0;
 // A station keeps this far inside the filter's edge.
 constexpr double kFilterMarginHz = 25.0;
+// The first station may come sooner than the usual quiet between two.
+constexpr double kFirstQuietShare = 0.3;
 
 constexpr std::array kPrefixes{"K",  "W",  "N",  "AA", "VE", "G",  "F",  "DL", "I",  "EA",
                                "PA", "ON", "OH", "SM", "OK", "SP", "JA", "VK", "UA", "LU"};
@@ -70,54 +69,44 @@ double OtherStations::largestOffsetHz(int filterHz) {
 
 OtherStations::OtherStations(const Setup& setup)
     : setup_(setup), random_(setup.seed, kStationsStream) {
-    scripts_.reserve(kTexts);
+    texts_.reserve(kTexts);
     for (int i = 0; i < kTexts; ++i) {
-        scripts_.push_back(morse::encodeTextToScript(stationText(random_)));
+        texts_.push_back(StationText::encode(stationText(random_)));
     }
-    const auto [low, high] = quietSeconds(setup_.intensity);
-    untilStation_ = static_cast<std::int64_t>(random_.uniform(0.3 * low, high) * setup_.sampleRate);
 }
 
-void OtherStations::startStation() {
-    const double wpm = random_.uniform(kLowestWpm, kHighestWpm);
-    tickFrames_ = std::max<std::int64_t>(
-        1, std::llround(morse::characterWpm(1.0) / wpm / 1000.0 * setup_.sampleRate));
+std::int64_t OtherStations::quietFrames(double shortestShare) {
+    const auto [low, high] = quietSeconds(setup_.intensity);
+    return static_cast<std::int64_t>(random_.uniform(shortestShare * low, high) *
+                                     setup_.sampleRate);
+}
+
+void OtherStations::begin(std::int64_t frame) {
+    sending_ = false;
+    nextStart_ = frame + quietFrames(kFirstQuietShare);
+}
+
+void OtherStations::ended(std::int64_t frame) {
+    sending_ = false;
+    nextStart_ = frame + quietFrames(1.0);
+}
+
+void OtherStations::prepare(StationVoice& voice, std::int64_t until, double gain) {
+    if (sending_ || nextStart_ >= until) {
+        return;
+    }
+    StationSetup station;
+    station.wpm = random_.uniform(kLowestWpm, kHighestWpm);
     const double largest = largestOffsetHz(setup_.filterHz);
     const double closest = std::min(kClosestOffsetHz, largest / 2.0);
     const double offset = random_.uniform(closest, largest) * (random_.below(2) == 0 ? -1 : 1);
+    station.pitchHz = setup_.toneHz + offset;
     const auto [weakest, strongest] = strengthDb(setup_.intensity);
-    const double amplitude =
-        setup_.toneAmplitude * std::pow(10.0, random_.uniform(weakest, strongest) / 20.0);
-    sine_.emplace(setup_.sampleRate, setup_.toneHz + offset, kStationRiseMs, amplitude);
-    script_ = &scripts_[static_cast<std::size_t>(random_.below(kTexts))];
-    position_ = 0;
-    untilTick_ = 0;
-}
-
-void OtherStations::stepTick() {
-    const char byte = position_ < script_->size() ? (*script_)[position_] : morse::kEndMark;
-    ++position_;
-    if (byte == morse::kToneTick) {
-        sine_->keyDown();
-    } else {
-        sine_->keyUp();
-    }
-    if (byte == morse::kEndMark) {
-        script_ = nullptr;
-        const auto [low, high] = quietSeconds(setup_.intensity);
-        untilStation_ = static_cast<std::int64_t>(random_.uniform(low, high) * setup_.sampleRate);
-    }
-    untilTick_ = tickFrames_;
-}
-
-float OtherStations::next() {
-    if (script_ == nullptr && untilStation_-- <= 0) {
-        startStation();
-    }
-    if (script_ != nullptr && untilTick_-- <= 0) {
-        stepTick();
-    }
-    return sine_ ? sine_->next() : 0.0F;
+    station.levelDb = random_.uniform(weakest, strongest);
+    station.riseMs = kStationRiseMs;
+    voice.add(station, gain);
+    (void)voice.send(texts_[static_cast<std::size_t>(random_.below(kTexts))].get(), nextStart_);
+    sending_ = true;
 }
 
 } // namespace tonewick::band

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "band/band_settings.h"
-#include "band/keyed_sine.h"
 #include "band/random_source.h"
+#include "band/station_text.h"
+#include "band/station_voice.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace tonewick::band {
 
 /// @brief Other stations (QRM): now and then a station a little off the tone, within the
-/// receiver filter, at its own speed and strength, sending a short CQ or "QRL?". Their
-/// Morse comes from the program's own encoder; their texts are made when the band is set
-/// up, so that nothing is allocated while it sounds.
+/// receiver filter, at its own speed and strength, sending a short CQ or "QRL?". Each is
+/// keyed by the band's station voice of the engine's pool; this part only chooses who comes
+/// when, from the seed. The texts are encoded by the program's own encoder when the band is
+/// made, so that nothing is allocated while it sounds.
 class OtherStations {
 public:
     struct Setup {
@@ -22,28 +23,28 @@ public:
         double toneHz = 600.0;
         int filterHz = 500;
         Intensity intensity = Intensity::Light;
-        double toneAmplitude = 0.5;
         std::uint64_t seed = 0;
     };
     explicit OtherStations(const Setup& setup);
 
     /// @brief The farthest a station sits from the tone for a filter @p filterHz wide.
     static double largestOffsetHz(int filterHz);
-    float next();
+    /// @brief The band's clock is at @p frame: the first station comes a quiet while later.
+    void begin(std::int64_t frame);
+    /// @brief Before @p voice renders frames up to @p until: a station due there starts on
+    /// its frame. @p gain: the band's level against the first start's tone.
+    void prepare(StationVoice& voice, std::int64_t until, double gain);
+    /// @brief The station's text ended at @p frame; the next comes a quiet while later.
+    void ended(std::int64_t frame);
 
 private:
-    void startStation();
-    void stepTick();
+    std::int64_t quietFrames(double shortestShare);
 
     Setup setup_;
     RandomSource random_;
-    std::vector<std::string> scripts_;
-    std::optional<KeyedSine> sine_;
-    const std::string* script_ = nullptr;
-    std::size_t position_ = 0;
-    std::int64_t tickFrames_ = 0;
-    std::int64_t untilTick_ = 0;
-    std::int64_t untilStation_ = 0;
+    std::vector<std::shared_ptr<const StationText>> texts_;
+    std::int64_t nextStart_ = 0;
+    bool sending_ = false;
 };
 
 } // namespace tonewick::band

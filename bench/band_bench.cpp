@@ -1,10 +1,14 @@
 // Render speed of the sound engine: the click-free tone keyed as Morse at 20 WPM with every
-// band option on (noise, fast fading, heavy static, heavy other stations), in times real
-// time. Run: build/bench/band_bench
+// band option on (noise, fast fading, heavy static, heavy other stations), and 50 or 64
+// stations all sending at once at their own speeds, pitches and fading, in times real time
+// on one core. Run: build/bench/band_bench
 #include "band/sound_engine.h"
+#include "band/station_text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,6 +53,54 @@ void ClickFreeToneAlone(benchmark::State& state) {
     renderSeconds(state, setup);
 }
 BENCHMARK(ClickFreeToneAlone)->Unit(benchmark::kMillisecond);
+
+// Every station sends a long text at its own speed (12 to 45 WPM), pitch (within 300 Hz of
+// the tone) and fading (a third each none, slow, fast), over noise and the band's fading.
+void StationsSending(benchmark::State& state) {
+    const int stations = static_cast<int>(state.range(0));
+    EngineSetup setup;
+    setup.band = {true, 10, 2400, Fading::Slow, Intensity::Off, Intensity::Off};
+    setup.seed = 7;
+    SoundEngine engine(setup);
+    engine.setRunActive(true);
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "CQ TEST DE K1ABC K1ABC PARIS 5NN ";
+    }
+    const auto script = StationText::encode(text);
+    for (int i = 0; i < stations; ++i) {
+        Command add;
+        add.kind = Command::Kind::AddStation;
+        add.station = static_cast<std::uint8_t>(i);
+        add.setup.wpm = 12.0 + 33.0 * i / std::max(1, stations - 1);
+        add.setup.pitchHz = 300.0 + 600.0 * i / std::max(1, stations - 1);
+        add.setup.fading = static_cast<Fading>(i % 3);
+        add.setup.seed = static_cast<std::uint64_t>(i + 1);
+        engine.schedule(add);
+        Command send;
+        send.kind = Command::Kind::SendText;
+        send.station = add.station;
+        send.frame = 7 * i;
+        send.text = script.get();
+        engine.schedule(send);
+    }
+    std::vector<float> left(kBlock);
+    std::vector<float> right(kBlock);
+    for (auto _ : state) {
+        for (int block = 0; block < kRate / kBlock; ++block) {
+            std::fill(left.begin(), left.end(), 0.0F);
+            std::fill(right.begin(), right.end(), 0.0F);
+            engine.process(left.data(), right.data(), kBlock);
+        }
+        benchmark::DoNotOptimize(left.data());
+        while (engine.reports().front()) {
+            engine.reports().pop();
+        }
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StationsSending)->Arg(1)->Arg(20)->Arg(50)->Arg(64)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

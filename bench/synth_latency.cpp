@@ -38,6 +38,7 @@ struct Options {
     int periodSize = 0;         ///< frames per buffer for drivers that take it; 0: default
     int queueMs = 0;            ///< what PulseAudio keeps queued at first; 0: default
     int timerPollUs = -1;       ///< the timer's polling stretch before a tick; -1: its default
+    int stations = 0;           ///< stations sounding meanwhile, quiet and far above the tone
     bench::JackCapture::FrameClock heardClock = bench::JackCapture::FrameClock::Envelope;
 };
 
@@ -59,6 +60,8 @@ Options parseOptions(int argc, char** argv) {
                                                    : Clock::Envelope;
         } else if (flag == "--period") {
             options.periodSize = std::stoi(value);
+        } else if (flag == "--stations") {
+            options.stations = std::stoi(value);
         } else if (flag == "--queue-ms") {
             options.queueMs = std::stoi(value);
         } else if (flag == "--pulse-recording") {
@@ -100,6 +103,26 @@ struct TimedPlayer {
             player->ZTimer1.setRefreshSignal(signal);
         }
         player->openOutput();
+        soundStations(options.stations);
+    }
+
+    // The stations cost the renderer their time in every buffer; 60 dB down and an octave
+    // and more above the tone, they never reach the threshold the tones are found by.
+    void soundStations(int count) {
+        std::string text;
+        for (int i = 0; i < 60; ++i) {
+            text += "CQ TEST DE K1ABC ";
+        }
+        for (int i = 0; i < count; ++i) {
+            playback::StationSpec spec;
+            spec.pitchHz = 1500.0 + 20.0 * i;
+            spec.levelDb = -60.0;
+            spec.wpm = 12.0 + 33.0 * i / std::max(1, count - 1);
+            spec.fading = static_cast<band::Fading>(i % 3);
+            player->addStation(static_cast<quint64>(i + 1), spec);
+            player->sendStationText(static_cast<quint64>(i + 1), static_cast<quint64>(i + 1), text,
+                                    0);
+        }
     }
 
     void playAll(const Options& options) {

@@ -4,7 +4,8 @@
 # otherwise), runs build/bench/synth_latency against it and stops the server again.
 # Arguments go to synth_latency: --text "...", --ticks 10,48, --timing placed|buffer,
 # --heard-clock envelope|wake|dll (recorded frames timed from the earliest wake-ups of the
-# capture's cycles, from each wake-up, or from the server's filtered cycle times).
+# capture's cycles, from each wake-up, or from the server's filtered cycle times), --stations
+# N (that many stations sounding meanwhile, quiet and far above the tone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TONEWICK_BUILD_DIR:-$root/build}

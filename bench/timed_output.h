@@ -39,6 +39,13 @@ public:
     }
     void close() override { output_->close(); }
     std::string errorText() const override { return output_->errorText(); }
+    bool takesStations() const override { return output_->takesStations(); }
+    bool orderStation(const playback::StationOrder& order) override {
+        return output_->orderStation(order);
+    }
+    void collectStationEnds(std::vector<playback::StationEnd>& ends) override {
+        output_->collectStationEnds(ends);
+    }
 
 private:
     std::unique_ptr<playback::MidiOutput> output_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "morse/spacing.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <cstdint>
 #include <functional>

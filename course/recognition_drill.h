@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <chrono>
 #include <cstdint>

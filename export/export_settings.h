@@ -2,7 +2,7 @@
 
 #include "export/export_tags.h"
 #include "playback/sound_settings.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QString>
 

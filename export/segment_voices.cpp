@@ -1,5 +1,6 @@
 #include "export/segment_voices.h"
 
+#include "band/rayleigh_fading.h"
 #include "band/sound_engine.h"
 #include "export/export_settings.h"
 #include "morse/spacing.h"
@@ -50,7 +51,7 @@ StationVoice::StationVoice(const StationSegment& segment, double amplitude, std:
             amplitude * std::pow(10.0, segment.levelDb / 20.0)),
       nextChange_(origin_), end_(segment.startSample + offset + stationFrameCount(segment)) {
     if (segment.fading != band::Fading::Off) {
-        fading_.emplace(kExportSampleRate, band::fadeRateHz(segment.fading), seed);
+        fading_.emplace(kExportSampleRate, band::RayleighFading::fadeHz(segment.fading), seed);
     }
 }
 

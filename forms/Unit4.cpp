@@ -10,7 +10,7 @@
 #include "forms/window_keys.h"
 #include "forms/text_box_limit.h"
 #include "session/playback_session.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QEvent>
 

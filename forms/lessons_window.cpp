@@ -14,7 +14,7 @@
 #include <QShortcut>
 #include "forms/window_keys.h"
 #include "morse/morse_table.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "sending/midi_keys.h"
 #include "forms/window_keys.h"
 #include "session/playback_session.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -95,6 +95,7 @@ void SettingsDialog::setBandLimits() {
     ui.qsbBox->addItems({tr("Off"), tr("Slow (about 0.1 Hz)"), tr("Fast (about 1 Hz)")});
     ui.qrnBox->addItems({tr("Off"), tr("Light"), tr("Heavy")});
     ui.qrmBox->addItems({tr("Off"), tr("Light"), tr("Heavy")});
+    ui.breakInBox->addItems({tr("Off"), tr("Mute the receiver"), tr("Receiver 20 dB down")});
 }
 
 void SettingsDialog::showBand(const playback::SoundSettings& sound) {
@@ -106,6 +107,7 @@ void SettingsDialog::showBand(const playback::SoundSettings& sound) {
     ui.qsbBox->setCurrentIndex(static_cast<int>(sound.band.qsb));
     ui.qrnBox->setCurrentIndex(static_cast<int>(sound.band.qrn));
     ui.qrmBox->setCurrentIndex(static_cast<int>(sound.band.qrm));
+    ui.breakInBox->setCurrentIndex(static_cast<int>(sound.breakIn));
 }
 
 void SettingsDialog::readBand(playback::SoundSettings& sound) const {
@@ -117,6 +119,7 @@ void SettingsDialog::readBand(playback::SoundSettings& sound) const {
                   .qsb = static_cast<band::Fading>(ui.qsbBox->currentIndex()),
                   .qrn = static_cast<band::Intensity>(ui.qrnBox->currentIndex()),
                   .qrm = static_cast<band::Intensity>(ui.qrmBox->currentIndex())};
+    sound.breakIn = static_cast<band::BreakIn>(ui.breakInBox->currentIndex());
 }
 
 void SettingsDialog::setLimits() {

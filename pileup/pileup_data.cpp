@@ -25,11 +25,16 @@ void addProblems(std::vector<std::string>& into, const char* file,
 std::optional<std::string> readDataFile(const char* name, const std::vector<std::string>& folders,
                                         std::vector<std::string>& problems) {
     const std::string path = course::findDataFile(name, folders);
-    auto text = path.empty() ? std::nullopt : course::readListFile(path);
-    if (!text) {
+    if (path.empty()) {
         problems.push_back(std::string(name) + " was not found with the program's data.");
+        return std::nullopt;
     }
-    return text;
+    try {
+        return course::readListFile(path, course::alwaysGoOn);
+    } catch (const course::ListProblem& problem) {
+        problems.push_back(problem.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace

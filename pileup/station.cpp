@@ -2,7 +2,7 @@
 
 #include "callsigns/seeded_draw.h"
 #include "morse/spacing.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <algorithm>
 #include <cmath>

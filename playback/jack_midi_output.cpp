@@ -4,6 +4,8 @@
 #include "playback/midi_cycle_scheduler.h"
 #include "playback/shared_jack_client.h"
 #include "playback/short_message.h"
+#include "playback/station_link.h"
+#include "playback/station_midi.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -32,12 +34,20 @@ struct JackMidiOutput::Session final : JackCycleUser {
     std::uint64_t queued = 0;                 ///< messages pushed, on the sending thread
     std::atomic<std::uint64_t> written{0};    ///< messages written, by the process thread
     std::atomic<std::uint64_t> cyclesDone{0}; ///< process callbacks completed
+    StationLink stationLink;
+    std::optional<StationMidi> stations;
+    StationEvents stationEvents;
+    std::uint64_t stationOrders = 0;                  ///< posted, on the sending thread
+    bool stationsUsed = false;                        ///< a window's station was ordered
+    std::atomic<std::uint64_t> stationOrdersTaken{0}; ///< taken by the process thread
 
     // The server's process thread: no locks, no allocation, nothing printed.
     void process(jack_nframes_t frames) override { writeCycle(frames); }
     void cyclesLost() override { lostCycles.store(true, std::memory_order_release); }
     bool serverGone() const { return shared->serverGone(); }
     void writeCycle(jack_nframes_t frames);
+    void takeStationOrders();
+    std::uint64_t writeMerged(void* buffer, jack_nframes_t frames);
     void deliverQueued();
     bool waitUntil(const auto& done, std::chrono::steady_clock::time_point deadline) const;
     void leave();
@@ -66,14 +76,56 @@ void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
         }
         queue.pop();
     }
+    takeStationOrders();
+    written.fetch_add(writeMerged(buffer, frames), std::memory_order_release);
+    for (auto report = stations->reports().front(); report; report = stations->reports().front()) {
+        if (!stationLink.report(*report, scheduler->sentNsOf(report->frame))) {
+            break;
+        }
+        stations->reports().pop();
+    }
+    cyclesDone.fetch_add(1, std::memory_order_release);
+}
+
+// A station order goes to the frame a message sent at its instant would take; an order for
+// a past instant (the last Stop at closing) to this cycle's first frame.
+void JackMidiOutput::Session::takeStationOrders() {
+    const std::int64_t first = scheduler->cycleFirstFrame();
+    while (const auto timed = stationLink.front()) {
+        band::Command command = timed->command;
+        command.frame = std::max(scheduler->onTimeFrame(timed->atNs), first);
+        if (!stations->schedule(command)) {
+            break;
+        }
+        stationLink.pop();
+        stationOrdersTaken.fetch_add(1, std::memory_order_release);
+    }
+}
+
+// The port takes a cycle's events in the order of their frames: the operator's messages and
+// the stations' are merged, the operator's first on a shared frame. Returns the operator's.
+std::uint64_t JackMidiOutput::Session::writeMerged(void* buffer, jack_nframes_t frames) {
+    const std::int64_t first = scheduler->cycleFirstFrame();
+    stationEvents.count = 0;
+    stations->render(first, first + frames, stationEvents);
     std::uint64_t count = 0;
-    while (const auto due = scheduler->nextDue()) {
+    std::size_t next = 0;
+    auto due = scheduler->nextDue();
+    while (due || next < stationEvents.count) {
+        const StationEvent* station =
+            next < stationEvents.count ? &stationEvents.items[next] : nullptr;
+        if (station != nullptr && (!due || station->frame - first < due->offset)) {
+            jack_midi_event_write(buffer, static_cast<jack_nframes_t>(station->frame - first),
+                                  station->bytes.data(), station->size);
+            ++next;
+            continue;
+        }
         const ShortMessageBytes bytes = unpackShortMessage(due->message);
         jack_midi_event_write(buffer, due->offset, bytes.bytes.data(), bytes.size);
         ++count;
+        due = scheduler->nextDue();
     }
-    written.fetch_add(count, std::memory_order_release);
-    cyclesDone.fetch_add(1, std::memory_order_release);
+    return count;
 }
 
 // Each message is written a period after its send, so a client closed right after the last
@@ -81,15 +133,19 @@ void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
 // the cycle that writes it, and one more so that the clients reading the port in that
 // cycle have run, but never longer than a few periods: a stalled server is not waited for.
 void JackMidiOutput::Session::deliverQueued() {
-    if (!active || queued == 0) {
+    if (!active || (queued == 0 && !stationsUsed)) {
         return;
     }
     constexpr std::chrono::milliseconds kLeastWait{100};
     constexpr int kPeriodsWaited = 4;
     const auto deadline = std::chrono::steady_clock::now() +
                           std::max<std::chrono::nanoseconds>(kLeastWait, kPeriodsWaited * period);
-    if (!waitUntil([this] { return written.load(std::memory_order_acquire) >= queued; },
-                   deadline)) {
+    const auto delivered = [this] {
+        return written.load(std::memory_order_acquire) >= queued &&
+               (!stationsUsed ||
+                stationOrdersTaken.load(std::memory_order_acquire) >= stationOrders);
+    };
+    if (!waitUntil(delivered, deadline)) {
         return;
     }
     // The readers of the port take it in the cycle that wrote it, which may still be running;
@@ -140,6 +196,7 @@ bool JackMidiOutput::startSession(Session& session) {
         return fail("The JACK server refused a MIDI port for " + port_.portName);
     }
     session.scheduler.emplace(session.shared->sampleRate());
+    session.stations.emplace(session.shared->sampleRate());
     if (!session.shared->attach(session)) {
         return fail("The JACK server did not start the MIDI client for " + port_.portName);
     }
@@ -184,11 +241,51 @@ std::uint32_t JackMidiOutput::push(const TimedMidiMessage& message) {
     return 0;
 }
 
+// Every station's note ends on the port before the client goes.
 void JackMidiOutput::close() {
     if (session_) {
+        if (session_->stationsUsed) {
+            band::Command stop;
+            stop.kind = band::Command::Kind::StopAllStations;
+            (void)postStations(stop, 0);
+        }
         session_->deliverQueued();
         session_->leave();
         session_.reset();
+    }
+}
+
+bool JackMidiOutput::postStations(const band::Command& command, std::int64_t atNs) {
+    if (!session_ || !session_->stationLink.post(command, atNs)) {
+        return false;
+    }
+    ++session_->stationOrders;
+    return true;
+}
+
+void JackMidiOutput::setOwnSound(const SoundSettings& sound) {
+    band::Command instrument;
+    instrument.kind = band::Command::Kind::StationInstrument;
+    instrument.value = sound.program + 128.0 * sound.bank;
+    band::Command bend;
+    bend.kind = band::Command::Kind::StationBend;
+    bend.value = sound.stationBend != StationBend::Off ? 1.0 : 0.0;
+    (void)postStations(instrument, steadyNowNs());
+    (void)postStations(bend, steadyNowNs());
+}
+
+bool JackMidiOutput::orderStation(const StationOrder& order) {
+    if (!session_ || !session_->stationLink.post(order)) {
+        return false;
+    }
+    ++session_->stationOrders;
+    session_->stationsUsed = true;
+    return true;
+}
+
+void JackMidiOutput::collectStationEnds(std::vector<StationEnd>& ends) {
+    if (session_) {
+        session_->stationLink.collect(ends);
     }
 }
 

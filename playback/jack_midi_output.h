@@ -2,7 +2,7 @@
 
 #include "playback/message_queue.h"
 #include "playback/midi_output.h"
-#include "playback/output_catalog.h"
+#include "playback/output_choice.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,12 @@ public:
     std::uint32_t sendImmediate(std::uint32_t packedMessage) override;
     void close() override;
     std::string errorText() const override { return errorText_; }
+    /// @brief The stations' instrument (the operator's) and whether their pitch is bent.
+    void setOwnSound(const SoundSettings& sound) override;
+    /// @brief Stations on channels 2 to 16, each message on its frame (StationMidi).
+    bool takesStations() const override { return session_ != nullptr; }
+    bool orderStation(const StationOrder& order) override;
+    void collectStationEnds(std::vector<StationEnd>& ends) override;
 
     /// @brief send() for a message sent at @p sentNs on the steady clock (tests and
     /// benchmarks that note the instant themselves).
@@ -53,6 +59,7 @@ private:
     struct Session;
 
     bool startSession(Session& session);
+    bool postStations(const band::Command& command, std::int64_t atNs);
     std::uint32_t push(const TimedMidiMessage& message);
     bool fail(std::string text);
 

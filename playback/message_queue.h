@@ -1,5 +1,7 @@
 #pragma once
 
+#include "band/spsc_ring.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -24,41 +26,8 @@ struct TimedMidiMessage {
     bool immediate = false;
 };
 
-/// @brief A fixed-size queue from one sending thread to the audio thread: no locks and no
+/// @brief The queue from one sending thread to the audio (or process) thread: no locks and no
 /// allocation on either side. push() belongs to the sender, front()/pop() to the receiver.
-class MessageQueue {
-public:
-    static constexpr std::size_t kCapacity = 256;
-
-    /// @brief False when the queue is full (the message is not queued).
-    bool push(const TimedMidiMessage& message) {
-        const std::size_t tail = tail_.load(std::memory_order_relaxed);
-        const std::size_t next = (tail + 1) % kCapacity;
-        if (next == head_.load(std::memory_order_acquire)) {
-            return false;
-        }
-        slots_[tail] = message;
-        tail_.store(next, std::memory_order_release);
-        return true;
-    }
-
-    std::optional<TimedMidiMessage> front() const {
-        const std::size_t head = head_.load(std::memory_order_relaxed);
-        if (head == tail_.load(std::memory_order_acquire)) {
-            return std::nullopt;
-        }
-        return slots_[head];
-    }
-
-    void pop() {
-        const std::size_t head = head_.load(std::memory_order_relaxed);
-        head_.store((head + 1) % kCapacity, std::memory_order_release);
-    }
-
-private:
-    std::array<TimedMidiMessage, kCapacity> slots_{};
-    std::atomic<std::size_t> head_{0};
-    std::atomic<std::size_t> tail_{0};
-};
+using MessageQueue = band::SpscRing<TimedMidiMessage, 256>;
 
 } // namespace tonewick::playback

@@ -49,6 +49,12 @@ public:
     void restartClock() { clock_ = StreamClock(sampleRate_, kLeadBucketNs); }
     /// @brief Places @p message on its frame (see the class); false when no room is left.
     bool place(const TimedMidiMessage& message);
+    /// @brief The current cycle's first frame, counted without wrapping.
+    std::int64_t cycleFirstFrame() const { return firstFrame_; }
+    /// @brief The frame a message sent at @p sentNs is placed on (it may be past).
+    std::int64_t onTimeFrame(std::int64_t sentNs) const { return clock_.onTimeSample(sentNs); }
+    /// @brief The instant of sending that frame @p frame stands for.
+    std::int64_t sentNsOf(std::int64_t frame) const { return clock_.sentNsOf(frame); }
     /// @brief The next message due in this cycle, in order of sending; a message whose
     /// frame has passed is written at once, never before one sent earlier.
     std::optional<DueMessage> nextDue();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "playback/sound_settings.h"
+#include "playback/station_order.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tonewick::playback {
 
@@ -46,6 +48,18 @@ public:
     /// @brief True while latency matters more than a deep queue (a keyboard drill, a
     /// sidetone): an output that queues sound keeps its queue short.
     virtual void setInteractive(bool /*interactive*/) {}
+
+    /// @brief Whether the output plays station voices besides the operator's channel 1 (the
+    /// built-in synthesizer in its own engine, a MIDI port on channels 2 to 16).
+    virtual bool takesStations() const { return false; }
+    /// @brief A command for the station voices, on its instant; false when the output has
+    /// none or can't take it now (and nothing of it will ever be reported).
+    virtual bool orderStation(const StationOrder& /*order*/) { return false; }
+    /// @brief Appends the station texts that ended since the last call, in order.
+    virtual void collectStationEnds(std::vector<StationEnd>& /*ends*/) {}
+    /// @brief The operator's key went down or up (the keyed tone): an output that mixes a
+    /// receiver may mute or duck it meanwhile (break-in). Takes its place among the messages.
+    virtual void operatorKeyed(bool /*down*/) {}
 };
 
 } // namespace tonewick::playback

@@ -2,6 +2,7 @@
 
 #include "playback/midi_output.h"
 #include "playback/midi_port_list.h"
+#include "playback/output_choice.h"
 
 #include <memory>
 #include <optional>
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace tonewick::playback {
-
-/// @brief One output the user can choose.
-struct OutputChoice {
-    enum class Kind { MidiPort, BuiltInSynth };
-    Kind kind = Kind::BuiltInSynth;
-    std::string api;         ///< the MIDI API of a port ("ALSA", "JACK"); empty for the synth
-    std::string portName;    ///< the port's name as the API lists it
-    std::string displayName; ///< what the user sees
-
-    friend bool operator==(const OutputChoice&, const OutputChoice&) = default;
-};
 
 /// @brief The built-in synthesizer's entry.
 OutputChoice builtInSynthesizer();

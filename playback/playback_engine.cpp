@@ -51,6 +51,8 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output,
         Qt::QueuedConnection);
 
     connect(player_, &TonePlayer::keyed, this, &PlaybackEngine::keyed, Qt::QueuedConnection);
+    connect(player_, &TonePlayer::stationTextEnded, this, &PlaybackEngine::stationTextEnded,
+            Qt::QueuedConnection);
 
     thread_->start();
     QMetaObject::invokeMethod(player_, &TonePlayer::openOutput, Qt::QueuedConnection);
@@ -77,7 +79,14 @@ void PlaybackEngine::play(int intervalMs) {
 }
 
 void PlaybackEngine::stop() {
-    QMetaObject::invokeMethod(player_, &TonePlayer::stop, Qt::QueuedConnection);
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_,
+        [player] {
+            player->stop();
+            player->stopStations();
+        },
+        Qt::QueuedConnection);
 }
 
 void PlaybackEngine::setInterval(int intervalMs) {
@@ -154,6 +163,60 @@ void PlaybackEngine::keyInput(sending::KeyInput input, bool pressed, qint64 time
 
 void PlaybackEngine::endKeying() {
     QMetaObject::invokeMethod(player_, &TonePlayer::endKeying, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::addStation(quint64 station, const StationSpec& spec) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, station, spec] { player->addStation(station, spec); },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::sendStationText(quint64 station, quint64 text, std::string characters,
+                                     qint64 atNs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_,
+        [player, station, text, characters = std::move(characters), atNs] {
+            player->sendStationText(station, text, characters, atNs);
+        },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::stopStation(quint64 station, qint64 atNs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, station, atNs] { player->stopStation(station, atNs); },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::setStationPitch(quint64 station, double pitchHz, qint64 atNs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_,
+        [player, station, pitchHz, atNs] { player->setStationPitch(station, pitchHz, atNs); },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::setStationLevel(quint64 station, double levelDb, qint64 atNs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_,
+        [player, station, levelDb, atNs] { player->setStationLevel(station, levelDb, atNs); },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::setStationSpeed(quint64 station, double wpm, qint64 atNs) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, station, wpm, atNs] { player->setStationSpeed(station, wpm, atNs); },
+        Qt::QueuedConnection);
+}
+
+void PlaybackEngine::removeStation(quint64 station) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, station] { player->removeStation(station); }, Qt::QueuedConnection);
 }
 
 QString PlaybackEngine::outputName() const {

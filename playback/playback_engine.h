@@ -4,6 +4,7 @@
 #include "playback/live_keyer.h"
 #include "playback/output_catalog.h"
 #include "playback/sound_settings.h"
+#include "playback/station_roster.h"
 #include "timer/refresh_signal.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 class QThread;
 
@@ -43,6 +45,7 @@ public:
     /// @brief Play: the tick length in milliseconds, then start (or go on) playing.
     void play(int intervalMs);
     /// @brief Stop: pause within one tick, silencing a sounding note; Play goes on from there.
+    /// Every station's text ends too.
     void stop();
     /// @brief The speed slider moved: the tick length from the next tick on.
     void setInterval(int intervalMs);
@@ -71,6 +74,18 @@ public:
     /// @brief The key stops listening: every key released, a keyed tone ended on the output.
     void endKeying();
 
+    /// @brief Stations beside the operator's note, each under an id the caller chose and
+    /// keyed by the output in use (the built-in synthesizer's engine, a MIDI port's channels
+    /// 2 to 16). Queued like every call here; @p atNs is an instant of the steady clock (0:
+    /// now). Each text sent is reported once by stationTextEnded. Stop ends every text.
+    void addStation(quint64 station, const StationSpec& spec);
+    void sendStationText(quint64 station, quint64 text, std::string characters, qint64 atNs = 0);
+    void stopStation(quint64 station, qint64 atNs = 0);
+    void setStationPitch(quint64 station, double pitchHz, qint64 atNs = 0);
+    void setStationLevel(quint64 station, double levelDb, qint64 atNs = 0);
+    void setStationSpeed(quint64 station, double wpm, qint64 atNs = 0);
+    void removeStation(quint64 station);
+
     /// @brief The output in use, as last reported by the player.
     QString outputName() const;
 
@@ -92,6 +107,9 @@ signals:
     void keyed(bool down, qint64 timeNs);
     /// @brief The player has handled every request made before markReached(@p token).
     void reached(quint64 token);
+    /// @brief Text @p text of station @p station ended at @p atNs on the steady clock:
+    /// @p finished when it was keyed whole.
+    void stationTextEnded(quint64 station, quint64 text, bool finished, qint64 atNs);
 
 private:
     PlaybackEngine(std::unique_ptr<MidiOutput> output,

@@ -60,6 +60,7 @@ std::uint32_t RtMidiOutput::send(std::uint32_t packedMessage) {
     }
     failed_ = false;
     const ShortMessageBytes message = unpackShortMessage(packedMessage);
+    const std::lock_guard lock(sendMutex_);
     try {
         out_->sendMessage(message.bytes.data(), message.size);
     } catch (const RtMidiError& error) {
@@ -68,7 +69,62 @@ std::uint32_t RtMidiOutput::send(std::uint32_t packedMessage) {
     return failed_ ? 1 : 0;
 }
 
+// The stations' thread sends here; a failure there shows at the player's next send.
+void RtMidiOutput::sendBytes(const unsigned char* bytes, std::size_t size) {
+    const std::lock_guard lock(sendMutex_);
+    try {
+        out_->sendMessage(bytes, size);
+    } catch (const RtMidiError&) {
+    }
+}
+
+void RtMidiOutput::setOwnSound(const SoundSettings& sound) {
+    sound_ = sound;
+    if (stations_) {
+        tellStations();
+    }
+}
+
+// A JACK port through RtMidi is a software synthesizer's, which bends as asked; an ALSA
+// port is often a device with a bend range of its own.
+void RtMidiOutput::tellStations() {
+    band::Command instrument;
+    instrument.kind = band::Command::Kind::StationInstrument;
+    instrument.value = sound_.program + 128.0 * sound_.bank;
+    band::Command bend;
+    bend.kind = band::Command::Kind::StationBend;
+    const bool bends = sound_.stationBend == StationBend::On ||
+                       (sound_.stationBend == StationBend::Auto && port_.api == kJackApi);
+    bend.value = bends ? 1.0 : 0.0;
+    (void)stations_->post(instrument, 0);
+    (void)stations_->post(bend, 0);
+}
+
+bool RtMidiOutput::takesStations() const {
+    return out_ && out_->isPortOpen();
+}
+
+bool RtMidiOutput::orderStation(const StationOrder& order) {
+    if (!takesStations()) {
+        return false;
+    }
+    if (!stations_) {
+        stations_ = std::make_unique<StationThread>(
+            [this](const unsigned char* bytes, std::size_t size) { sendBytes(bytes, size); });
+        tellStations();
+    }
+    return stations_->post(order);
+}
+
+void RtMidiOutput::collectStationEnds(std::vector<StationEnd>& ends) {
+    if (stations_) {
+        stations_->collect(ends);
+    }
+}
+
+// The stations' thread ends their notes before it goes, and before the port does.
 void RtMidiOutput::close() {
+    stations_.reset();
     if (out_) {
         try {
             out_->closePort();

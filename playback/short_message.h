@@ -6,21 +6,23 @@
 
 namespace tonewick::playback {
 
-/// @brief Two messages of our own that travel with the MIDI messages to the built-in
-/// synthesizer, on their samples: a run of a script begins or ends. They use the top byte,
-/// which no packed short message does.
+/// @brief Messages of our own that travel with the MIDI messages to the built-in
+/// synthesizer, on their samples: a run of a script begins or ends; the operator's key goes
+/// down or up (break-in). They use the top byte, which no packed short message does.
 inline constexpr std::uint32_t kRunStartsMarker = 0x01000000U;
 inline constexpr std::uint32_t kRunEndsMarker = 0x02000000U;
+inline constexpr std::uint32_t kOperatorKeyDownMarker = 0x03000000U;
+inline constexpr std::uint32_t kOperatorKeyUpMarker = 0x04000000U;
 
-/// @brief A run marker, not a MIDI message.
-inline bool isRunMarker(std::uint32_t message) {
+/// @brief One of our own markers, not a MIDI message.
+inline bool isMarker(std::uint32_t message) {
     return (message & 0xFF000000U) != 0U;
 }
 
-/// @brief A Note On or a Note Off (a run marker is neither).
+/// @brief A Note On or a Note Off (a marker is neither).
 inline bool isNoteMessage(std::uint32_t message) {
     const std::uint32_t kind = message & 0xF0U;
-    return !isRunMarker(message) && (kind == 0x90U || kind == 0x80U);
+    return !isMarker(message) && (kind == 0x90U || kind == 0x80U);
 }
 
 /// @brief A Note On with a velocity (a Note On of velocity 0 ends the note).

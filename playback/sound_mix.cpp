@@ -13,8 +13,13 @@ constexpr int kMaxChannels = 16;
 } // namespace
 
 ApplyResult applyToSound(fluid_synth_t* synth, band::SoundEngine* engine, std::uint32_t message) {
-    if (isRunMarker(message)) {
-        if (engine != nullptr) {
+    if (isMarker(message)) {
+        if (engine == nullptr) {
+            return ApplyResult::Applied;
+        }
+        if (message == kOperatorKeyDownMarker || message == kOperatorKeyUpMarker) {
+            engine->setOperatorKey(message == kOperatorKeyDownMarker);
+        } else {
             engine->setRunActive(message == kRunStartsMarker);
         }
         return ApplyResult::Applied;

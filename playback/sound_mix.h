@@ -19,7 +19,7 @@ struct SoundBuffers {
 };
 
 /// @brief Plays @p message on the built-in synthesizer's sound, the one way live sound and
-/// exports do it: run marks go to the band, notes key the sound engine's own tone when it
+/// exports do it: run marks go to the band, the operator's key to break-in, notes key the sound engine's own tone when it
 /// has one, and everything else goes to FluidSynth (@p synth may be null where no message
 /// needs it; @p engine where there is none).
 ApplyResult applyToSound(fluid_synth_t* synth, band::SoundEngine* engine, std::uint32_t message);

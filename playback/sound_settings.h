@@ -8,6 +8,11 @@
 
 namespace tonewick::playback {
 
+/// @brief Stations on a MIDI port: their pitch bent to the hertz (for ports that take pitch
+/// bend) or only the nearest note. Auto bends on JACK ports and not on ALSA ones, which are
+/// often devices whose bend range is their own.
+enum class StationBend { Auto, On, Off };
+
 /// @brief The tone the player sounds: which note, how loud, on which instrument. The
 /// defaults give the three messages of midi:: byte for byte.
 struct SoundSettings {
@@ -20,6 +25,9 @@ struct SoundSettings {
     bool clickFreeTone = false;
     band::ToneShape tone;      ///< the click-free tone's pitch in Hz and its edges
     band::BandConditions band; ///< what a run adds around the tone (built-in synthesizer)
+    /// @brief What the receiver does while the operator keys (built-in synthesizer).
+    band::BreakIn breakIn = band::BreakIn::Off;
+    StationBend stationBend = StationBend::Auto;
 
     bool operator==(const SoundSettings&) const = default;
 };

@@ -41,6 +41,12 @@ std::int64_t StreamClock::onTimeSample(std::int64_t sentNs) const {
         std::llround(static_cast<double>(targetNs) * sampleRate_ / 1e9));
 }
 
+std::int64_t StreamClock::sentNsOf(std::int64_t sample) const {
+    const auto targetNs =
+        static_cast<std::int64_t>(std::llround(static_cast<double>(sample) * 1e9 / sampleRate_));
+    return targetNs + originNs_ + minLeadNs() - periodNs_ - kGuardNs;
+}
+
 std::int64_t StreamClock::sampleFor(std::int64_t sentNs) {
     lastPlaced_ = std::max({onTimeSample(sentNs), bufferStart_, lastPlaced_});
     return lastPlaced_;

@@ -45,6 +45,9 @@ public:
     std::int64_t sampleFor(std::int64_t sentNs);
     /// @brief The stream sample heard the fixed time after @p sentNs, even when it is past.
     std::int64_t onTimeSample(std::int64_t sentNs) const;
+    /// @brief The instant of sending that onTimeSample() puts on @p sample: when a sample
+    /// played is told back (a station's text ended there), in the senders' own time.
+    std::int64_t sentNsOf(std::int64_t sample) const;
     /// @brief The first sample of the buffer being rendered.
     std::int64_t bufferStart() const { return bufferStart_; }
     bool started() const { return started_; }

@@ -12,6 +12,8 @@
 
 #include <fluidsynth.h>
 
+#include <memory>
+
 namespace tonewick::playback {
 namespace {
 
@@ -119,7 +121,7 @@ bool SynthOutput::open() {
     }
     engine_ = std::move(engine);
     applyLevel();
-    applyOwnSound();
+    installSoundEngine();
     return true;
 }
 
@@ -263,30 +265,102 @@ void SynthOutput::setLevelDb(double levelDb) {
 void SynthOutput::applyLevel() {
     if (engine_) {
         fluid_synth_set_gain(engine_->synth.get(), static_cast<float>(synthGainFor(levelDb_)));
-        if (ownSound_.clickFreeTone || ownSound_.band.any()) {
-            applyOwnSound();
-        }
-    }
-}
-
-void SynthOutput::setOwnSound(const SoundSettings& sound) {
-    const bool changed = sound.clickFreeTone != ownSound_.clickFreeTone ||
-                         sound.tone != ownSound_.tone || sound.band != ownSound_.band ||
-                         sound.velocity != ownSound_.velocity;
-    ownSound_ = sound;
-    if (changed) {
         applyOwnSound();
     }
 }
 
-// The band's draws start from the clock: every start of the program sounds another band.
+void SynthOutput::setOwnSound(const SoundSettings& sound) {
+    ownSound_ = sound;
+    applyOwnSound();
+}
+
+double SynthOutput::toneAmplitude() const {
+    return ownToneAmplitude(ownSound_, levelDb_);
+}
+
+// One engine for as long as the output is open: every later change of the sound is a
+// command it takes on its sample, so the band, the stations and what they keyed run on. The
+// band's draws start from the clock: every start of the program sounds another band.
+void SynthOutput::installSoundEngine() {
+    if (!engine_ || !engine_->renderer) {
+        return;
+    }
+    engine_->renderer->setSoundEngine(std::make_unique<band::SoundEngine>(soundEngineSetup(
+        ownSound_, levelDb_, sampleRate(), static_cast<std::uint64_t>(steadyNowNs()))));
+    engineSound_ = ownSound_;
+    engineSound_.breakIn = band::BreakIn::Off;
+    engineLevelDb_ = 0.0;
+    applyOwnSound();
+}
+
+bool SynthOutput::commandEngine(band::Command::Kind kind, double value) {
+    band::Command command;
+    command.kind = kind;
+    command.value = value;
+    return engine_->renderer->commands().post(command, steadyNowNs());
+}
+
+// Only what changed is told, so a sprint item's pitch moves the tone and nothing else.
+// New band conditions make a new band (on this thread); the engine lets go of the old one.
 void SynthOutput::applyOwnSound() {
     if (!engine_ || !engine_->renderer) {
         return;
     }
-    auto sound = std::make_unique<band::SoundEngine>(soundEngineSetup(
-        ownSound_, levelDb_, sampleRate(), static_cast<std::uint64_t>(steadyNowNs())));
-    engine_->renderer->setSoundEngine(sound->isActive() ? std::move(sound) : nullptr);
+    using Kind = band::Command::Kind;
+    const SoundSettings& was = engineSound_;
+    const SoundSettings& now = ownSound_;
+    if (now.tone.pitchHz != was.tone.pitchHz) {
+        commandEngine(Kind::TonePitch, now.tone.pitchHz);
+    }
+    if (now.tone.riseMs != was.tone.riseMs) {
+        commandEngine(Kind::ToneRise, now.tone.riseMs);
+    }
+    if (now.clickFreeTone != was.clickFreeTone) {
+        commandEngine(Kind::ClickFree, now.clickFreeTone ? 1.0 : 0.0);
+    }
+    if (now.clickFreeTone != was.clickFreeTone || now.velocity != was.velocity ||
+        levelDb_ != engineLevelDb_) {
+        commandEngine(Kind::ToneAmplitude, toneAmplitude());
+        commandEngine(Kind::StationGain, levelFactor(levelDb_));
+    }
+    if (now.breakIn != was.breakIn) {
+        commandEngine(Kind::BreakIn, static_cast<double>(now.breakIn));
+    }
+    if (now.band != was.band) {
+        std::shared_ptr<band::BandSound> band;
+        if (now.band.any()) {
+            band = std::make_shared<band::BandSound>(sampleRate(), now.tone.pitchHz, now.band,
+                                                     toneAmplitude(),
+                                                     static_cast<std::uint64_t>(steadyNowNs()));
+        }
+        band::Command command;
+        command.kind = Kind::Band;
+        command.band = band.get();
+        engine_->renderer->commands().post(command, steadyNowNs(), band);
+    }
+    engineSound_ = now;
+    engineLevelDb_ = levelDb_;
+}
+
+bool SynthOutput::takesStations() const {
+    return engine_ && engine_->renderer;
+}
+
+bool SynthOutput::orderStation(const StationOrder& order) {
+    return takesStations() && engine_->renderer->commands().post(order);
+}
+
+void SynthOutput::collectStationEnds(std::vector<StationEnd>& ends) {
+    if (takesStations()) {
+        engine_->renderer->commands().collect(ends);
+    }
+}
+
+void SynthOutput::operatorKeyed(bool down) {
+    if (takesStations() && ownSound_.breakIn != band::BreakIn::Off) {
+        (void)postToAudioThread(down ? TimedRenderer::kOperatorKeyDown
+                                     : TimedRenderer::kOperatorKeyUp);
+    }
 }
 
 void SynthOutput::setRunActive(bool active) {

@@ -74,6 +74,10 @@ public:
     void setOwnSound(const SoundSettings& sound) override;
     void setRunActive(bool active) override;
     void setInteractive(bool interactive) override;
+    bool takesStations() const override;
+    bool orderStation(const StationOrder& order) override;
+    void collectStationEnds(std::vector<StationEnd>& ends) override;
+    void operatorKeyed(bool down) override;
 
     /// @brief How the synthesizer's own PulseAudio stream has fared; all zero through any
     /// other driver.
@@ -110,11 +114,16 @@ private:
     static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);
     void applyLevel();
+    void installSoundEngine();
     void applyOwnSound();
+    bool commandEngine(band::Command::Kind kind, double value);
+    double toneAmplitude() const;
 
     SynthSettings settings_;
     double levelDb_ = 0.0;
     SoundSettings ownSound_;
+    SoundSettings engineSound_; ///< what the sound engine was last told
+    double engineLevelDb_ = 0.0;
     bool interactive_ = false;
     std::unique_ptr<Engine> engine_;
     std::string error_;

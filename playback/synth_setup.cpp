@@ -77,6 +77,11 @@ double synthGainFor(double levelDb) {
     return std::min(kLargestSynthGain, kDefaultSynthGain * levelFactor(levelDb));
 }
 
+double ownToneAmplitude(const SoundSettings& sound, double levelDb) {
+    return (sound.clickFreeTone ? band::toneAmplitudeFor(sound.velocity) : band::kToneAmplitude) *
+           levelFactor(levelDb);
+}
+
 band::EngineSetup soundEngineSetup(const SoundSettings& sound, double levelDb, double sampleRate,
                                    std::uint64_t seed) {
     band::EngineSetup setup;
@@ -84,9 +89,7 @@ band::EngineSetup soundEngineSetup(const SoundSettings& sound, double levelDb, d
     setup.clickFreeTone = sound.clickFreeTone;
     setup.tone = sound.tone;
     setup.band = sound.band;
-    setup.toneAmplitude =
-        (sound.clickFreeTone ? band::toneAmplitudeFor(sound.velocity) : band::kToneAmplitude) *
-        levelFactor(levelDb);
+    setup.toneAmplitude = ownToneAmplitude(sound, levelDb);
     setup.seed = seed;
     return setup;
 }

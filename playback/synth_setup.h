@@ -43,6 +43,9 @@ double levelFactor(double levelDb);
 /// takes (about +2.2 dB).
 double synthGainFor(double levelDb);
 
+/// @brief The peak of the sound engine's own tone for @p sound at @p levelDb.
+double ownToneAmplitude(const SoundSettings& sound, double levelDb);
+
 /// @brief The sound engine of @p sound at the synthesizer level @p levelDb: the click-free
 /// tone at its volume, the band around it, all scaled by the level as FluidSynth's tone is.
 band::EngineSetup soundEngineSetup(const SoundSettings& sound, double levelDb, double sampleRate,

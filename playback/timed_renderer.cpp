@@ -50,6 +50,7 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         takeBacklog();
     }
     placeHeld();
+    takeCommands();
     int done = 0;
     int result = FLUID_OK;
     while (placedCount_ > 0) {
@@ -68,7 +69,41 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
     }
     result |= renderPart(done, len - done, buffers);
     rendered_ += len;
+    passReports();
     return result == FLUID_OK ? FLUID_OK : FLUID_FAILED;
+}
+
+// A command goes to the sample a message sent at its instant would take (never one already
+// rendered), and the engine takes it on that frame of its own. Until an engine is there,
+// or while its schedule is full, commands wait in the queue.
+void TimedRenderer::takeCommands() {
+    if (!engine_) {
+        return;
+    }
+    const std::int64_t engineOffset = engine_->position() - rendered_;
+    for (auto timed = link_.front(); timed; timed = link_.front()) {
+        band::Command command = timed->command;
+        command.frame = std::max(clock_->onTimeSample(timed->atNs), rendered_) + engineOffset;
+        if (!engine_->schedule(command)) {
+            return;
+        }
+        link_.pop();
+    }
+}
+
+// What the engine let go of is told back with the instant its frame stands for.
+void TimedRenderer::passReports() {
+    if (!engine_) {
+        return;
+    }
+    const std::int64_t engineOffset = engine_->position() - rendered_;
+    band::StationReports& reports = engine_->reports();
+    for (auto report = reports.front(); report; report = reports.front()) {
+        if (!link_.report(*report, clock_->sentNsOf(report->frame - engineOffset))) {
+            return;
+        }
+        reports.pop();
+    }
 }
 
 void TimedRenderer::takeQueued() {
@@ -101,7 +136,7 @@ void TimedRenderer::takeBacklog() {
 // queue takes (lost events leave voices sounding), so only the last one for a note counts.
 // Never a Note Off followed by a Note On, though: that would join two elements into one.
 bool TimedRenderer::overriddenAtOnce(const Placed& message) const {
-    if (placedCount_ < 2 || isRunMarker(message.message)) {
+    if (placedCount_ < 2 || isMarker(message.message)) {
         return false;
     }
     const Placed& after = placed_[(placedHead_ + 1) % placed_.size()];

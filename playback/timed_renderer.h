@@ -4,6 +4,7 @@
 #include "playback/message_backlog.h"
 #include "playback/message_queue.h"
 #include "playback/message_spacing.h"
+#include "playback/station_link.h"
 #include "playback/stream_clock.h"
 
 #include <fluidsynth.h>
@@ -42,6 +43,14 @@ public:
     /// @brief Posted as messages, on their samples: a run of a script begins or ends.
     static constexpr std::uint32_t kRunStarts = kRunStartsMarker;
     static constexpr std::uint32_t kRunEnds = kRunEndsMarker;
+    /// @brief Posted as messages, on their samples: the operator's key (break-in).
+    static constexpr std::uint32_t kOperatorKeyDown = kOperatorKeyDownMarker;
+    static constexpr std::uint32_t kOperatorKeyUp = kOperatorKeyUpMarker;
+
+    /// @brief The sending thread's way to the sound engine's commands (stations, the own
+    /// tone, the band): each placed on the sample a message sent at its instant would take,
+    /// and handed to the engine for that frame. Texts that end come back the same way.
+    StationLink& commands() { return link_; }
 
     /// @brief From the sending thread: the sound engine to mix in from the next buffer on
     /// (nullptr: none). It is made here, never on the audio thread; the one it replaces is
@@ -70,6 +79,8 @@ private:
     int renderPart(int offset, int frames, const Buffers& buffers);
     void apply(std::uint32_t message);
     void takeSoundEngine();
+    void takeCommands();
+    void passReports();
 
     fluid_synth_t* synth_;
     Clock now_;
@@ -86,6 +97,8 @@ private:
     std::int64_t rendered_ = 0;
     // The engine in use belongs to the audio thread; a new one waits beside it, swapped in
     // when the audio thread finds the lock free, and the old one waits there to be freed.
+    // The commands' link goes before the engines, so that what the commands lent outlives them.
+    StationLink link_;
     std::unique_ptr<band::SoundEngine> engine_;
     std::mutex engineMutex_;
     std::unique_ptr<band::SoundEngine> engineSlot_;

@@ -4,8 +4,19 @@
 
 namespace tonewick::playback {
 
+namespace {
+// The stations' ends are looked for every 10 ms while a text is in flight, and never else.
+constexpr int kStationPollMs = 10;
+} // namespace
+
 TonePlayer::TonePlayer(std::unique_ptr<MidiOutput> output, QObject* parent)
-    : QObject(parent), ZTimer1(this), liveKeyer_([this](bool down) { keyTone(down); }, this) {
+    : QObject(parent), ZTimer1(this), liveKeyer_([this](bool down) { keyTone(down); }, this),
+      stations_([this](quint64 station, quint64 text, bool finished, std::int64_t atNs) {
+          emit stationTextEnded(station, text, finished, atNs);
+      }),
+      stationPoll_(this) {
+    stationPoll_.setInterval(kStationPollMs);
+    connect(&stationPoll_, &QTimer::timeout, this, &TonePlayer::collectStationEnds);
     state_.midiOut = std::move(output);
     ZTimer1.SetEnabled(false);
     ZTimer1.SetInterval(10);
@@ -90,6 +101,7 @@ void TonePlayer::selectOutput(const OutputChoice& choice) {
     liveKeyer_.releaseAll();
     silence();
     closeOutput();
+    stations_.outputClosed();
     useOutput(makeOutput(choice));
 }
 
@@ -107,6 +119,7 @@ void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
     state_.midiOut->setRunActive(playing_);
     emit outputChanged(QString::fromStdString(state_.midiOut->name()));
     selectInstrument();
+    stations_.outputOpened(*state_.midiOut);
 }
 
 void TonePlayer::closeOutput() {
@@ -120,6 +133,7 @@ void TonePlayer::shutdown() {
     liveKeyer_.end();
     stop();
     closeOutput();
+    stations_.outputClosed();
     state_.midiOut.reset();
 }
 
@@ -190,6 +204,9 @@ void TonePlayer::keyTone(bool down) {
         stop();
     }
     keyedToneDown_ = down;
+    if (state_.midiOut) {
+        state_.midiOut->operatorKeyed(down);
+    }
     down ? soundNote(Delivery::Immediate) : silence(Delivery::Immediate);
 }
 
@@ -297,6 +314,69 @@ void TonePlayer::setPlaying(bool playing) {
             state_.midiOut->setRunActive(playing);
         }
         emit playingChanged(playing);
+    }
+}
+
+void TonePlayer::addStation(quint64 station, const StationSpec& spec) {
+    if (state_.midiOut) {
+        stations_.add(station, spec, *state_.midiOut);
+    }
+}
+
+void TonePlayer::sendStationText(quint64 station, quint64 text, const std::string& characters,
+                                 qint64 atNs) {
+    if (!state_.midiOut) {
+        emit stationTextEnded(station, text, false, atNs);
+        return;
+    }
+    stations_.send(station, text, characters, atNs, *state_.midiOut);
+    if (stations_.textsInFlight() && !stationPoll_.isActive()) {
+        stationPoll_.start();
+    }
+}
+
+void TonePlayer::stopStation(quint64 station, qint64 atNs) {
+    if (state_.midiOut) {
+        stations_.stop(station, atNs, *state_.midiOut);
+    }
+}
+
+void TonePlayer::setStationPitch(quint64 station, double pitchHz, qint64 atNs) {
+    if (state_.midiOut) {
+        stations_.setPitch(station, pitchHz, atNs, *state_.midiOut);
+    }
+}
+
+void TonePlayer::setStationLevel(quint64 station, double levelDb, qint64 atNs) {
+    if (state_.midiOut) {
+        stations_.setLevel(station, levelDb, atNs, *state_.midiOut);
+    }
+}
+
+void TonePlayer::setStationSpeed(quint64 station, double wpm, qint64 atNs) {
+    if (state_.midiOut) {
+        stations_.setSpeed(station, wpm, atNs, *state_.midiOut);
+    }
+}
+
+void TonePlayer::removeStation(quint64 station) {
+    if (state_.midiOut) {
+        stations_.remove(station, *state_.midiOut);
+    }
+}
+
+void TonePlayer::stopStations() {
+    if (state_.midiOut) {
+        stations_.stopAll(*state_.midiOut);
+    }
+}
+
+void TonePlayer::collectStationEnds() {
+    if (state_.midiOut) {
+        stations_.collect(*state_.midiOut);
+    }
+    if (!stations_.textsInFlight()) {
+        stationPoll_.stop();
     }
 }
 

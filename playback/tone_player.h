@@ -5,10 +5,12 @@
 #include "playback/midi_output.h"
 #include "playback/output_catalog.h"
 #include "playback/sound_settings.h"
+#include "playback/station_roster.h"
 #include "timer/Z_timer.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +86,18 @@ public:
     /// @brief Stops, silences a sounding note and closes the output (program end).
     void shutdown();
 
+    /// @brief The windows' stations (see StationRoster): each keyed by the output in use,
+    /// beside the operator's note. @p atNs: an instant of the steady clock, 0 for now.
+    void addStation(quint64 station, const StationSpec& spec);
+    void sendStationText(quint64 station, quint64 text, const std::string& characters, qint64 atNs);
+    void stopStation(quint64 station, qint64 atNs);
+    void setStationPitch(quint64 station, double pitchHz, qint64 atNs);
+    void setStationLevel(quint64 station, double levelDb, qint64 atNs);
+    void setStationSpeed(quint64 station, double wpm, qint64 atNs);
+    void removeStation(quint64 station);
+    /// @brief Every station's texts end now (Stop).
+    void stopStations();
+
     /// @brief One tick: plays the byte at playPos and steps on; at the end mark, ends.
     void ZTimer1Timer(QObject* sender);
 
@@ -106,6 +120,10 @@ signals:
     void outputChanged(const QString& name);
     /// @brief The keyed tone went down or up at @p timeNs on the steady clock.
     void keyed(bool down, qint64 timeNs);
+    /// @brief A station's text ended at @p atNs on the steady clock: @p finished when it was
+    /// keyed to its end, false when a stop, a new text, the station's removal or a change
+    /// of output cut it.
+    void stationTextEnded(quint64 station, quint64 text, bool finished, qint64 atNs);
 
 private:
     void keyTone(bool down);
@@ -123,6 +141,7 @@ private:
     void finish();
     void setPlaying(bool playing);
     void reportFailure(const std::string& text);
+    void collectStationEnds();
 
     PlaybackState state_;
     SoundSettings sound_;
@@ -137,6 +156,8 @@ private:
     bool failureReported_ = false;
     bool keyedToneDown_ = false; ///< the sounding note is the key's
     LiveKeyer liveKeyer_;
+    StationRoster stations_;
+    QTimer stationPoll_; ///< runs while a station's text is in flight
 };
 
 } // namespace tonewick::playback

@@ -13,6 +13,7 @@ PlaybackSession::PlaybackSession(PlaybackEngine& engine, QObject* parent)
     connect(&engine_, &PlaybackEngine::reached, this, &PlaybackSession::reached);
     connect(&engine_, &PlaybackEngine::playingChanged, this, &PlaybackSession::playerPlaying);
     connect(&engine_, &PlaybackEngine::finished, this, [this] { finishedSeen_ = true; });
+    connect(&engine_, &PlaybackEngine::stationTextEnded, this, &PlaybackSession::stationTextEnded);
     useSpacing();
 }
 
@@ -161,6 +162,44 @@ void PlaybackSession::playerPlaying(bool playing) {
 void PlaybackSession::endCurrentRun(bool finished) {
     currentRunning_ = false;
     emit runEnded(current_, finished);
+}
+
+StationId PlaybackSession::addStation(const playback::StationSpec& spec) {
+    if (stations_.size() >= static_cast<std::size_t>(playback::StationRoster::kStations)) {
+        return 0;
+    }
+    const StationId station = nextStationId_++;
+    stations_.insert(station);
+    engine_.addStation(station, spec);
+    return station;
+}
+
+StationTextId PlaybackSession::sendStationText(StationId station, std::string_view text,
+                                               qint64 atNs) {
+    const StationTextId id = nextStationId_++;
+    engine_.sendStationText(station, id, std::string(text), atNs);
+    return id;
+}
+
+void PlaybackSession::stopStation(StationId station, qint64 atNs) {
+    engine_.stopStation(station, atNs);
+}
+
+void PlaybackSession::setStationPitch(StationId station, double pitchHz, qint64 atNs) {
+    engine_.setStationPitch(station, pitchHz, atNs);
+}
+
+void PlaybackSession::setStationLevel(StationId station, double levelDb, qint64 atNs) {
+    engine_.setStationLevel(station, levelDb, atNs);
+}
+
+void PlaybackSession::setStationSpeed(StationId station, double wpm, qint64 atNs) {
+    engine_.setStationSpeed(station, wpm, atNs);
+}
+
+void PlaybackSession::removeStation(StationId station) {
+    stations_.erase(station);
+    engine_.removeStation(station);
 }
 
 } // namespace tonewick::session

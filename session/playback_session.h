@@ -2,10 +2,12 @@
 
 #include "morse/morse_encoder.h"
 #include "morse/spacing.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
+#include "playback/station_roster.h"
 
 #include <QObject>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,10 @@ namespace tonewick::session {
 /// @brief Names one script handed to the player: what a window started, told apart from
 /// what any other window started before or after it.
 using RunId = quint64;
+/// @brief Names one station a window added.
+using StationId = quint64;
+/// @brief Names one text sent to a station.
+using StationTextId = quint64;
 
 /// @brief What every window that sounds something talks to. It owns the encoder, the tick
 /// length and the spacing, hands scripts to the playback engine and follows the engine's
@@ -73,6 +79,22 @@ public:
     /// @brief The encoding state: the last character encoded, its code and the script.
     const morse::MorseEncoder& encoder() const { return encoder_; }
 
+    /// @brief A station beside the operator's note: its own pitch, level, speed and fading,
+    /// keyed by the output in use. 0 when every one of the output's stations is taken.
+    StationId addStation(const playback::StationSpec& spec);
+    /// @brief Keys @p text (the encoder's one-byte characters) on @p station, now or at
+    /// @p atNs on the steady clock; a text under way there is cut first, and the new one
+    /// waits a word gap after the cut. Its end is reported by stationTextEnded.
+    StationTextId sendStationText(StationId station, std::string_view text, qint64 atNs = 0);
+    /// @brief The station's text ends (those sent for later too).
+    void stopStation(StationId station, qint64 atNs = 0);
+    /// @brief From now (or @p atNs) on, mid-text too.
+    void setStationPitch(StationId station, double pitchHz, qint64 atNs = 0);
+    void setStationLevel(StationId station, double levelDb, qint64 atNs = 0);
+    void setStationSpeed(StationId station, double wpm, qint64 atNs = 0);
+    /// @brief The station goes; its text ends.
+    void removeStation(StationId station);
+
 signals:
     /// @brief The tick length or the spacing changed.
     void speedChanged();
@@ -81,6 +103,11 @@ signals:
     /// @brief Run @p run ended: @p finished when its end mark was reached, false when it was
     /// stopped or another script took its place.
     void runEnded(tonewick::session::RunId run, bool finished);
+    /// @brief Text @p text of @p station ended at @p endNs on the steady clock (the end of
+    /// its last element): @p finished when keyed whole, false when cut (Stop, a new text,
+    /// the station removed, another output).
+    void stationTextEnded(tonewick::session::StationId station,
+                          tonewick::session::StationTextId text, bool finished, qint64 endNs);
 
 private:
     RunId handOver(morse::SharedScript script, bool andPlay, int tickMs);
@@ -105,6 +132,8 @@ private:
     quint64 endCheck_ = 0;       ///< the token that settles how the current run stopped
     RunId endCheckRun_ = 0;
     std::vector<quint64> endChecksSent_; ///< end checks whose tokens have not come back yet
+    std::set<StationId> stations_; ///< the stations added and not removed
+    quint64 nextStationId_ = 1;
 };
 
 } // namespace tonewick::session

@@ -40,9 +40,12 @@ const QString filterHz = QStringLiteral("band/filterHz");
 const QString qsb = QStringLiteral("band/qsb");
 const QString qrn = QStringLiteral("band/qrn");
 const QString qrm = QStringLiteral("band/qrm");
+const QString breakIn = QStringLiteral("band/breakIn");
+const QString stationBend = QStringLiteral("sound/stationBend");
 } // namespace key
 
-// Off or on, and the three steps of fading, static and other stations, as the file keeps them.
+// Off or on, and the three steps of fading, static, other stations, break-in and the
+// stations' pitch bend, as the file keeps them.
 constexpr Limits<int> kSwitch{0, 1, 0};
 constexpr Limits<int> kThreeSteps{0, 2, 0};
 
@@ -81,7 +84,10 @@ public:
                 .clickFreeTone = integer(key::clickFreeTone, 0, kSwitch) == 1,
                 .tone = {.pitchHz = integer(key::toneHz, defaults.tone.pitchHz, limits::toneHz),
                          .riseMs = integer(key::riseMs, defaults.tone.riseMs, limits::riseMs)},
-                .band = band()};
+                .band = band(),
+                .breakIn = static_cast<band::BreakIn>(integer(key::breakIn, 0, kThreeSteps)),
+                .stationBend =
+                    static_cast<playback::StationBend>(integer(key::stationBend, 0, kThreeSteps))};
     }
 
     band::BandConditions band() {
@@ -165,6 +171,8 @@ void writeBand(QSettings& file, const playback::SoundSettings& sound) {
     file.setValue(key::qsb, static_cast<int>(sound.band.qsb));
     file.setValue(key::qrn, static_cast<int>(sound.band.qrn));
     file.setValue(key::qrm, static_cast<int>(sound.band.qrm));
+    file.setValue(key::breakIn, static_cast<int>(sound.breakIn));
+    file.setValue(key::stationBend, static_cast<int>(sound.stationBend));
 }
 
 void writeWindowPositions(QSettings& file, const QMap<QString, QPoint>& positions) {

@@ -2,7 +2,7 @@
 
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QMap>
 #include <QPoint>

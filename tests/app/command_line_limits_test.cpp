@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "morse/spacing.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 #include "settings/user_settings.h"
 
 #include <QSettings>

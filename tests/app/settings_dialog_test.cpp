@@ -5,7 +5,7 @@
 #include "forms/settings_dialog.h"
 #include "morse/spacing.h"
 #include "playback/sound_settings.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -79,7 +79,7 @@ void chooseSineWithKeys(QDialog& dialog) {
 
 // Moves the focus with Tab to @p button and presses it with the space bar.
 void pressWithKeys(QDialog& dialog, QAbstractButton* button) {
-    for (int tabs = 0; tabs < 12 && focused() != button; ++tabs) {
+    for (int tabs = 0; tabs < 16 && focused() != button; ++tabs) {
         tab();
     }
     QCOMPARE(focused(), static_cast<QWidget*>(button));

@@ -10,7 +10,7 @@
 #include "progress/progress_service.h"
 #include "sending/keyed_text.h"
 #include "session/playback_session.h"
-#include "settings/limits.h"
+#include "limits/limits.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -59,7 +59,9 @@ UserSettings everythingChanged() {
                                .filterHz = 250,
                                .qsb = tonewick::band::Fading::Slow,
                                .qrn = tonewick::band::Intensity::Heavy,
-                               .qrm = tonewick::band::Intensity::Light}};
+                               .qrm = tonewick::band::Intensity::Light},
+                      .breakIn = tonewick::band::BreakIn::Duck,
+                      .stationBend = playback::StationBend::Off};
     settings.outputName = QStringLiteral("Midi Through:Port 0 \u00e9");
     settings.synthLevelDb = -12;
     settings.loadFileFolder = QStringLiteral("/home/ham/Morse texts");
@@ -157,6 +159,9 @@ void receiverFilterDefault(UserSettings& s) {
 void qsbDefault(UserSettings& s) {
     s.sound.band.qsb = kDefaults.sound.band.qsb;
 }
+void breakInDefault(UserSettings& s) {
+    s.sound.breakIn = kDefaults.sound.breakIn;
+}
 void placeDefault(UserSettings& s) {
     s.windowPositions.remove(QStringLiteral("Form1"));
 }
@@ -212,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"[band]\nsnrDb=31", "above the top", snrDefault},
                     BadValue{"[band]\nfilterHz=300", "no such filter", receiverFilterDefault},
                     BadValue{"[band]\nqsb=3", "no such fading", qsbDefault},
+                    BadValue{"[band]\nbreakIn=3", "no such break-in", breakInDefault},
                     BadValue{"[random]\nclass=4", "no such class", classDefault},
                     BadValue{"[random]\nlength=0", "below 1", lengthDefault},
                     BadValue{"[random]\nlength=8", "above 7", lengthDefault},

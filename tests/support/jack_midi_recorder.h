@@ -52,7 +52,7 @@ private:
         std::chrono::steady_clock::time_point at;
         jack_nframes_t frame = 0;
     };
-    static constexpr std::size_t kCapacity = 4096;
+    static constexpr std::size_t kCapacity = 32768; // a minute of twenty stations
 
     jack_status_t openStatus_{};
     jack_client_t* client_ = nullptr;

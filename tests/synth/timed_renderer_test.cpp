@@ -4,6 +4,8 @@
 #include "playback/timed_renderer.h"
 
 #include "band/sound_engine.h"
+#include "band/station_text.h"
+#include "morse_reading.h"
 
 #include "morse/morse_table.h"
 #include "note_decoder.h"
@@ -320,5 +322,62 @@ INSTANTIATE_TEST_SUITE_P(MidRun, StallingDriver,
                                            DriverStall{"LateWakeUp100ms", 100 * kMs, true},
                                            DriverStall{"LateWakeUp300ms", 300 * kMs, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A station's text and the operator's note sent at the same instant, through the renderer
+// as an audio driver calls it: both begin on the same sample, and the text's end comes back
+// timed on the senders' clock.
+TEST_F(RendererDriver, AStationTextAndANoteSentTogetherBeginOnOneSample) {
+    tonewick::band::EngineSetup setup;
+    setup.clickFreeTone = true;
+    TimedRenderer renderer(synth, &virtualClock);
+    renderer.setSoundEngine(std::make_unique<tonewick::band::SoundEngine>(setup));
+    const auto text = tonewick::band::StationText::encode("T");
+    constexpr std::int64_t kSentNs = 200'123'456;
+    std::vector<float> left(kFrames);
+    std::vector<float> right(kFrames);
+    std::vector<float> recorded;
+    bool sent = false;
+    for (int buffer = 0; buffer < 200; ++buffer) {
+        virtualNowNs = buffer * kPeriodNs;
+        if (!sent && virtualNowNs >= kSentNs) {
+            tonewick::band::Command add;
+            add.kind = tonewick::band::Command::Kind::AddStation;
+            add.setup.pitchHz = 900.0;
+            add.setup.wpm = 20.0;
+            ASSERT_TRUE(renderer.commands().post(add, kSentNs));
+            tonewick::band::Command send = add;
+            send.kind = tonewick::band::Command::Kind::SendText;
+            send.text = text.get();
+            ASSERT_TRUE(renderer.commands().post(send, kSentNs));
+            ASSERT_TRUE(renderer.post(midi::kNoteOn, kSentNs));
+            sent = true;
+        }
+        std::fill(left.begin(), left.end(), 0.0F);
+        std::fill(right.begin(), right.end(), 0.0F);
+        float* out[] = {left.data(), right.data()};
+        ASSERT_EQ(TimedRenderer::render(&renderer, kFrames, 0, nullptr, 2, out), FLUID_OK);
+        recorded.insert(recorded.end(), left.begin(), left.end());
+    }
+    const auto onset = [&recorded](double pitch) {
+        const auto level = tonewick::analysis::envelopeAt(recorded, kRate, pitch, 100.0);
+        return tonewick::analysis::onsetOf(level, 0);
+    };
+    // Both are at the same level (0 dB, the first start's velocity): their envelopes pass
+    // the same share of it on the same sample.
+    const auto tone = onset(600.0);
+    const auto station = onset(900.0);
+    EXPECT_NEAR(static_cast<double>(station), static_cast<double>(tone), 2.0);
+    std::vector<tonewick::playback::StationEnd> ends;
+    renderer.commands().collect(ends);
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_TRUE(ends[0].finished);
+    const double dahNs = 3.0 * 1.2 / 20.0 * 1e9;
+    EXPECT_NEAR(static_cast<double>(ends[0].atNs - kSentNs), dahNs, 100'000.0)
+        << "the end, told on the clock the text was sent on";
+}
 
 } // namespace
