@@ -46,20 +46,37 @@ bool exited(pid_t pid, std::chrono::milliseconds limit) {
     return false;
 }
 
+// JACK keeps a machine-wide registry of eight servers, and frees an entry only when a server
+// of the same name starts after the one registered under it has died. A server killed
+// outright (a test of a crash, a test itself killed) leaves its entry behind, so names are
+// taken from a small set, in turn: the next start under a dead server's name frees its entry,
+// where a name of its own for every test would fill the registry for good.
+constexpr int kServerNames = 4;
+
+std::string serverName(int index) {
+    return "tonewick-test-" + std::to_string(index);
+}
+
 } // namespace
 
-JackServer::JackServer(int periodFrames)
-    : name_("tonewick-test-" + std::to_string(getpid())),
-      logPath_((std::filesystem::temp_directory_path() / (name_ + ".log")).string()) {
-    // Every JACK client of this process, the player's included, talks to this server.
-    setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+JackServer::JackServer(int periodFrames) : periodFrames_(periodFrames) {
     setenv("JACK_NO_START_SERVER", "1", 1);
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
     jack_set_error_function(ignoreJackMessage);
     jack_set_info_function(ignoreJackMessage);
+    start();
+}
+
+void JackServer::start() {
+    name_ = serverName(nameIndex_);
+    logPath_ =
+        (std::filesystem::temp_directory_path() / (name_ + "-" + std::to_string(getpid()) + ".log"))
+            .string();
+    // Every JACK client of this process, the player's included, talks to this server.
+    setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     pid_ = fork();
     if (pid_ == 0) {
-        runServer(name_, logPath_, periodFrames);
+        runServer(name_, logPath_, periodFrames_);
     }
     if (pid_ < 0) {
         failure_ = "cannot start a process for jackd";
@@ -83,7 +100,14 @@ bool JackServer::waitUntilReady(std::chrono::seconds limit) {
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
-            failure_ = "jackd ended at start-up (is jackd2 installed?)";
+            // Another test's server runs under this name: the next one is tried.
+            if (++nameIndex_ < kServerNames) {
+                std::error_code ignored;
+                std::filesystem::remove(logPath_, ignored);
+                start();
+                continue;
+            }
+            failure_ = "jackd ended at start-up (is jackd2 installed?): " + log();
             return false;
         }
         jack_status_t openStatus{};

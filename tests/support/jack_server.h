@@ -8,7 +8,7 @@
 namespace tonewick::testing {
 
 /// @brief A JACK server of the test's own: the dummy driver, no real-time scheduling, a name
-/// no other test uses. It is stopped by its process id when the object goes, whatever way
+/// no running test uses. It is stopped by its process id when the object goes, whatever way
 /// the test ends; it also dies with the test process.
 class JackServer {
 public:
@@ -35,8 +35,11 @@ public:
     std::string log() const;
 
 private:
+    void start();
     void stop();
 
+    int periodFrames_;
+    int nameIndex_ = 0;
     std::string name_;
     std::string logPath_;
     std::string failure_;
