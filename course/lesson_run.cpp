@@ -18,26 +18,17 @@ std::size_t scriptTicks(std::string_view text, const morse::GapSpacing& spacing)
 
 } // namespace
 
-double characterWpm(int tickMs) {
-    return tickMs > 0 ? morse::characterWpm(tickMs) : 0.0;
-}
-
-double effectiveWpm(int tickMs, const morse::GapSpacing& spacing) {
-    // What is heard: the length the encoder gives "PARIS ", its own wider word gap included.
-    return morse::wordsPerMinute(tickMs, static_cast<double>(morse::standardWordTicks(spacing)));
-}
-
 LessonRun::LessonRun(int lesson, std::vector<std::string> groups, int tickMs,
                      const morse::GapSpacing& spacing)
     : lesson_(lesson), groups_(std::move(groups)), text_(joinGroups(groups_)), tickMs_(tickMs),
       spacing_(spacing), heardGroups_(groups_.size()) {}
 
 double LessonRun::characterWpm() const {
-    return course::characterWpm(tickMs_);
+    return morse::characterWpm(tickMs_);
 }
 
 double LessonRun::effectiveWpm() const {
-    return course::effectiveWpm(tickMs_, spacing_);
+    return morse::effectiveWpm(tickMs_, spacing_);
 }
 
 std::size_t LessonRun::startTick(std::size_t index) const {

@@ -1,5 +1,7 @@
 #include "sending/fist_report.h"
 
+#include "morse/spacing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -71,7 +73,7 @@ std::string unevenCharacters(const std::vector<ReadMark>& marks, const std::stri
         const double ideal = mark.dah ? report.dahs.mean : report.dits.mean;
         double stray = std::abs(mark.markSeconds / ideal - 1.0);
         if (mark.gapBeforeSeconds && mark.gapBefore == ReadMark::Gap::Element) {
-            const double gapIdeal = report.elementGaps.mean * 1.2 / report.wpm;
+            const double gapIdeal = report.elementGaps.mean * morse::ditLength(report.wpm).count();
             stray = std::max(stray, std::abs(*mark.gapBeforeSeconds / gapIdeal - 1.0));
         }
         auto& [sum, count] = strayByCharacter[text[mark.character]];
@@ -105,7 +107,7 @@ FistReport measureFist(const MorseDecoder& decoder) {
     const double unit = report.dits.count > 0 && elementSeconds.count > 0
                             ? (report.dits.mean + elementSeconds.mean) / 2
                             : std::max(report.dits.mean, elementSeconds.mean);
-    report.wpm = 1.2 / unit;
+    report.wpm = morse::wpmOfDit(std::chrono::duration<double>(unit));
     report.dahRatio = report.dits.count > 0 ? report.dahs.mean / report.dits.mean : 0.0;
     report.weight = report.dits.count > 0 && elementSeconds.count > 0
                         ? report.dits.mean / (report.dits.mean + elementSeconds.mean)
