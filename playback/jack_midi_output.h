@@ -40,9 +40,7 @@ public:
     void close() override;
     std::string errorText() const override { return errorText_; }
 
-    /// @brief send() for a message sent at @p sentNs on the steady clock (tests and
-    /// benchmarks that note the instant themselves).
-    std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs);
+    std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs) override;
 
     /// @brief send() results other than 0.
     static constexpr std::uint32_t kNotOpen = 1;

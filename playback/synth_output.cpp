@@ -203,6 +203,9 @@ bool SynthOutput::startPulseStream(Engine& engine) {
     stream.ceilingFrames =
         static_cast<int>(stream.sampleRate * settings_.pulseQueueCeilingMs / 1000.0);
     stream.interactive = interactive_;
+    stream.interactiveQueuedFrames =
+        static_cast<int>(stream.sampleRate * settings_.pulseInteractiveQueueMs / 1000.0);
+    stream.interactiveBlockFrames = settings_.pulseInteractiveBlockFrames;
     fluid_settings_getint(engine.settings.get(), "audio.realtime-prio", &stream.realtimePriority);
     RenderBlock render = &renderSynth;
     void* data = engine.synth.get();
@@ -210,6 +213,9 @@ bool SynthOutput::startPulseStream(Engine& engine) {
         engine.renderer = std::make_unique<TimedRenderer>(engine.synth.get());
         render = &TimedRenderer::render;
         data = engine.renderer.get();
+        if (settings_.restWhenSilent) {
+            stream.idle = &TimedRenderer::idle;
+        }
     }
     std::string error;
     engine.stream = PulseStream::start(stream, render, data, error);
@@ -236,6 +242,11 @@ void SynthOutput::raiseClientThreads(Engine& engine) {
 }
 
 std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
+    return sendAt(packedMessage, steadyNowNs());
+}
+
+// Why a message can't be taken at all; 0 when it can.
+std::uint32_t SynthOutput::refusal(std::uint32_t packedMessage) {
     if (!engine_) {
         if (error_.empty()) {
             error_ = "The built-in synthesizer is not open.";
@@ -246,11 +257,28 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
         error_ = "The built-in synthesizer does not take this MIDI message.";
         return kUnsupportedMessage;
     }
+    return 0;
+}
+
+std::uint32_t SynthOutput::sendImmediate(std::uint32_t packedMessage) {
+    if (const std::uint32_t refused = refusal(packedMessage); refused != 0) {
+        return refused;
+    }
+    if (engine_->renderer && !choosesInstrument(packedMessage)) {
+        return postToAudioThread(packedMessage, steadyNowNs(), true);
+    }
+    return sendAt(packedMessage, steadyNowNs());
+}
+
+std::uint32_t SynthOutput::sendAt(std::uint32_t packedMessage, std::int64_t dueNs) {
+    if (const std::uint32_t refused = refusal(packedMessage); refused != 0) {
+        return refused;
+    }
     // A program change loads its samples from disk: that belongs on this thread, never on
     // the audio thread, and it is not timing-critical (it comes before any note). A bank
     // select goes the same way, or the program change would overtake it in the queue.
     if (engine_->renderer && !choosesInstrument(packedMessage)) {
-        return postToAudioThread(packedMessage);
+        return postToAudioThread(packedMessage, dueNs);
     }
     if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
         error_ = "The built-in synthesizer refused a MIDI message.";
@@ -260,12 +288,38 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
 }
 
 // Applying a message here, ahead of the ones still queued, could leave a note sounding.
-std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage) {
-    if (!engine_->renderer->post(packedMessage, steadyNowNs())) {
+std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage, std::int64_t sentNs,
+                                             bool immediate) {
+    TimedRenderer& renderer = *engine_->renderer;
+    if (!(immediate ? renderer.postImmediate(packedMessage, sentNs)
+                    : renderer.post(packedMessage, sentNs))) {
         error_ = "The built-in synthesizer's sound output has stopped taking notes.";
         return kSynthRefused;
     }
+    wakeStream();
     return 0;
+}
+
+// A stream that rests in silence starts again for the message just posted.
+void SynthOutput::wakeStream() {
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_->stream) {
+        engine_->stream->wake();
+    }
+#endif
+}
+
+std::int64_t SynthOutput::heardDelayNs() const {
+    if (!engine_ || !engine_->renderer) {
+        return 0;
+    }
+    std::int64_t delay = engine_->renderer->placementDelayNs();
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_->stream) {
+        delay += engine_->stream->speakerDelayNs();
+    }
+#endif
+    return delay;
 }
 
 void SynthOutput::close() {
@@ -321,7 +375,8 @@ void SynthOutput::applyOwnSound() {
 
 void SynthOutput::setRunActive(bool active) {
     if (engine_ && engine_->renderer) {
-        (void)postToAudioThread(active ? TimedRenderer::kRunStarts : TimedRenderer::kRunEnds);
+        (void)postToAudioThread(active ? TimedRenderer::kRunStarts : TimedRenderer::kRunEnds,
+                                steadyNowNs());
     }
 #ifdef TONEWICK_HAVE_PULSE
     if (engine_ && engine_->stream && active) {

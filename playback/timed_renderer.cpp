@@ -3,6 +3,7 @@
 #include "playback/midi_apply.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tonewick::playback {
 namespace {
@@ -24,15 +25,23 @@ double synthSampleRate(fluid_synth_t* synth) {
 // Once one message waits in the backlog, every later one waits behind it until the audio
 // thread has taken the backlog whole: so nothing overtakes an older message.
 bool TimedRenderer::post(std::uint32_t message, std::int64_t sentNs) {
-    if (!backlogWaiting_.load(std::memory_order_acquire) && queue_.push({message, sentNs})) {
+    return push({message, sentNs});
+}
+
+bool TimedRenderer::postImmediate(std::uint32_t message, std::int64_t sentNs) {
+    return push({message, sentNs, true});
+}
+
+bool TimedRenderer::push(const TimedMidiMessage& message) {
+    if (!backlogWaiting_.load(std::memory_order_acquire) && queue_.push(message)) {
         return true;
     }
     const std::lock_guard lock(backlogMutex_);
-    if (!backlogWaiting_.load(std::memory_order_relaxed) && queue_.push({message, sentNs})) {
+    if (!backlogWaiting_.load(std::memory_order_relaxed) && queue_.push(message)) {
         return true;
     }
     backlogWaiting_.store(true, std::memory_order_relaxed);
-    return backlog_.push({message, sentNs});
+    return backlog_.push(message);
 }
 
 int TimedRenderer::render(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {
@@ -41,12 +50,7 @@ int TimedRenderer::render(void* self, int len, int nfx, float* fx[], int nout, f
 
 // Runs on the audio thread: no waiting on a lock, no allocation, no logging.
 int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
-    if (!clock_) {
-        // The driver may have changed the rate (a JACK server imposes its own).
-        clock_.emplace(synthSampleRate(synth_));
-        spacing_.emplace(synthSampleRate(synth_));
-    }
-    clock_->bufferStarted(rendered_, len, now_());
+    startBuffer(len);
     if (engineWaiting_.load(std::memory_order_acquire)) {
         takeSoundEngine();
     }
@@ -72,8 +76,54 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         --placedCount_;
     }
     result |= renderPart(done, len - done, buffers);
+    followQuiet(len, buffers);
     rendered_ += len;
     return result == FLUID_OK ? FLUID_OK : FLUID_FAILED;
+}
+
+// After a rest the stream's samples and the clock part: what was learnt of their place no
+// longer holds, and the first buffer after it is as far ahead of the speaker as the queue.
+void TimedRenderer::startBuffer(int len) {
+    const double rate = synthSampleRate(synth_);
+    if (!clock_ || restarting_) {
+        // The driver may have changed the rate (a JACK server imposes its own).
+        clock_.emplace(rate);
+        if (!spacing_) {
+            spacing_.emplace(rate);
+        }
+        restarting_ = false;
+    }
+    const std::int64_t nowNs = now_();
+    clock_->bufferStarted(rendered_, len, nowNs);
+    placementDelayNs_.store(
+        std::llround(double(clock_->onTimeSample(nowNs) - rendered_) * 1e9 / rate));
+}
+
+bool TimedRenderer::idle(void* self, int quietFrames) {
+    auto* renderer = static_cast<TimedRenderer*>(self);
+    if (renderer->quietFrames_ < quietFrames || !renderer->nothingSounds()) {
+        return false;
+    }
+    renderer->restarting_ = true;
+    return true;
+}
+
+// Nothing is queued or placed, no run and no note is on. With the silence rendered since
+// (followQuiet), every tail has ended too: an instrument's release, the click-free tone's
+// edges, the band's fade. When the band engine can tell that nothing of its own sounds or is
+// scheduled, that question joins these.
+bool TimedRenderer::nothingSounds() const {
+    return placedCount_ == 0 && !queue_.front() && !backlogWaiting_.load() && !runOn_ &&
+           notesOn_.none() && (!engine_ || !engine_->isKeyDown());
+}
+
+void TimedRenderer::followQuiet(int len, const Buffers& buffers) {
+    bool silent = nothingSounds() && buffers.nout >= 2;
+    for (int channel = 0; silent && channel < 2; ++channel) {
+        const float* samples = buffers.out[channel];
+        silent = std::all_of(samples, samples + len, [](float x) { return x == 0.0F; });
+    }
+    quietFrames_ = silent ? quietFrames_ + len : 0;
 }
 
 void TimedRenderer::takeQueued() {
@@ -121,8 +171,10 @@ bool TimedRenderer::placeNext(const TimedMidiMessage& message) {
     if (placedCount_ + 2 > placed_.size()) {
         return false;
     }
-    placeAll(spacing_->take(message.message, message.sentNs, clock_->onTimeSample(message.sentNs),
-                            rendered_));
+    // A keyed tone goes to the first sample not rendered yet: heard as soon as it can be.
+    const std::int64_t onTime =
+        message.immediate ? rendered_ : clock_->onTimeSample(message.sentNs);
+    placeAll(spacing_->take(message.message, message.sentNs, onTime, rendered_));
     return true;
 }
 
@@ -165,6 +217,11 @@ void TimedRenderer::takeSoundEngine() {
 
 // The click-free tone takes the notes in the synthesizer's place; run marks go to the band.
 void TimedRenderer::apply(std::uint32_t message) {
+    if (isMarker(message)) {
+        runOn_ = message == kRunStarts;
+    } else if (isNoteMessage(message)) {
+        notesOn_.set((message & 0x0FU) * 128U + ((message >> 8U) & 0x7FU), isNoteOn(message));
+    }
     if (isMarker(message)) {
         if (engine_) {
             engine_->setRunActive(message == kRunStarts);

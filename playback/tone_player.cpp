@@ -1,6 +1,7 @@
 #include "playback/tone_player.h"
 
 #include "morse/tone_units.h"
+#include "playback/message_queue.h"
 
 namespace tonewick::playback {
 
@@ -125,7 +126,20 @@ void TonePlayer::shutdown() {
 
 void TonePlayer::play(int intervalMs) {
     // A tick length the timer refuses ends the command there: nothing starts.
-    if (!setInterval(intervalMs) || playing_) {
+    if (setInterval(intervalMs)) {
+        startPlaying();
+    }
+}
+
+// Disabled first, as for a tick length in milliseconds.
+void TonePlayer::playExact(std::chrono::nanoseconds tick) {
+    ZTimer1.SetEnabled(false);
+    ZTimer1.SetExactInterval(tick);
+    startPlaying();
+}
+
+void TonePlayer::startPlaying() {
+    if (playing_) {
         return;
     }
     liveKeyer_.end();
@@ -168,6 +182,7 @@ void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTi
     silence();
     state_.playPos = 0;
     state_.toneScript = std::move(script);
+    lastToneEndNs_ = 0;
 }
 
 void TonePlayer::startKeying(const KeyerSettings& settings) {
@@ -248,6 +263,10 @@ bool TonePlayer::atEndMark() const {
 
 void TonePlayer::finish() {
     silence();
+    const std::int64_t lastTone = lastToneEndNs_ != 0 ? lastToneEndNs_ : messageTimeNs();
+    const std::int64_t delay = state_.midiOut ? state_.midiOut->heardDelayNs() : 0;
+    emit lastToneHeard(lastTone + delay);
+    lastToneEndNs_ = 0;
     ZTimer1.SetEnabled(false);
     state_.playPos = 0;
     setPlaying(false);
@@ -267,6 +286,7 @@ void TonePlayer::silence(Delivery delivery) {
     if (state_.toneOn == 1) {
         send(noteOff_, delivery);
         state_.toneOn = 0;
+        lastToneEndNs_ = messageTimeNs();
     }
 }
 
@@ -274,11 +294,25 @@ void TonePlayer::send(std::uint32_t message, Delivery delivery) {
     if (!state_.midiOut) {
         return;
     }
-    state_.midiResult = delivery == Delivery::Immediate ? state_.midiOut->sendImmediate(message)
-                                                        : state_.midiOut->send(message);
+    state_.midiResult = deliver(message, delivery);
     if (state_.midiResult != 0) {
         reportFailure(state_.midiOut->errorText());
     }
+}
+
+// A tick's message is timed by when the tick was due, not by when its handler got to it: an
+// output that places messages in time then keeps every element to its exact length.
+std::uint32_t TonePlayer::deliver(std::uint32_t message, Delivery delivery) {
+    MidiOutput& output = *state_.midiOut;
+    if (delivery == Delivery::Immediate) {
+        return output.sendImmediate(message);
+    }
+    const std::optional<std::int64_t> due = ZTimer1.tickDueNs();
+    return due ? output.sendAt(message, *due) : output.send(message);
+}
+
+std::int64_t TonePlayer::messageTimeNs() const {
+    return ZTimer1.tickDueNs().value_or(steadyNowNs());
 }
 
 void TonePlayer::setPlaying(bool playing) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     /// While playing, only the tick length is taken. A tick length the timer refuses is
     /// reported and starts nothing.
     void play(int intervalMs);
+    /// @brief Play at an exact tick length (a drill's own speed, 600 / WPM ms), which the
+    /// timer keeps without drift; otherwise as play().
+    void playExact(std::chrono::nanoseconds tick);
     /// @brief Pauses: the note is silenced at once and no further byte is played; playPos
     /// stays, so play() goes on from there.
     void stop();
@@ -102,14 +106,21 @@ signals:
     void outputChanged(const QString& name);
     /// @brief The keyed tone went down or up at @p timeNs on the steady clock.
     void keyed(bool down, qint64 timeNs);
+    /// @brief Sent just before finished(): the script's last tone is heard to end at
+    /// @p timeNs on the steady clock (its Note Off's time and the output's own delay, so
+    /// what the output keeps queued counts); the end mark's time for a script without one.
+    void lastToneHeard(qint64 timeNs);
 
 private:
     void keyTone(bool down);
+    void startPlaying();
     void useOutput(std::unique_ptr<MidiOutput> output);
     void openPreferredOutput();
     void selectInstrument();
     void closeOutput();
     void send(std::uint32_t message, Delivery delivery = Delivery::Timed);
+    std::uint32_t deliver(std::uint32_t message, Delivery delivery);
+    std::int64_t messageTimeNs() const;
     void soundNote(Delivery delivery = Delivery::Timed);
     void silence(Delivery delivery = Delivery::Timed);
     void endRun();
@@ -130,6 +141,7 @@ private:
     bool outputInUse_ = false; ///< opened (or tried) and not closed since
     bool playing_ = false;
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
+    std::int64_t lastToneEndNs_ = 0;    ///< the time of the script's last Note Off; 0: none yet
     bool failureReported_ = false;
     LiveKeyer liveKeyer_;
 };
