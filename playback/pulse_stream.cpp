@@ -155,9 +155,24 @@ PulseStream::PulseStream(std::unique_ptr<Connection> connection,
                          const PulseStreamSettings& settings, RenderBlock render, void* data)
     : connection_(std::move(connection)), settings_(settings), render_(render), data_(data),
       wantedFrames_(settings.queuedFrames), askedFrames_(settings.queuedFrames),
-      interactive_(settings.interactive), askedBlockFrames_(settings.blockFrames) {
+      interactive_(settings.interactive), askedBlockFrames_(settings.blockFrames),
+      silence_(static_cast<std::size_t>(std::max({settings.queuedFrames, settings.ceilingFrames,
+                                                  settings.interactiveQueuedFrames})) *
+               kChannels) {
     pa_threaded_mainloop_lock(connection_->loop);
     pa_stream_set_underflow_callback(connection_->stream, &PulseStream::onUnderflow, this);
+    pa_context_set_state_callback(
+        connection_->context,
+        [](pa_context* context, void* self) {
+            onState(self, PA_CONTEXT_IS_GOOD(pa_context_get_state(context)));
+        },
+        this);
+    pa_stream_set_state_callback(
+        connection_->stream,
+        [](pa_stream* stream, void* self) {
+            onState(self, PA_STREAM_IS_GOOD(pa_stream_get_state(stream)));
+        },
+        this);
     pa_threaded_mainloop_unlock(connection_->loop);
     thread_ = std::thread([this] { run(); });
 }
@@ -167,10 +182,23 @@ PulseStream::~PulseStream() {
     wake();
     pa_threaded_mainloop_lock(connection_->loop);
     pa_stream_set_underflow_callback(connection_->stream, nullptr, nullptr);
+    pa_stream_set_state_callback(connection_->stream, nullptr, nullptr);
+    pa_context_set_state_callback(connection_->context, nullptr, nullptr);
     pa_threaded_mainloop_signal(connection_->loop, 0);
     pa_threaded_mainloop_unlock(connection_->loop);
     thread_.join();
     connection_.reset();
+}
+
+// On the client library's thread: the connection or the stream changed state. One that has
+// failed (the server was killed or stopped) wakes a render thread at rest, which then ends.
+void PulseStream::onState(void* self, bool good) {
+    auto* stream = static_cast<PulseStream*>(self);
+    if (!good) {
+        stream->gone_.store(true);
+        stream->wake();
+    }
+    pa_threaded_mainloop_signal(stream->connection_->loop, 0);
 }
 
 // On the client library's thread: the queue ran dry. It goes to its ceiling, unless latency
@@ -349,17 +377,30 @@ void PulseStream::write(const float* interleaved, int frames) {
 
 // Nothing sounds: the stream is corked where it stands, its queue full of the silence just
 // rendered, and the render thread sleeps until a message comes. Uncorked, the server plays
-// that silence while the renderer catches up, so the first sound after a rest is as far
-// ahead of the speaker as any other. False when the stream is to stop.
+// that silence while the renderer catches up: the first sound after a rest is as far ahead
+// of the speaker as any other, never a queue early or late. When the queue wanted changed
+// meanwhile (a window that keys opened or closed), the silence held is dropped and a queue
+// of the new length written in its place. False when the stream is to stop.
 bool PulseStream::restUntilWoken() {
     pa_threaded_mainloop_lock(connection_->loop);
     forget(pa_stream_cork(connection_->stream, 1, nullptr, nullptr));
+    const int held = askedFrames_;
     pa_threaded_mainloop_unlock(connection_->loop);
     rests_.fetch_add(1);
     while (!woken_.exchange(false) && running_.load()) {
         woken_.wait(false);
     }
+    if (gone_.load()) {
+        return false;
+    }
     pa_threaded_mainloop_lock(connection_->loop);
+    growAtOnce_ = true; // nothing sounds: no element to lengthen
+    applyQueue();
+    if (askedFrames_ != held) {
+        forget(pa_stream_flush(connection_->stream, nullptr, nullptr));
+        pa_stream_write(connection_->stream, silence_.data(), bytesOf(askedFrames_), nullptr, 0,
+                        PA_SEEK_RELATIVE);
+    }
     forget(pa_stream_cork(connection_->stream, 0, nullptr, nullptr));
     caughtUp_ = false;
     pa_threaded_mainloop_unlock(connection_->loop);

@@ -72,6 +72,9 @@ public:
     std::int64_t speakerDelayNs() const { return speakerDelayNs_.load(); }
     /// @brief Times the stream has rested since it started (tests).
     int rests() const { return rests_.load(); }
+    /// @brief The server went away (killed, or stopped): the stream renders no more. Any
+    /// thread.
+    bool gone() const { return gone_.load(); }
     /// @brief Any thread: a new run begins; the queue goes back to its first length.
     void restartQueue();
     /// @brief The queue the stream keeps, or grows toward, in milliseconds.
@@ -101,6 +104,7 @@ private:
     bool restUntilWoken();
     void noteSpeakerDelay();
     static void onUnderflow(pa_stream* stream, void* self);
+    static void onState(void* self, bool good);
 
     std::unique_ptr<Connection> connection_;
     PulseStreamSettings settings_;
@@ -126,9 +130,11 @@ private:
     std::atomic<int> nearMisses_{0};
     std::atomic<int> lowestAheadFrames_{-1};
     std::atomic<bool> woken_{false};
+    std::atomic<bool> gone_{false};
     std::atomic<int> rests_{0};
     std::atomic<std::int64_t> speakerDelayNs_{0};
     int askedBlockFrames_; ///< the block the server was last asked to request (under the lock)
+    std::vector<float> silence_; ///< the longest queue's worth, what a stream resumes with
     std::atomic_bool running_{true};
     std::thread thread_;
 };

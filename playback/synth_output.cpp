@@ -51,6 +51,10 @@ bool choosesInstrument(std::uint32_t packedMessage) {
     return kind == 0xC0U || (kind == 0xB0U && (controller == 0U || controller == 32U));
 }
 
+constexpr const char* kWhatToDo =
+    "Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in \"Config\" > "
+    "\"MIDI-Device\".";
+
 std::string withDetail(std::string message, const std::string& detail) {
     if (!detail.empty()) {
         message += " (" + detail + ")";
@@ -113,7 +117,7 @@ bool SynthOutput::open() {
         return false;
     }
     shortenRelease(engine->synth.get());
-    if (!startAudio(*engine, capture)) {
+    if (!startAudio(*engine)) {
         return false;
     }
     engine_ = std::move(engine);
@@ -144,7 +148,7 @@ bool SynthOutput::loadSoundfont(Engine& engine, const FluidErrorCapture& capture
     return true;
 }
 
-bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
+bool SynthOutput::startAudio(Engine& engine) {
     if (!settings_.withAudio) {
         return true;
     }
@@ -173,9 +177,10 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
             return true;
         }
     }
-    return fail(withDetail("The built-in synthesizer found no working sound output (tried " +
-                               joinDriverNames(drivers) + ")",
-                           capture.text()));
+    // What the audio libraries said ("pa_simple_new() failed ...") tells a learner nothing.
+    return fail("The built-in synthesizer has nothing to sound through: no sound server "
+                "answered and no sound card could be opened (tried " +
+                joinDriverNames(drivers) + "). " + kWhatToDo + " Tonewick goes on without sound.");
 }
 
 fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
@@ -264,6 +269,9 @@ std::uint32_t SynthOutput::sendImmediate(std::uint32_t packedMessage) {
     if (const std::uint32_t refused = refusal(packedMessage); refused != 0) {
         return refused;
     }
+    if (serverGone()) {
+        return kServerGone;
+    }
     if (engine_->renderer && !choosesInstrument(packedMessage)) {
         return postToAudioThread(packedMessage, steadyNowNs(), true);
     }
@@ -273,6 +281,9 @@ std::uint32_t SynthOutput::sendImmediate(std::uint32_t packedMessage) {
 std::uint32_t SynthOutput::sendAt(std::uint32_t packedMessage, std::int64_t dueNs) {
     if (const std::uint32_t refused = refusal(packedMessage); refused != 0) {
         return refused;
+    }
+    if (serverGone()) {
+        return kServerGone;
     }
     // A program change loads its samples from disk: that belongs on this thread, never on
     // the audio thread, and it is not timing-critical (it comes before any note). A bank
@@ -298,6 +309,49 @@ std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage, std::i
     }
     wakeStream();
     return 0;
+}
+
+// The sound server went away (killed, stopped, restarted): the output says so and stays
+// silent until a server answers again. The next one is looked for with the messages sent,
+// at most once a second: while none runs, its socket refuses at once.
+bool SynthOutput::serverGone() {
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_->driverName != "pulseaudio" || (engine_->stream && !engine_->stream->gone())) {
+        return false;
+    }
+    if (reconnect()) {
+        return false;
+    }
+    error_ = std::string("The sound server has gone away, so the built-in synthesizer is "
+                         "silent. It sounds again as soon as a sound server runs. ") +
+             kWhatToDo;
+    return true;
+#else
+    return false;
+#endif
+}
+
+// A new stream and renderer in place of the dead ones; what the synthesizer still sounded
+// for the old stream is silenced first, since its Note Off may never have been played.
+bool SynthOutput::reconnect() {
+#ifdef TONEWICK_HAVE_PULSE
+    const std::int64_t now = steadyNowNs();
+    if (now < nextReconnectNs_) {
+        return false;
+    }
+    nextReconnectNs_ = now + 1'000'000'000;
+    engine_->stream.reset();
+    engine_->renderer.reset();
+    fluid_synth_all_sounds_off(engine_->synth.get(), -1);
+    if (!startPulseStream(*engine_)) {
+        return false;
+    }
+    raiseClientThreads(*engine_);
+    applyOwnSound();
+    return true;
+#else
+    return false;
+#endif
 }
 
 // A stream that rests in silence starts again for the message just posted.
@@ -400,7 +454,7 @@ SynthOutput::QueueReport SynthOutput::queueReport() const {
     if (engine_ && engine_->stream) {
         const PulseStream& stream = *engine_->stream;
         report = {stream.queuedMs(), stream.underruns(), stream.nearMisses(),
-                  stream.lowestAheadMs()};
+                  stream.lowestAheadMs(), stream.rests()};
     }
 #endif
     return report;

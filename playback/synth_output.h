@@ -93,6 +93,7 @@ public:
         int underruns = 0;      ///< since the output opened
         int nearMisses = 0;     ///< stalls since then that nearly emptied the queue
         int lowestAheadMs = -1; ///< the least the server was ahead in this run; -1: unknown
+        int rests = 0;          ///< times the stream rested in silence
     };
     QueueReport queueReport() const;
 
@@ -110,18 +111,22 @@ public:
     static constexpr std::uint32_t kNotOpen = 1;
     static constexpr std::uint32_t kUnsupportedMessage = 2;
     static constexpr std::uint32_t kSynthRefused = 3;
+    /// @brief The sound server went away; the output starts again once one answers.
+    static constexpr std::uint32_t kServerGone = 4;
 
 private:
     struct Engine;
 
     bool loadSoundfont(Engine& engine, const FluidErrorCapture& capture);
-    bool startAudio(Engine& engine, const FluidErrorCapture& capture);
+    bool startAudio(Engine& engine);
     fluid_audio_driver_t* startDriver(Engine& engine);
     bool startPulseStream(Engine& engine);
     std::uint32_t postToAudioThread(std::uint32_t packedMessage, std::int64_t sentNs,
                                     bool immediate = false);
     std::uint32_t refusal(std::uint32_t packedMessage);
     void wakeStream();
+    bool serverGone();
+    bool reconnect();
     static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);
     void applyLevel();
@@ -133,6 +138,7 @@ private:
     bool interactive_ = false;
     std::unique_ptr<Engine> engine_;
     std::string error_;
+    std::int64_t nextReconnectNs_ = 0; ///< a new stream is tried no sooner after a failed one
 };
 
 } // namespace tonewick::playback

@@ -39,6 +39,9 @@ test_packages=(
     sqlite3
     # the package's checks: its validators and its manual page
     lintian appstream man-db
+    # the sidetone benchmark: a display of its own, keys pressed into it; the tick
+    # benchmark's other Morse library
+    xvfb xdotool libxtst-dev libcw-dev
 )
 
 packages=("${build_and_run_packages[@]}")
