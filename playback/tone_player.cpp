@@ -88,6 +88,9 @@ void TonePlayer::selectInstrument() {
 }
 
 void TonePlayer::selectOutput(const OutputChoice& choice) {
+    if (state_.midiOut && !outputFailing_ && state_.midiOut->name() == choice.displayName) {
+        return;
+    }
     liveKeyer_.end();
     silence();
     closeOutput();
@@ -99,6 +102,7 @@ void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
     outputInUse_ = true;
     bankInUse_ = 0; // what a device starts with
     failureReported_ = false;
+    outputFailing_ = false;
     if (!state_.midiOut->open()) {
         reportFailure(state_.midiOut->errorText());
     }
@@ -295,6 +299,7 @@ void TonePlayer::send(std::uint32_t message, Delivery delivery) {
         return;
     }
     state_.midiResult = deliver(message, delivery);
+    outputFailing_ = state_.midiResult != 0;
     if (state_.midiResult != 0) {
         reportFailure(state_.midiOut->errorText());
     }
@@ -327,6 +332,7 @@ void TonePlayer::setPlaying(bool playing) {
 }
 
 void TonePlayer::reportFailure(const std::string& text) {
+    outputFailing_ = true;
     if (!failureReported_) {
         failureReported_ = true;
         emit errorOccurred(QString::fromStdString(text));

@@ -72,7 +72,9 @@ public:
     /// character and the new first one never sound as one). A script loaded while nothing
     /// plays starts after the usual lead-in tick.
     void loadScript(morse::SharedScript script, std::size_t replaceGapTicks = 0);
-    /// @brief Silences a sounding note, closes the output and opens the chosen one.
+    /// @brief Silences a sounding note, closes the output and opens the chosen one. The
+    /// output in use chosen again is opened anew only when it has failed (a sound server that
+    /// went away and came back); otherwise nothing changes.
     void selectOutput(const OutputChoice& choice);
     /// @brief Sending practice begins: a script that plays stops, and key events from now on
     /// key the tone through the keyer (see LiveKeyer).
@@ -143,6 +145,7 @@ private:
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
     std::int64_t lastToneEndNs_ = 0;    ///< the time of the script's last Note Off; 0: none yet
     bool failureReported_ = false;
+    bool outputFailing_ = false; ///< its open or its last send failed
     LiveKeyer liveKeyer_;
 };
 
