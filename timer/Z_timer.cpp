@@ -75,6 +75,7 @@ void TZTimer::SetInterval(long double value) {
     const std::int32_t rounded = roundToInt32(value * 10.0L);
     tenths = rounded <= 0 ? 1 : rounded;
     exactNs_ = 0;
+    carryNs_ = 0;
     Rearm();
 }
 
@@ -123,6 +124,15 @@ bool TZTimer::HandleTimerMessage(QEvent* message) {
         emit runFailed(QStringLiteral("Unknown error"));
     }
     return true;
+}
+
+std::optional<std::int64_t> TZTimer::tickDueNs() const {
+    if (!firing_) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> at = signal_->transitionTimeNs(tickTransition_);
+    // The carry is how far the exact ticks so far lie after their transitions.
+    return at ? std::optional<std::int64_t>(*at + carryNs_) : std::nullopt;
 }
 
 void TZTimer::FireTick() {

@@ -100,11 +100,10 @@ public:
     /// @brief Ticks fired in the current (or last) run.
     std::int32_t ticksInRun() const { return tickCount; }
     /// @brief While a tick fires: when it was due on the monotonic clock (nanoseconds), for a
-    /// time base on that clock, which is what the handler's output is timed by. None
+    /// time base on that clock, which is what the handler's output is timed by: its
+    /// transition, or for an exact interval the exact time that transition stands for. None
     /// outside a tick.
-    std::optional<std::int64_t> tickDueNs() const {
-        return firing_ ? signal_->transitionTimeNs(tickTransition_) : std::nullopt;
-    }
+    std::optional<std::int64_t> tickDueNs() const;
     /// @brief The time base; the default emulates the refresh signal from the clock.
     void setRefreshSignal(std::shared_ptr<RefreshSignal> signal);
     RefreshSignal& refreshSignal() const { return *signal_; }
