@@ -200,32 +200,36 @@ bool splitAt(const std::vector<float>& samples, std::size_t start) {
 }
 
 // Clicks are on the left alone, the tone on both: the right channel is the tone, left less
-// right the click. Each click's tone is the first one that begins after it.
+// right the click. A click begins where that difference rises after 100 ms without one (a
+// tone's own edges differ a little between the channels); its tone is the first that
+// begins after it.
 std::vector<Pair> pairsIn(const std::vector<float>& samples) {
     const std::size_t frames = samples.size() / kChannels;
     const auto click = [&](std::size_t i) { return samples[2 * i] - samples[2 * i + 1]; };
     const auto tone = [&](std::size_t i) { return samples[2 * i + 1]; };
+    constexpr std::size_t kApart = kRate / 10;
     std::vector<Pair> pairs;
-    std::size_t i = 0;
-    while (i < frames) {
-        while (i < frames && std::abs(click(i)) < 0.05F) {
-            ++i;
+    std::size_t lastClick = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (std::abs(click(i)) < 0.05F) {
+            continue;
         }
-        if (i >= frames) {
-            break;
+        const bool starts = !any || i - lastClick > kApart;
+        any = true;
+        lastClick = i;
+        if (!starts) {
+            continue;
         }
-        Pair pair{i, 0};
         // The tone of the key before ended some 200 ms ago; this one can't start much before
         // its click (50 ms is more than any server lets one client run ahead of another).
         std::size_t j = i > 2400 ? i - 2400 : 0;
-        for (; j < frames && std::abs(tone(j)) < 0.02F; ++j) {
+        while (j < frames && std::abs(tone(j)) < 0.02F) {
+            ++j;
         }
-        pair.tone = j;
         if (j < frames) {
-            pair.split = splitAt(samples, j);
-            pairs.push_back(pair);
+            pairs.push_back({i, j, splitAt(samples, j)});
         }
-        i += kClickFrames + 4800; // the next key is 300 ms away
     }
     return pairs;
 }

@@ -5,8 +5,9 @@
 # --seconds S (30): its share of one core (each thread's time on a core from
 # /proc/PID/task/*/schedstat, in nanoseconds) and
 # its wake-ups a second (the voluntary and involuntary context switches of all its
-# threads from /proc/PID/task/*/status). --window sending opens the Sending window first
-# (through Xvfb and xdotool), the window that keeps the synthesizer's queue short.
+# threads from /proc/PID/task/*/status). --window sending opens the Sending window first and
+# starts a try (through Xvfb and xdotool), the window that keeps the synthesizer's queue
+# short; TONEWICK_BUILD_DIR measures another build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TONEWICK_BUILD_DIR:-$root/build}
@@ -22,12 +23,12 @@ done
 cmake --build "$build" --target tonewick >/dev/null
 
 source "$root/tests/support/private_pulse.sh"
+source "$root/bench/sending_window.sh"
 home=$(mktemp -d)
-display_pid=""
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
+    stop_display
     pulse_cleanup
     rm -rf "$home"
 }
@@ -36,19 +37,16 @@ pulse_start
 
 platform=(env QT_QPA_PLATFORM=offscreen)
 if [ -n "$window" ]; then
-    Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    display_pid=$!
-    platform=(env QT_QPA_PLATFORM=xcb DISPLAY=:57)
-    sleep 1
+    start_display
+    platform=(env QT_QPA_PLATFORM=xcb)
 fi
 "${platform[@]}" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     "$build/app/tonewick" >/dev/null 2>&1 &
 program_pid=$!
 sleep 4
 if [ "$window" = sending ]; then
-    DISPLAY=:57 xdotool search --sync --name '^Tonewick 2$' windowactivate --sync \
-        key --clearmodifiers alt+t Down Down Down Down Down Return >/dev/null 2>&1 || true
-    sleep 2
+    open_sending_window
+    [ -n "${TONEWICK_SHOT:-}" ] && import -window root "$TONEWICK_SHOT"
 fi
 
 on_core_ns() { cat /proc/"$program_pid"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'; }

@@ -4,6 +4,7 @@
 
 #include "course/group_generator.h"
 #include "morse/morse_encoder.h"
+#include "morse/tone_units.h"
 
 #include <algorithm>
 
@@ -12,8 +13,7 @@ namespace tonewick::course {
 namespace {
 
 std::size_t scriptTicks(std::string_view text, const morse::GapSpacing& spacing) {
-    // The end mark takes no tick of its own; the player's silent first tick stands in for it.
-    return morse::encodeTextToScript(text, spacing).size();
+    return morse::scriptTicks(morse::encodeTextToScript(text, spacing));
 }
 
 } // namespace
