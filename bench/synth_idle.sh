@@ -23,26 +23,21 @@ done
 cmake --build "$build" --target tonewick >/dev/null
 
 source "$root/tests/support/private_pulse.sh"
-source "$root/bench/sending_window.sh"
-home=$(mktemp -d)
-program_pid=""
+source "$root/bench/program_window.sh"
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    stop_program
     stop_display
     pulse_cleanup
-    rm -rf "$home"
 }
 trap cleanup EXIT
 pulse_start
 
-platform=(env QT_QPA_PLATFORM=offscreen)
+platform=offscreen
 if [ -n "$window" ]; then
     start_display
-    platform=(env QT_QPA_PLATFORM=xcb)
+    platform=xcb
 fi
-"${platform[@]}" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    "$build/app/tonewick" >/dev/null 2>&1 &
-program_pid=$!
+start_program "$build/app/tonewick" "$platform"
 sleep 4
 if [ "$window" = sending ]; then
     open_sending_window

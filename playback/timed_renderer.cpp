@@ -84,19 +84,19 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
 // After a rest the stream's samples and the clock part: what was learnt of their place no
 // longer holds, and the first buffer after it is as far ahead of the speaker as the queue.
 void TimedRenderer::startBuffer(int len) {
-    const double rate = synthSampleRate(synth_);
-    if (!clock_ || restarting_) {
+    if (!clock_) {
         // The driver may have changed the rate (a JACK server imposes its own).
-        clock_.emplace(rate);
-        if (!spacing_) {
-            spacing_.emplace(rate);
-        }
+        rate_ = synthSampleRate(synth_);
+        spacing_.emplace(rate_);
+    }
+    if (!clock_ || restarting_) {
+        clock_.emplace(rate_);
         restarting_ = false;
     }
     const std::int64_t nowNs = now_();
     clock_->bufferStarted(rendered_, len, nowNs);
     placementDelayNs_.store(
-        std::llround(double(clock_->onTimeSample(nowNs) - rendered_) * 1e9 / rate));
+        std::llround(double(clock_->onTimeSample(nowNs) - rendered_) * 1e9 / rate_));
 }
 
 bool TimedRenderer::idle(void* self, int quietFrames) {
@@ -217,12 +217,11 @@ void TimedRenderer::takeSoundEngine() {
 
 // The click-free tone takes the notes in the synthesizer's place; run marks go to the band.
 void TimedRenderer::apply(std::uint32_t message) {
-    if (isMarker(message)) {
-        runOn_ = message == kRunStarts;
-    } else if (isNoteMessage(message)) {
+    if (isNoteMessage(message)) {
         notesOn_.set((message & 0x0FU) * 128U + ((message >> 8U) & 0x7FU), isNoteOn(message));
     }
     if (isMarker(message)) {
+        runOn_ = message == kRunStarts;
         if (engine_) {
             engine_->setRunActive(message == kRunStarts);
         }

@@ -101,6 +101,7 @@ private:
     std::size_t placedHead_ = 0;
     std::size_t placedCount_ = 0;
     std::int64_t rendered_ = 0;
+    double rate_ = 48000.0;
     // The engine in use belongs to the audio thread; a new one waits beside it, swapped in
     // when the audio thread finds the lock free, and the old one waits there to be freed.
     std::unique_ptr<band::SoundEngine> engine_;
