@@ -14,21 +14,16 @@ cmake --build "$build" --target tonewick sidetone_bench >/dev/null
 program=${TONEWICK_PROGRAM:-$build/app/tonewick}
 
 source "$root/tests/support/private_pulse.sh"
-source "$root/bench/sending_window.sh"
-home=$(mktemp -d)
-program_pid=""
+source "$root/bench/program_window.sh"
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    stop_program
     stop_display
     pulse_cleanup
-    rm -rf "$home"
 }
 trap cleanup EXIT
 pulse_start
 start_display
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=xcb \
-    "$program" >/dev/null 2>&1 &
-program_pid=$!
+start_program "$program" xcb
 open_sending_window
 [ -n "${TONEWICK_SHOT:-}" ] && import -window root "$TONEWICK_SHOT"
 "$build/bench/sidetone_bench" "$@"

@@ -36,7 +36,7 @@ struct PulseStreamSettings {
     bool interactive = false;
     /// While interactive: the queue (a sidetone heard as soon as the server allows) and the
     /// blocks it is topped up in.
-    int interactiveQueuedFrames = 288;
+    int interactiveQueuedFrames = 384;
     int interactiveBlockFrames = 64;
     /// Asked with the render's data after each block; null: the stream never rests.
     RenderIdle idle = nullptr;

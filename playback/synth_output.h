@@ -51,7 +51,7 @@ struct SynthSettings {
     int pulseQueueCeilingMs = 200;
     /// @brief While latency matters (setInteractive): the stream's queue in milliseconds, and
     /// the blocks it is topped up in, so that a sidetone is heard as soon as the server lets it.
-    double pulseInteractiveQueueMs = 6.0;
+    double pulseInteractiveQueueMs = 8.0;
     int pulseInteractiveBlockFrames = 64;
     /// @brief True: the stream rests while nothing sounds (no rendering, no wake-ups), and
     /// starts again with the next message.
