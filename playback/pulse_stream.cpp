@@ -123,7 +123,12 @@ std::unique_ptr<PulseStream> PulseStream::start(const PulseStreamSettings& setti
         format.channels = kChannels;
         format.rate = static_cast<std::uint32_t>(settings.sampleRate);
         connection->stream = pa_stream_new(connection->context, "Morse tones", &format, nullptr);
-        const pa_buffer_attr buffer = bufferFor(settings.queuedFrames, settings.blockFrames);
+        // A stream that starts interactive starts with the short queue: one started long and
+        // shortened keeps more than it is asked to until the server has played it out.
+        const pa_buffer_attr buffer =
+            settings.interactive
+                ? bufferFor(settings.interactiveQueuedFrames, settings.interactiveBlockFrames)
+                : bufferFor(settings.queuedFrames, settings.blockFrames);
         ready =
             connection->stream != nullptr &&
             pa_stream_connect_playback(connection->stream, nullptr, &buffer,
@@ -154,8 +159,11 @@ std::unique_ptr<PulseStream> PulseStream::start(const PulseStreamSettings& setti
 PulseStream::PulseStream(std::unique_ptr<Connection> connection,
                          const PulseStreamSettings& settings, RenderBlock render, void* data)
     : connection_(std::move(connection)), settings_(settings), render_(render), data_(data),
-      wantedFrames_(settings.queuedFrames), askedFrames_(settings.queuedFrames),
-      interactive_(settings.interactive), askedBlockFrames_(settings.blockFrames),
+      wantedFrames_(settings.queuedFrames),
+      askedFrames_(settings.interactive ? settings.interactiveQueuedFrames : settings.queuedFrames),
+      interactive_(settings.interactive),
+      askedBlockFrames_(settings.interactive ? settings.interactiveBlockFrames
+                                             : settings.blockFrames),
       silence_(static_cast<std::size_t>(std::max({settings.queuedFrames, settings.ceilingFrames,
                                                   settings.interactiveQueuedFrames})) *
                kChannels) {
@@ -341,7 +349,7 @@ void PulseStream::noteQueue(std::size_t room) {
     pa_usec_t ahead = 0;
     int negative = 0;
     if (!caughtUp_ || askedFrames_ != queueFrames() || buffer == nullptr ||
-        buffer->tlength == bufferBeforeGrowth_ ||
+        steadyNowNs() < readAheadFromNs_ || buffer->tlength == bufferBeforeGrowth_ ||
         pa_stream_get_latency(connection_->stream, &ahead, &negative) < 0) {
         return;
     }
@@ -377,10 +385,10 @@ void PulseStream::write(const float* interleaved, int frames) {
 
 // Nothing sounds: the stream is corked where it stands, its queue full of the silence just
 // rendered, and the render thread sleeps until a message comes. Uncorked, the server plays
-// that silence while the renderer catches up: the first sound after a rest is as far ahead
-// of the speaker as any other, never a queue early or late. When the queue wanted changed
-// meanwhile (a window that keys opened or closed), the silence held is dropped and a queue
-// of the new length written in its place. False when the stream is to stop.
+// that silence and takes the stream a block at a time at once, so the first sound after a
+// rest is as far ahead of the speaker as any other. When the queue wanted changed meanwhile
+// (a window that keys opened or closed), what the server held is dropped and a queue of the
+// new length written in its place. False when the stream is to stop.
 bool PulseStream::restUntilWoken() {
     pa_threaded_mainloop_lock(connection_->loop);
     forget(pa_stream_cork(connection_->stream, 1, nullptr, nullptr));
@@ -403,6 +411,10 @@ bool PulseStream::restUntilWoken() {
     }
     forget(pa_stream_cork(connection_->stream, 0, nullptr, nullptr));
     caughtUp_ = false;
+    // How far ahead the server is reads low until its timing after the cork is known: no
+    // near miss is counted meanwhile, or every rest would grow the queue.
+    readAheadFromNs_ =
+        steadyNowNs() + std::llround(2.0 * askedFrames_ * 1e9 / settings_.sampleRate);
     pa_threaded_mainloop_unlock(connection_->loop);
     return running_.load();
 }
@@ -423,7 +435,9 @@ void PulseStream::run() {
         pa_threaded_mainloop_lock(connection_->loop);
         const bool room = waitForRoom();
         const int frames = blockFrames();
-        const int quietNeeded = askedFrames_ + frames;
+        // Twice the queue: the stream's first burst, before the server plays, is long past
+        // when it first rests, and the whole queue it rests with is silence.
+        const int quietNeeded = 2 * askedFrames_ + frames;
         pa_threaded_mainloop_unlock(connection_->loop);
         if (!room) {
             break; // stopping, or the server is gone: silence, as with a lost device
@@ -437,10 +451,14 @@ void PulseStream::run() {
         }
         pa_threaded_mainloop_lock(connection_->loop);
         write(interleaved.data(), frames);
+        // Only a full queue rests: uncorked, the server then takes it a block at a time at
+        // once, and the renderer's new clock learns from steady buffers, not from a burst.
+        const bool full = pa_stream_writable_size(connection_->stream) < bytesOf(frames);
         pa_threaded_mainloop_unlock(connection_->loop);
         // Cleared before asking, so that a message posted after the answer still wakes.
         woken_.store(false);
-        if (settings_.idle != nullptr && settings_.idle(data_, quietNeeded) && !restUntilWoken()) {
+        if (full && settings_.idle != nullptr && settings_.idle(data_, quietNeeded) &&
+            !restUntilWoken()) {
             break;
         }
     }

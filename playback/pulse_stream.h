@@ -123,6 +123,9 @@ private:
     /// When the next step of a growing queue is due on the steady clock (under the loop's
     /// lock).
     std::int64_t nextStepAtNs_ = 0;
+    /// After a rest, readings of how far the server is ahead count from then (under the
+    /// loop's lock).
+    std::int64_t readAheadFromNs_ = 0;
     /// An underrun: the queue grows to what is wanted in one go (under the loop's lock).
     bool growAtOnce_ = false;
     std::atomic<bool> interactive_;

@@ -81,8 +81,9 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
     return result == FLUID_OK ? FLUID_OK : FLUID_FAILED;
 }
 
-// After a rest the stream's samples and the clock part: what was learnt of their place no
-// longer holds, and the first buffer after it is as far ahead of the speaker as the queue.
+// After a rest the stream takes its queue a block at a time at once: its first buffer is as
+// far ahead of the speaker as any in a steady stream, and what the clock learnt before the
+// rest no longer lines up with the samples. So the clock starts afresh from it.
 void TimedRenderer::startBuffer(int len) {
     if (!clock_) {
         // The driver may have changed the rate (a JACK server imposes its own).

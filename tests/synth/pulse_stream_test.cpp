@@ -149,21 +149,26 @@ INSTANTIATE_TEST_SUITE_P(KilledOrStopped, ServerEnd, ::testing::Values(true, fal
 // While nothing sounds the stream rests (nothing rendered, nothing written), and the first
 // note after a rest is heard as long as it was held, as far behind its sending as a note
 // in a stream that never rested: the rest costs no timing.
+// The queue is held at its length, as a keying window holds it: one that grew after a near
+// miss of a loaded machine would put the later notes that much later (the adaptive queue's
+// own tests measure that).
 TEST(PulseStream, ItRestsInSilenceAndTheFirstNoteAfterARestKeepsItsLength) {
     PulseServer server;
     ASSERT_TRUE(server.start()) << server.failure().toStdString();
     SynthOutput synth(throughPulseAudio());
+    synth.setInteractive(true);
     ASSERT_TRUE(synth.open()) << synth.errorText();
     EXPECT_EQ(synth.send(midi::kInstrument), 0U);
     QThread::msleep(600);
     const SynthOutput::QueueReport before = synth.queueReport();
     EXPECT_GE(before.rests, 1) << "it went on rendering silence";
-    const std::int64_t delay = synth.heardDelayNs();
-    EXPECT_GT(delay, 30'000'000) << "a 40 ms queue is heard after 40 ms or so";
-    EXPECT_LT(delay, 60'000'000);
     for (int note = 0; note < 3; ++note) {
         EXPECT_EQ(synth.send(midi::kNoteOn), 0U);
-        QThread::msleep(120);
+        QThread::msleep(60);
+        // While it sounds: what the queue holds and the placement, an 8 ms queue or so.
+        EXPECT_GT(synth.heardDelayNs(), 5'000'000);
+        EXPECT_LT(synth.heardDelayNs(), 25'000'000);
+        QThread::msleep(60);
         EXPECT_EQ(synth.send(midi::kNoteOff), 0U);
         QThread::msleep(500);
     }
