@@ -226,6 +226,8 @@ void TForm1::MIDIDevice1Click() {
         engine_.selectOutput(*choice);
         settings_.outputName = QString::fromStdString(choice->displayName);
         emit userSettingsChanged();
+    } else if (const auto again = dialog.choiceInUse()) {
+        engine_.selectOutput(*again); // opened anew only when it has failed
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -44,10 +45,11 @@ bool JackKeyLoop::connect(const std::string& source, const std::string& destinat
     return jack_connect(client_, source.c_str(), destination.c_str()) == 0;
 }
 
-void JackKeyLoop::key(bool down) {
+void JackKeyLoop::key(bool down, std::uint32_t offset) {
     if (down) {
         toneFrame_.store(-1);
     }
+    pendingOffset_.store(offset);
     pending_.store(down ? 1 : 2);
 }
 
@@ -74,9 +76,10 @@ void JackKeyLoop::keyCycle(jack_nframes_t frames) {
     if (const int what = pending_.exchange(0); what != 0) {
         const unsigned char velocity = what == 1 ? 0x64 : 0;
         const std::array<unsigned char, 3> message{0x90, 0, velocity};
-        jack_midi_event_write(out, 0, message.data(), message.size());
+        const jack_nframes_t offset = std::min<jack_nframes_t>(pendingOffset_.load(), frames - 1);
+        jack_midi_event_write(out, offset, message.data(), message.size());
         if (what == 1) {
-            pressFrame_.store(first);
+            pressFrame_.store(first + offset);
         }
     }
 }
@@ -91,6 +94,7 @@ void JackKeyLoop::toneCycle(jack_nframes_t frames) {
             (event.buffer[0] & 0xF0) == 0x90 && event.buffer[2] != 0 && toneFrame_.load() < 0 &&
             pressFrame_.load() >= 0) {
             toneFrame_.store(first + event.time);
+            toneOffset_.store(event.time);
         }
     }
 }

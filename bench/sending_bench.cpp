@@ -1,8 +1,11 @@
 // Sending practice measured: the decoder's character error rate over 10,000 made-up words
 // at 0, 10 and 20 % timing error and 5 to 40 WPM; and the time from a key event to the
 // Note On's send on a recording output, through the playback thread; with --jack, on the
-// running JACK server (bench/sending_bench.sh starts a private one), from a key adapter's
-// Note On at Tonewick:midi_in to the Note On on the output port, in the server's frames.
+// running JACK server (bench/sending_bench.sh starts a private one), from a key to the Note
+// On on the output port, in the server's frames: a key adapter's Note On at Tonewick:midi_in
+// on the first frame of a cycle and on a frame anywhere in it, and a key that arrives
+// between two cycles as the keyboard's do. Each keyed tone should go out on the first frame
+// of the cycle after the key.
 #include "bench/jack_key_loop.h"
 #include "bench/percentile.h"
 #include "copy/copy_check.h"
@@ -21,6 +24,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -109,6 +113,32 @@ void printSpread(const char* what, const std::vector<double>& ms) {
                 bench::percentile(ms, 1.0));
 }
 
+struct KeySeries {
+    std::vector<double> ms; ///< key to Note On
+    int onFirstFrame = 0;   ///< Note Ons on the first frame of their cycle
+    int inNextCycle = 0;    ///< ... of the cycle right after the key's
+};
+
+void printSeries(const char* what, const KeySeries& series) {
+    if (series.ms.empty()) {
+        std::printf("%s: no Note On reached the port\n", what);
+        return;
+    }
+    printSpread(what, series.ms);
+    std::printf("  on the first frame of a cycle: %d of %zu; in the cycle after the key's: %d\n",
+                series.onFirstFrame, series.ms.size(), series.inNextCycle);
+}
+
+// The cycle after the key's begins at the key's frame rounded up to the next period.
+void noteTone(KeySeries& series, const bench::JackKeyLoop& loop, std::int64_t keyFrame) {
+    const std::int64_t tone = loop.toneFrame();
+    const auto period = static_cast<std::int64_t>(loop.periodFrames());
+    const std::int64_t cycleStart = tone - loop.toneOffset();
+    series.ms.push_back(1000.0 * double(tone - keyFrame) / loop.sampleRate());
+    series.onFirstFrame += loop.toneOffset() == 0 ? 1 : 0;
+    series.inNextCycle += cycleStart > keyFrame && cycleStart <= keyFrame + period ? 1 : 0;
+}
+
 int keyToNoteOnThroughJack() {
     bench::JackKeyLoop loop;
     if (!loop.ok()) {
@@ -134,24 +164,41 @@ int keyToNoteOnThroughJack() {
         return 1;
     }
     QTest::qWait(1000); // the output learns where the server's frames lie
-    std::vector<double> ms;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::uint32_t> anyFrame(0, loop.periodFrames() - 1);
+    std::uniform_int_distribution<int> anyMicros(0, 9999);
+    KeySeries atStart;
+    KeySeries midCycle;
+    KeySeries between;
     for (int i = 0; i < 300; ++i) {
-        loop.key(true);
+        const bool mid = i % 2 == 1;
+        loop.key(true, mid ? anyFrame(random) : 0);
         if (QTest::qWaitFor([&] { return loop.pressToToneFrames() >= 0; }, 5000)) {
-            ms.push_back(1000.0 * double(loop.pressToToneFrames()) / loop.sampleRate());
+            noteTone(mid ? midCycle : atStart, loop, loop.toneFrame() - loop.pressToToneFrames());
         }
         QTest::qWait(15);
         loop.key(false);
         QTest::qWait(25);
     }
-    if (ms.empty()) {
-        std::fprintf(stderr, "no Note On reached the port\n");
-        return 1;
+    // Keys that arrive between two cycles, timed as the keyboard's are when they arrive.
+    for (int i = 0; i < 150; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(anyMicros(random)));
+        loop.expectTone();
+        const std::int64_t keyFrame = loop.frameNow();
+        engine.keyInput(sending::KeyInput::StraightKey, true, sending::steadyNow().count());
+        if (QTest::qWaitFor([&] { return loop.toneFrame() >= 0; }, 5000)) {
+            noteTone(between, loop, keyFrame);
+        }
+        QTest::qWait(15);
+        engine.keyInput(sending::KeyInput::StraightKey, false, sending::steadyNow().count());
+        QTest::qWait(25);
     }
     std::printf("period %u frames at %.0f Hz (%.2f ms)\n", loop.periodFrames(), loop.sampleRate(),
                 1000.0 * loop.periodFrames() / loop.sampleRate());
-    printSpread("key adapter's Note On to the output port's Note On through JACK", ms);
-    return 0;
+    printSeries("key adapter's Note On at a cycle's first frame to the port's Note On", atStart);
+    printSeries("key adapter's Note On anywhere in a cycle to the port's Note On", midCycle);
+    printSeries("a key arriving between cycles (as the keyboard's) to the port's Note On", between);
+    return atStart.ms.empty() ? 1 : 0;
 }
 
 } // namespace

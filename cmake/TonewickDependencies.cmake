@@ -29,4 +29,8 @@ if(BUILD_TESTING)
 endif()
 if(TONEWICK_BENCHMARKS)
     find_package(benchmark REQUIRED)
+    # The sidetone benchmark presses keys into a window through XTest; the tick benchmark
+    # times a Morse library's own tone queue beside ours.
+    pkg_check_modules(XTEST IMPORTED_TARGET GLOBAL x11 xtst)
+    pkg_check_modules(LIBCW IMPORTED_TARGET GLOBAL libcw)
 endif()

@@ -2,6 +2,7 @@
 
 #include "course/koch_course.h"
 #include "morse/morse_encoder.h"
+#include "morse/tone_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,9 +97,8 @@ std::string GroupGenerator::nextGroup(GroupLength length) {
 
 PlayingTime scriptPlayingTime(double tickMs, const morse::GapSpacing& spacing) {
     return [tickMs, spacing](std::string_view text) {
-        // The end mark is not a tick of its own, but the player's lead-in tick is.
-        return static_cast<double>(morse::encodeTextToScript(text, spacing).size()) * tickMs /
-               1000.0;
+        return static_cast<double>(morse::scriptTicks(morse::encodeTextToScript(text, spacing))) *
+               tickMs / 1000.0;
     };
 }
 

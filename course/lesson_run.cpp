@@ -4,6 +4,7 @@
 
 #include "course/group_generator.h"
 #include "morse/morse_encoder.h"
+#include "morse/tone_units.h"
 
 #include <algorithm>
 
@@ -12,20 +13,10 @@ namespace tonewick::course {
 namespace {
 
 std::size_t scriptTicks(std::string_view text, const morse::GapSpacing& spacing) {
-    // The end mark takes no tick of its own; the player's silent first tick stands in for it.
-    return morse::encodeTextToScript(text, spacing).size();
+    return morse::scriptTicks(morse::encodeTextToScript(text, spacing));
 }
 
 } // namespace
-
-double characterWpm(int tickMs) {
-    return tickMs > 0 ? morse::characterWpm(tickMs) : 0.0;
-}
-
-double effectiveWpm(int tickMs, const morse::GapSpacing& spacing) {
-    // What is heard: the length the encoder gives "PARIS ", its own wider word gap included.
-    return morse::wordsPerMinute(tickMs, static_cast<double>(morse::standardWordTicks(spacing)));
-}
 
 LessonRun::LessonRun(int lesson, std::vector<std::string> groups, int tickMs,
                      const morse::GapSpacing& spacing)
@@ -33,11 +24,11 @@ LessonRun::LessonRun(int lesson, std::vector<std::string> groups, int tickMs,
       spacing_(spacing), heardGroups_(groups_.size()) {}
 
 double LessonRun::characterWpm() const {
-    return course::characterWpm(tickMs_);
+    return morse::characterWpm(tickMs_);
 }
 
 double LessonRun::effectiveWpm() const {
-    return course::effectiveWpm(tickMs_, spacing_);
+    return morse::effectiveWpm(tickMs_, spacing_);
 }
 
 std::size_t LessonRun::startTick(std::size_t index) const {

@@ -8,13 +8,6 @@
 
 namespace tonewick::course {
 
-/// @brief Words per minute of the characters at @p tickMs per tick: a dit is two ticks and
-/// the standard word fifty dits.
-double characterWpm(int tickMs);
-/// @brief Words per minute of the text as a whole when the gaps carry @p spacing: the
-/// characters' speed slowed by the extra gap silence in the standard word "PARIS ".
-double effectiveWpm(int tickMs, const morse::GapSpacing& spacing);
-
 /// @brief One run of a lesson: the groups drawn, the speed they were sent at, and how much
 /// of the run was heard (all of it, unless it was stopped).
 class LessonRun {

@@ -20,16 +20,6 @@ Milliseconds reactionTime(std::chrono::steady_clock::time_point soundEnded,
     return std::chrono::round<Milliseconds>(key - soundEnded);
 }
 
-int ticksAfterLastTone(std::string_view script) {
-    // The tone of byte k sounds on tick k + 1 and stops on the next; the end mark, the last
-    // byte, is reached on tick size().
-    const auto lastTone = script.find_last_of('t');
-    if (lastTone == std::string_view::npos) {
-        return static_cast<int>(script.size());
-    }
-    return static_cast<int>(script.size() - lastTone - 2);
-}
-
 RecognitionDrill::RecognitionDrill(std::string characters, std::uint64_t seed, Milliseconds window)
     : characters_(std::move(characters)), engine_(seed), window_(window) {
     for (const char character : characters_) {

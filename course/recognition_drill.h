@@ -37,11 +37,6 @@ inline constexpr Milliseconds kLongestAnswerWindow{settings::limits::answerWindo
 Milliseconds reactionTime(std::chrono::steady_clock::time_point soundEnded,
                           std::chrono::steady_clock::time_point key);
 
-/// @brief How many ticks after its last tone stops the player reaches a script's end mark (a
-/// script of tone units, 't' a tone tick): a run's end, less these, is when the character
-/// stopped sounding.
-int ticksAfterLastTone(std::string_view script);
-
 /// @brief One answer: the character sent, the key typed first (0: none in time), its
 /// reaction time (none when no key came within the window) and whether it was in time.
 struct RecognitionAnswer {

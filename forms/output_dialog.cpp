@@ -66,6 +66,14 @@ void OutputDialog::fillList() {
     }
 }
 
+std::optional<playback::OutputChoice> OutputDialog::choiceInUse() const {
+    const auto selected = ui.outputList->selectedItems();
+    if (selected.isEmpty() || inUseRow_ < 0 || ui.outputList->row(selected.front()) != inUseRow_) {
+        return std::nullopt;
+    }
+    return outputs_[static_cast<std::size_t>(inUseRow_)];
+}
+
 std::optional<playback::OutputChoice> OutputDialog::changedChoice() const {
     // The selection, not the current row: a list that merely got the focus has a current
     // row the user never chose.

@@ -27,6 +27,8 @@ public:
 
     /// @brief The output picked, when it is not the one in use.
     std::optional<playback::OutputChoice> changedChoice() const;
+    /// @brief The output in use, when it was picked again (a sound server that came back).
+    std::optional<playback::OutputChoice> choiceInUse() const;
 
     /// @brief Row of the output in use; -1 when none of the listed ones is.
     int inUseRow() const { return inUseRow_; }

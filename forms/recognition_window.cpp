@@ -141,11 +141,13 @@ void RecognitionWindow::sound() {
     earlyKey_.reset();
     answerTimer_.stop();
     ui.statusLabel->setText(tr("%1 answered").arg(drill_->answers().size()));
-    soundingRun_ = session_.playCharacter(static_cast<unsigned char>(drill_->current()));
+    // At the main window's character speed, exactly, and without taking its script.
+    soundingRun_ =
+        session_.playDrillText(std::string(1, drill_->current()), session_.characterWpm());
 }
 
-// The run's end is reported at the script's end mark: the character stopped sounding the
-// trailing silence before it.
+// The run's end is reported at the script's end mark, with the time its last element was
+// heard to end at the output.
 void RecognitionWindow::runEnded(tonewick::session::RunId run, bool finished) {
     if (!running_ || run != soundingRun_) {
         return;
@@ -155,9 +157,8 @@ void RecognitionWindow::runEnded(tonewick::session::RunId run, bool finished) {
         stopDrill(); // stopped from elsewhere, or another window's script took its place
         return;
     }
-    const auto script = session_.script();
-    const int ticks = script ? tonewick::course::ticksAfterLastTone(*script) : 0;
-    soundEnded_ = Clock::now() - std::chrono::milliseconds(ticks * session_.tickMs());
+    // Timed from when the last element was heard, what the output kept queued included.
+    soundEnded_ = Clock::time_point(std::chrono::nanoseconds(session_.lastToneHeardNs()));
     if (waitingForRightKey_) {
         return;
     }

@@ -14,9 +14,7 @@ QString wpm(double wordsPerMinute) {
 
 QString speedText(int tickMs, const morse::GapSpacing& spacing) {
     const double characters = morse::characterWpm(tickMs);
-    // What the user hears: the word as the encoder spaces it, gaps and all.
-    const double effective =
-        morse::wordsPerMinute(tickMs, static_cast<double>(morse::standardWordTicks(spacing)));
+    const double effective = morse::effectiveWpm(tickMs, spacing);
     return QObject::tr("%1 WPM characters \u00b7 %2 WPM effective \u00b7 %3 ms per tick")
         .arg(wpm(characters), wpm(effective))
         .arg(tickMs);

@@ -287,7 +287,7 @@ void SprintWindow::drawPitch() {
 
 void SprintWindow::playCurrent() {
     showStatus();
-    session_.playTextAt(attempt_->current(), tonewick::morse::tickForWpm(attempt_->currentWpm()));
+    session_.playDrillText(attempt_->current(), attempt_->currentWpm());
 }
 
 void SprintWindow::replayItem() {

@@ -54,12 +54,29 @@ double wordsPerMinute(double tickMs, double wordTicks) {
 
 double characterWpm(double tickMs) {
     constexpr double kStandardWordTicks = 100.0;
-    return wordsPerMinute(tickMs, kStandardWordTicks);
+    return tickMs > 0.0 ? wordsPerMinute(tickMs, kStandardWordTicks) : 0.0;
+}
+
+double effectiveWpm(double tickMs, const GapSpacing& spacing) {
+    return wordsPerMinute(tickMs, static_cast<double>(standardWordTicks(spacing)));
+}
+
+std::chrono::duration<double> ditLength(double wpm) {
+    constexpr double kDitWpmSeconds = 1.2; // a minute over the fifty dits of "PARIS "
+    return std::chrono::duration<double>(kDitWpmSeconds / wpm);
+}
+
+double wpmOfDit(std::chrono::duration<double> dit) {
+    return ditLength(1.0) / dit;
 }
 
 // The character speed is inversely proportional to the tick.
 int tickForWpm(double wpm) {
     return static_cast<int>(std::lround(characterWpm(1.0) / wpm));
+}
+
+std::chrono::nanoseconds exactTickForWpm(double wpm) {
+    return std::chrono::round<std::chrono::nanoseconds>(ditLength(wpm) / 2.0);
 }
 
 } // namespace tonewick::morse

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace tonewick::morse {
@@ -30,10 +31,24 @@ std::size_t wordGapTicks(const GapSpacing& spacing = {});
 double wordsPerMinute(double tickMs, double wordTicks);
 
 /// @brief The characters' own speed at @p tickMs per tick: "PARIS" is fifty dits long with
-/// its standard spacing, and a dit is two ticks.
+/// its standard spacing, and a dit is two ticks. 0 for a tick of 0 or less (no speed yet).
 double characterWpm(double tickMs);
 
-/// @brief The nearest whole tick length, in milliseconds, of a character speed of @p wpm.
+/// @brief The speed of the standard word "PARIS " as the encoder spaces it with @p spacing
+/// at @p tickMs per tick: what is heard, its own wider word gap and any Farnsworth
+/// silence included.
+double effectiveWpm(double tickMs, const GapSpacing& spacing);
+
+/// @brief A dit at @p wpm words per minute: "PARIS " is fifty dits a word, so 1.2 s / WPM.
+std::chrono::duration<double> ditLength(double wpm);
+/// @brief The speed whose dit lasts @p dit.
+double wpmOfDit(std::chrono::duration<double> dit);
+
+/// @brief The nearest whole tick length, in milliseconds, of a character speed of @p wpm:
+/// the main window's slider and the command line's --wpm.
 int tickForWpm(double wpm);
+/// @brief The exact tick of a character speed of @p wpm, half a dit: a drill that sounds at
+/// the speed it asks for.
+std::chrono::nanoseconds exactTickForWpm(double wpm);
 
 } // namespace tonewick::morse

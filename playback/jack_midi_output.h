@@ -46,9 +46,7 @@ public:
     bool orderStation(const StationOrder& order) override;
     void collectStationEnds(std::vector<StationEnd>& ends) override;
 
-    /// @brief send() for a message sent at @p sentNs on the steady clock (tests and
-    /// benchmarks that note the instant themselves).
-    std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs);
+    std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs) override;
 
     /// @brief send() results other than 0.
     static constexpr std::uint32_t kNotOpen = 1;

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "band/spsc_ring.h"
+#include "timer/thread_timing.h"
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace tonewick::playback {
 
-/// @brief The steady clock in nanoseconds: the clock every message's sending is told on.
+/// @brief The steady clock in nanoseconds: the clock every message's sending is told on,
+/// the timer's ticks fall on and the keyer sleeps on (one clock, read in one place).
 inline std::int64_t steadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return timer::monotonicNanoseconds();
 }
 
 /// @brief A MIDI message on its way to the audio thread, with the instant it was sent.

@@ -29,6 +29,13 @@ public:
     virtual bool open() = 0;
     /// @brief Sends one packed short message; 0 on success, else an error result.
     virtual std::uint32_t send(std::uint32_t packedMessage) = 0;
+    /// @brief send() for a message due at @p dueNs on the steady clock (the time of the tick
+    /// that sends it): an output that places its messages in time places this one by that
+    /// instant rather than by when the call came, so a tick handler woken late still keeps
+    /// every element's length. Others send it as any message.
+    virtual std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t /*dueNs*/) {
+        return send(packedMessage);
+    }
     /// @brief send() for a keyed tone: sent on as soon as the output can, where an output
     /// that keeps the spacing of its messages by delaying them all would hold it back.
     virtual std::uint32_t sendImmediate(std::uint32_t packedMessage) { return send(packedMessage); }
@@ -45,6 +52,10 @@ public:
     /// @brief A script's run begins or ends: the band sounds only during one, never around
     /// notes sent outside a run. Takes its place among the messages sent.
     virtual void setRunActive(bool /*active*/) {}
+    /// @brief How long after a message's time (its send, or the time given to sendAt()) it
+    /// is heard: what the output keeps queued ahead of the speaker, or the distance a port
+    /// keeps from the send. 0 when the output cannot tell (it sends at once). Any thread.
+    virtual std::int64_t heardDelayNs() const { return 0; }
     /// @brief True while latency matters more than a deep queue (a keyboard drill, a
     /// sidetone): an output that queues sound keeps its queue short.
     virtual void setInteractive(bool /*interactive*/) {}

@@ -53,6 +53,8 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<MidiOutput> output,
     connect(player_, &TonePlayer::keyed, this, &PlaybackEngine::keyed, Qt::QueuedConnection);
     connect(player_, &TonePlayer::stationTextEnded, this, &PlaybackEngine::stationTextEnded,
             Qt::QueuedConnection);
+    connect(player_, &TonePlayer::lastToneHeard, this, &PlaybackEngine::lastToneHeard,
+            Qt::QueuedConnection);
 
     thread_->start();
     QMetaObject::invokeMethod(player_, &TonePlayer::openOutput, Qt::QueuedConnection);
@@ -76,6 +78,12 @@ void PlaybackEngine::play(int intervalMs) {
     TonePlayer* const player = player_;
     QMetaObject::invokeMethod(
         player_, [player, intervalMs] { player->play(intervalMs); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::playExact(std::chrono::nanoseconds tick) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, tick] { player->playExact(tick); }, Qt::QueuedConnection);
 }
 
 void PlaybackEngine::stop() {

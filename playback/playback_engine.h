@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ public:
 
     /// @brief Play: the tick length in milliseconds, then start (or go on) playing.
     void play(int intervalMs);
+    /// @brief Play at an exact tick length (a drill at its own speed): see
+    /// TonePlayer::playExact.
+    void playExact(std::chrono::nanoseconds tick);
     /// @brief Stop: pause within one tick, silencing a sounding note; Play goes on from there.
     /// Every station's text ends too.
     void stop();
@@ -105,6 +109,9 @@ signals:
     void outputChanged(const QString& name);
     /// @brief The keyed tone went down or up at @p timeNs on the steady clock.
     void keyed(bool down, qint64 timeNs);
+    /// @brief Just before finished(): when the script's last tone is heard to end, on the
+    /// steady clock (see TonePlayer::lastToneHeard).
+    void lastToneHeard(qint64 timeNs);
     /// @brief The player has handled every request made before markReached(@p token).
     void reached(quint64 token);
     /// @brief Text @p text of station @p station ended at @p atNs on the steady clock:

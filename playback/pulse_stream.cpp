@@ -5,6 +5,7 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/operation.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -36,6 +37,12 @@ pa_buffer_attr bufferFor(int queuedFrames, int blockFrames) {
 
 void signalLoop(void* loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
+
+void forget(pa_operation* operation) {
+    if (operation != nullptr) {
+        pa_operation_unref(operation);
+    }
 }
 
 } // namespace
@@ -116,7 +123,12 @@ std::unique_ptr<PulseStream> PulseStream::start(const PulseStreamSettings& setti
         format.channels = kChannels;
         format.rate = static_cast<std::uint32_t>(settings.sampleRate);
         connection->stream = pa_stream_new(connection->context, "Morse tones", &format, nullptr);
-        const pa_buffer_attr buffer = bufferFor(settings.queuedFrames, settings.blockFrames);
+        // A stream that starts interactive starts with the short queue: one started long and
+        // shortened keeps more than it is asked to until the server has played it out.
+        const pa_buffer_attr buffer =
+            settings.interactive
+                ? bufferFor(settings.interactiveQueuedFrames, settings.interactiveBlockFrames)
+                : bufferFor(settings.queuedFrames, settings.blockFrames);
         ready =
             connection->stream != nullptr &&
             pa_stream_connect_playback(connection->stream, nullptr, &buffer,
@@ -147,22 +159,54 @@ std::unique_ptr<PulseStream> PulseStream::start(const PulseStreamSettings& setti
 PulseStream::PulseStream(std::unique_ptr<Connection> connection,
                          const PulseStreamSettings& settings, RenderBlock render, void* data)
     : connection_(std::move(connection)), settings_(settings), render_(render), data_(data),
-      wantedFrames_(settings.queuedFrames), askedFrames_(settings.queuedFrames),
-      interactive_(settings.interactive) {
+      wantedFrames_(settings.queuedFrames),
+      askedFrames_(settings.interactive ? settings.interactiveQueuedFrames : settings.queuedFrames),
+      interactive_(settings.interactive),
+      askedBlockFrames_(settings.interactive ? settings.interactiveBlockFrames
+                                             : settings.blockFrames),
+      silence_(static_cast<std::size_t>(std::max({settings.queuedFrames, settings.ceilingFrames,
+                                                  settings.interactiveQueuedFrames})) *
+               kChannels) {
     pa_threaded_mainloop_lock(connection_->loop);
     pa_stream_set_underflow_callback(connection_->stream, &PulseStream::onUnderflow, this);
+    pa_context_set_state_callback(
+        connection_->context,
+        [](pa_context* context, void* self) {
+            onState(self, PA_CONTEXT_IS_GOOD(pa_context_get_state(context)));
+        },
+        this);
+    pa_stream_set_state_callback(
+        connection_->stream,
+        [](pa_stream* stream, void* self) {
+            onState(self, PA_STREAM_IS_GOOD(pa_stream_get_state(stream)));
+        },
+        this);
     pa_threaded_mainloop_unlock(connection_->loop);
     thread_ = std::thread([this] { run(); });
 }
 
 PulseStream::~PulseStream() {
     running_.store(false);
+    wake();
     pa_threaded_mainloop_lock(connection_->loop);
     pa_stream_set_underflow_callback(connection_->stream, nullptr, nullptr);
+    pa_stream_set_state_callback(connection_->stream, nullptr, nullptr);
+    pa_context_set_state_callback(connection_->context, nullptr, nullptr);
     pa_threaded_mainloop_signal(connection_->loop, 0);
     pa_threaded_mainloop_unlock(connection_->loop);
     thread_.join();
     connection_.reset();
+}
+
+// On the client library's thread: the connection or the stream changed state. One that has
+// failed (the server was killed or stopped) wakes a render thread at rest, which then ends.
+void PulseStream::onState(void* self, bool good) {
+    auto* stream = static_cast<PulseStream*>(self);
+    if (!good) {
+        stream->gone_.store(true);
+        stream->wake();
+    }
+    pa_threaded_mainloop_signal(stream->connection_->loop, 0);
 }
 
 // On the client library's thread: the queue ran dry. It goes to its ceiling, unless latency
@@ -197,6 +241,21 @@ void PulseStream::setInteractive(bool interactive) {
     }
 }
 
+void PulseStream::wake() {
+    woken_.store(true);
+    woken_.notify_one();
+}
+
+// What the server is asked to queue, and in what blocks: while latency matters, a short
+// queue in small blocks, so that a key is heard as soon as the server allows.
+int PulseStream::queueFrames() const {
+    return interactive_.load() ? settings_.interactiveQueuedFrames : wantedFrames_.load();
+}
+
+int PulseStream::blockFrames() const {
+    return interactive_.load() ? settings_.interactiveBlockFrames : settings_.blockFrames;
+}
+
 void PulseStream::restartQueue() {
     wantedFrames_.store(settings_.queuedFrames);
     lowestAheadFrames_.store(-1);
@@ -220,10 +279,11 @@ int PulseStream::lowestAheadMs() const {
 // block at a time). After an underrun the sound has broken already, and the queue jumps. A
 // shorter queue is taken at once: in a run, messages keep their spacing whatever the queue.
 void PulseStream::applyQueue() {
-    const int wanted = wantedFrames_.load();
+    const int wanted = queueFrames();
     const int next = growAtOnce_ || wanted <= askedFrames_ ? wanted : stepToward(wanted);
     growAtOnce_ = false;
-    if (next == askedFrames_) {
+    const int block = blockFrames();
+    if (next == askedFrames_ && block == askedBlockFrames_) {
         return;
     }
     if (next < askedFrames_) {
@@ -233,12 +293,9 @@ void PulseStream::applyQueue() {
         bufferBeforeGrowth_ = current != nullptr ? current->tlength : 0;
     }
     askedFrames_ = next;
-    const pa_buffer_attr buffer = bufferFor(next, settings_.blockFrames);
-    pa_operation* operation =
-        pa_stream_set_buffer_attr(connection_->stream, &buffer, nullptr, nullptr);
-    if (operation != nullptr) {
-        pa_operation_unref(operation);
-    }
+    askedBlockFrames_ = block;
+    const pa_buffer_attr buffer = bufferFor(next, block);
+    forget(pa_stream_set_buffer_attr(connection_->stream, &buffer, nullptr, nullptr));
 }
 
 // Under the loop's lock: the queue to ask for on the way up to @p wanted: a step longer
@@ -257,8 +314,8 @@ int PulseStream::stepToward(int wanted) {
 // Under the loop's lock: waits until a block fits; false once the stream is to stop or
 // the server has gone.
 bool PulseStream::waitForRoom() {
-    const std::size_t block = bytesOf(settings_.blockFrames);
     for (;;) {
+        const std::size_t block = bytesOf(blockFrames());
         if (!running_.load(std::memory_order_relaxed) ||
             !PA_STREAM_IS_GOOD(pa_stream_get_state(connection_->stream))) {
             return false;
@@ -284,15 +341,15 @@ bool PulseStream::waitForRoom() {
 // taken a longer queue asked of it, the old one's readings say nothing of the new; while it
 // grows, they say nothing at all.
 void PulseStream::noteQueue(std::size_t room) {
-    if (room < bytesOf(settings_.blockFrames)) {
+    if (room < bytesOf(blockFrames())) {
         caughtUp_ = true;
         return;
     }
     const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(connection_->stream);
     pa_usec_t ahead = 0;
     int negative = 0;
-    if (!caughtUp_ || askedFrames_ != wantedFrames_.load() || buffer == nullptr ||
-        buffer->tlength == bufferBeforeGrowth_ ||
+    if (!caughtUp_ || askedFrames_ != queueFrames() || buffer == nullptr ||
+        steadyNowNs() < readAheadFromNs_ || buffer->tlength == bufferBeforeGrowth_ ||
         pa_stream_get_latency(connection_->stream, &ahead, &negative) < 0) {
         return;
     }
@@ -310,9 +367,56 @@ void PulseStream::noteQueue(std::size_t room) {
     }
 }
 
-void PulseStream::write(const float* interleaved) {
-    pa_stream_write(connection_->stream, interleaved, bytesOf(settings_.blockFrames), nullptr, 0,
+// Under the loop's lock: the block is heard once what the server holds ahead of it has
+// played; a message's heard time follows from it.
+void PulseStream::noteSpeakerDelay() {
+    pa_usec_t ahead = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(connection_->stream, &ahead, &negative) >= 0) {
+        speakerDelayNs_.store(negative != 0 ? 0 : static_cast<std::int64_t>(ahead) * 1000);
+    }
+}
+
+void PulseStream::write(const float* interleaved, int frames) {
+    noteSpeakerDelay();
+    pa_stream_write(connection_->stream, interleaved, bytesOf(frames), nullptr, 0,
                     PA_SEEK_RELATIVE);
+}
+
+// Nothing sounds: the stream is corked where it stands, its queue full of the silence just
+// rendered, and the render thread sleeps until a message comes. Uncorked, the server plays
+// that silence and takes the stream a block at a time at once, so the first sound after a
+// rest is as far ahead of the speaker as any other. When the queue wanted changed meanwhile
+// (a window that keys opened or closed), what the server held is dropped and a queue of the
+// new length written in its place. False when the stream is to stop.
+bool PulseStream::restUntilWoken() {
+    pa_threaded_mainloop_lock(connection_->loop);
+    forget(pa_stream_cork(connection_->stream, 1, nullptr, nullptr));
+    const int held = askedFrames_;
+    pa_threaded_mainloop_unlock(connection_->loop);
+    rests_.fetch_add(1);
+    while (!woken_.exchange(false) && running_.load()) {
+        woken_.wait(false);
+    }
+    if (gone_.load()) {
+        return false;
+    }
+    pa_threaded_mainloop_lock(connection_->loop);
+    growAtOnce_ = true; // nothing sounds: no element to lengthen
+    applyQueue();
+    if (askedFrames_ != held) {
+        forget(pa_stream_flush(connection_->stream, nullptr, nullptr));
+        pa_stream_write(connection_->stream, silence_.data(), bytesOf(askedFrames_), nullptr, 0,
+                        PA_SEEK_RELATIVE);
+    }
+    forget(pa_stream_cork(connection_->stream, 0, nullptr, nullptr));
+    caughtUp_ = false;
+    // How far ahead the server is reads low until its timing after the cork is known: no
+    // near miss is counted meanwhile, or every rest would grow the queue.
+    readAheadFromNs_ =
+        steadyNowNs() + std::llround(2.0 * askedFrames_ * 1e9 / settings_.sampleRate);
+    pa_threaded_mainloop_unlock(connection_->loop);
+    return running_.load();
 }
 
 // Runs on the render thread: its buffers are made before the loop, nothing inside it
@@ -321,28 +425,42 @@ void PulseStream::run() {
     if (settings_.realtimePriority > 0) {
         timer::raiseToRealTime(0, settings_.realtimePriority); // refused: stays as it is
     }
-    const auto frames = static_cast<std::size_t>(settings_.blockFrames);
-    std::vector<float> left(frames);
-    std::vector<float> right(frames);
-    std::vector<float> interleaved(frames * kChannels);
+    const auto most =
+        static_cast<std::size_t>(std::max(settings_.blockFrames, settings_.interactiveBlockFrames));
+    std::vector<float> left(most);
+    std::vector<float> right(most);
+    std::vector<float> interleaved(most * kChannels);
     float* channels[kChannels] = {left.data(), right.data()};
     for (;;) {
         pa_threaded_mainloop_lock(connection_->loop);
         const bool room = waitForRoom();
+        const int frames = blockFrames();
+        // Twice the queue: the stream's first burst, before the server plays, is long past
+        // when it first rests, and the whole queue it rests with is silence.
+        const int quietNeeded = 2 * askedFrames_ + frames;
         pa_threaded_mainloop_unlock(connection_->loop);
         if (!room) {
             break; // stopping, or the server is gone: silence, as with a lost device
         }
         std::fill(left.begin(), left.end(), 0.0F);
         std::fill(right.begin(), right.end(), 0.0F);
-        render_(data_, settings_.blockFrames, 0, nullptr, kChannels, channels);
-        for (std::size_t i = 0; i < frames; ++i) {
+        render_(data_, frames, 0, nullptr, kChannels, channels);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(frames); ++i) {
             interleaved[kChannels * i] = left[i];
             interleaved[kChannels * i + 1] = right[i];
         }
         pa_threaded_mainloop_lock(connection_->loop);
-        write(interleaved.data());
+        write(interleaved.data(), frames);
+        // Only a full queue rests: uncorked, the server then takes it a block at a time at
+        // once, and the renderer's new clock learns from steady buffers, not from a burst.
+        const bool full = pa_stream_writable_size(connection_->stream) < bytesOf(frames);
         pa_threaded_mainloop_unlock(connection_->loop);
+        // Cleared before asking, so that a message posted after the answer still wakes.
+        woken_.store(false);
+        if (full && settings_.idle != nullptr && settings_.idle(data_, quietNeeded) &&
+            !restUntilWoken()) {
+            break;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct pa_threaded_mainloop;
 struct pa_context;
@@ -15,6 +16,10 @@ namespace tonewick::playback {
 
 /// @brief Renders one block: a fluid_audio_func_t (@p out holds the left and right buffer).
 using RenderBlock = int (*)(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+/// @brief Asked after each block: true when nothing sounds and nothing is due, and the last
+/// @p quietFrames frames rendered were silent, so the stream may rest until wake(); the
+/// renderer then starts its clock afresh with the next block.
+using RenderIdle = bool (*)(void* data, int quietFrames);
 
 /// @brief How the stream to the sound server is cut.
 struct PulseStreamSettings {
@@ -29,6 +34,12 @@ struct PulseStreamSettings {
     int ceilingFrames = 9600;
     /// True: latency matters more than a whole sound; the queue never grows.
     bool interactive = false;
+    /// While interactive: the queue (a sidetone heard as soon as the server allows) and the
+    /// blocks it is topped up in.
+    int interactiveQueuedFrames = 384;
+    int interactiveBlockFrames = 64;
+    /// Asked with the render's data after each block; null: the stream never rests.
+    RenderIdle idle = nullptr;
     /// SCHED_FIFO priority of the render thread where the system allows it; 0: none.
     int realtimePriority = 0;
 };
@@ -53,6 +64,17 @@ public:
 
     /// @brief Any thread: keep the queue short (true), or let it grow after underruns.
     void setInteractive(bool interactive);
+    /// @brief Any thread, never waits: something was posted to the renderer; a stream at
+    /// rest starts again.
+    void wake();
+    /// @brief How long after the first sample of the block being written it is heard (what
+    /// the server has queued ahead of it), in nanoseconds; any thread.
+    std::int64_t speakerDelayNs() const { return speakerDelayNs_.load(); }
+    /// @brief Times the stream has rested since it started (tests).
+    int rests() const { return rests_.load(); }
+    /// @brief The server went away (killed, or stopped): the stream renders no more. Any
+    /// thread.
+    bool gone() const { return gone_.load(); }
     /// @brief Any thread: a new run begins; the queue goes back to its first length.
     void restartQueue();
     /// @brief The queue the stream keeps, or grows toward, in milliseconds.
@@ -76,8 +98,13 @@ private:
     void noteQueue(std::size_t room);
     void grow(int frames);
     int stepToward(int wanted);
-    void write(const float* interleaved);
+    void write(const float* interleaved, int frames);
+    int blockFrames() const;
+    int queueFrames() const;
+    bool restUntilWoken();
+    void noteSpeakerDelay();
     static void onUnderflow(pa_stream* stream, void* self);
+    static void onState(void* self, bool good);
 
     std::unique_ptr<Connection> connection_;
     PulseStreamSettings settings_;
@@ -96,12 +123,21 @@ private:
     /// When the next step of a growing queue is due on the steady clock (under the loop's
     /// lock).
     std::int64_t nextStepAtNs_ = 0;
+    /// After a rest, readings of how far the server is ahead count from then (under the
+    /// loop's lock).
+    std::int64_t readAheadFromNs_ = 0;
     /// An underrun: the queue grows to what is wanted in one go (under the loop's lock).
     bool growAtOnce_ = false;
     std::atomic<bool> interactive_;
     std::atomic<int> underruns_{0};
     std::atomic<int> nearMisses_{0};
     std::atomic<int> lowestAheadFrames_{-1};
+    std::atomic<bool> woken_{false};
+    std::atomic<bool> gone_{false};
+    std::atomic<int> rests_{0};
+    std::atomic<std::int64_t> speakerDelayNs_{0};
+    int askedBlockFrames_; ///< the block the server was last asked to request (under the lock)
+    std::vector<float> silence_; ///< the longest queue's worth, what a stream resumes with
     std::atomic_bool running_{true};
     std::thread thread_;
 };

@@ -56,6 +56,9 @@ public:
 
     void failOpenWith(std::string errorText) { openFailure_ = std::move(errorText); }
     void failSendsWith(std::string errorText) { sendFailure_ = std::move(errorText); }
+    /// @brief As an output that keeps @p delay of sound queued ahead of the speaker.
+    void hearAfter(std::chrono::nanoseconds delay) { heardDelayNs_ = delay.count(); }
+    std::int64_t heardDelayNs() const override { return heardDelayNs_; }
 
     std::string name() const override { return name_; }
     bool open() override;
@@ -70,6 +73,7 @@ private:
     std::string openFailure_;
     std::string sendFailure_;
     std::string errorText_;
+    std::int64_t heardDelayNs_ = 0;
 };
 
 } // namespace tonewick::playback

@@ -39,8 +39,7 @@ bool ScriptStepper::atEndMark() const {
 }
 
 std::int64_t scriptTickCount(std::string_view script) {
-    const std::size_t end = script.find(morse::kEndMark);
-    return static_cast<std::int64_t>(end == std::string_view::npos ? script.size() : end) + 1;
+    return static_cast<std::int64_t>(morse::scriptTicks(script));
 }
 
 std::vector<TimedMessage> scriptTimeline(std::string_view script, const SoundSettings& sound) {

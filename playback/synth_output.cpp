@@ -41,6 +41,10 @@ bool choosesInstrument(std::uint32_t packedMessage) {
     return kind == 0xC0U || (kind == 0xB0U && (controller == 0U || controller == 32U));
 }
 
+constexpr const char* kWhatToDo =
+    "Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in \"Config\" > "
+    "\"MIDI-Device\".";
+
 std::string withDetail(std::string message, const std::string& detail) {
     if (!detail.empty()) {
         message += " (" + detail + ")";
@@ -116,7 +120,7 @@ bool SynthOutput::open() {
     engine->synth = std::move(tone->synth);
     engine->soundfontPath = std::move(tone->soundfontPath);
     configureDriver(engine->settings.get(), settings_);
-    if (!startAudio(*engine, capture)) {
+    if (!startAudio(*engine)) {
         return false;
     }
     engine_ = std::move(engine);
@@ -125,7 +129,7 @@ bool SynthOutput::open() {
     return true;
 }
 
-bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
+bool SynthOutput::startAudio(Engine& engine) {
     if (!settings_.withAudio) {
         return true;
     }
@@ -154,9 +158,10 @@ bool SynthOutput::startAudio(Engine& engine, const FluidErrorCapture& capture) {
             return true;
         }
     }
-    return fail(withDetail("The built-in synthesizer found no working sound output (tried " +
-                               joinDriverNames(drivers) + ")",
-                           capture.text()));
+    // What the audio libraries said ("pa_simple_new() failed ...") tells a learner nothing.
+    return fail("The built-in synthesizer has nothing to sound through: no sound server "
+                "answered and no sound card could be opened (tried " +
+                joinDriverNames(drivers) + "). " + kWhatToDo + " Tonewick goes on without sound.");
 }
 
 fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
@@ -184,6 +189,9 @@ bool SynthOutput::startPulseStream(Engine& engine) {
     stream.ceilingFrames =
         static_cast<int>(stream.sampleRate * settings_.pulseQueueCeilingMs / 1000.0);
     stream.interactive = interactive_;
+    stream.interactiveQueuedFrames =
+        static_cast<int>(stream.sampleRate * settings_.pulseInteractiveQueueMs / 1000.0);
+    stream.interactiveBlockFrames = settings_.pulseInteractiveBlockFrames;
     fluid_settings_getint(engine.settings.get(), "audio.realtime-prio", &stream.realtimePriority);
     RenderBlock render = &renderSynth;
     void* data = engine.synth.get();
@@ -191,6 +199,9 @@ bool SynthOutput::startPulseStream(Engine& engine) {
         engine.renderer = std::make_unique<TimedRenderer>(engine.synth.get());
         render = &TimedRenderer::render;
         data = engine.renderer.get();
+        if (settings_.restWhenSilent) {
+            stream.idle = &TimedRenderer::idle;
+        }
     }
     std::string error;
     engine.stream = PulseStream::start(stream, render, data, error);
@@ -217,6 +228,11 @@ void SynthOutput::raiseClientThreads(Engine& engine) {
 }
 
 std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
+    return sendAt(packedMessage, steadyNowNs());
+}
+
+// Why a message can't be taken at all; 0 when it can.
+std::uint32_t SynthOutput::refusal(std::uint32_t packedMessage) {
     if (!engine_) {
         if (error_.empty()) {
             error_ = "The built-in synthesizer is not open.";
@@ -227,11 +243,34 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
         error_ = "The built-in synthesizer does not take this MIDI message.";
         return kUnsupportedMessage;
     }
+    return 0;
+}
+
+std::uint32_t SynthOutput::sendImmediate(std::uint32_t packedMessage) {
+    if (const std::uint32_t refused = refusal(packedMessage); refused != 0) {
+        return refused;
+    }
+    if (serverGone()) {
+        return kServerGone;
+    }
+    if (engine_->renderer && !choosesInstrument(packedMessage)) {
+        return postToAudioThread(packedMessage, steadyNowNs(), true);
+    }
+    return sendAt(packedMessage, steadyNowNs());
+}
+
+std::uint32_t SynthOutput::sendAt(std::uint32_t packedMessage, std::int64_t dueNs) {
+    if (const std::uint32_t refused = refusal(packedMessage); refused != 0) {
+        return refused;
+    }
+    if (serverGone()) {
+        return kServerGone;
+    }
     // A program change loads its samples from disk: that belongs on this thread, never on
     // the audio thread, and it is not timing-critical (it comes before any note). A bank
     // select goes the same way, or the program change would overtake it in the queue.
     if (engine_->renderer && !choosesInstrument(packedMessage)) {
-        return postToAudioThread(packedMessage);
+        return postToAudioThread(packedMessage, dueNs);
     }
     if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
         error_ = "The built-in synthesizer refused a MIDI message.";
@@ -241,12 +280,81 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
 }
 
 // Applying a message here, ahead of the ones still queued, could leave a note sounding.
-std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage) {
-    if (!engine_->renderer->post(packedMessage, steadyNowNs())) {
+std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage, std::int64_t sentNs,
+                                             bool immediate) {
+    TimedRenderer& renderer = *engine_->renderer;
+    if (!(immediate ? renderer.postImmediate(packedMessage, sentNs)
+                    : renderer.post(packedMessage, sentNs))) {
         error_ = "The built-in synthesizer's sound output has stopped taking notes.";
         return kSynthRefused;
     }
+    wakeStream();
     return 0;
+}
+
+// The sound server went away (killed, stopped, restarted): the output says so and stays
+// silent until a server answers again. The next one is looked for with the messages sent,
+// at most once a second: while none runs, its socket refuses at once.
+bool SynthOutput::serverGone() {
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_->driverName != "pulseaudio" || (engine_->stream && !engine_->stream->gone())) {
+        return false;
+    }
+    if (reconnect()) {
+        return false;
+    }
+    error_ = std::string("The sound server has gone away, so the built-in synthesizer is "
+                         "silent. It sounds again as soon as a sound server runs. ") +
+             kWhatToDo;
+    return true;
+#else
+    return false;
+#endif
+}
+
+// A new stream and renderer in place of the dead ones; what the synthesizer still sounded
+// for the old stream is silenced first, since its Note Off may never have been played.
+bool SynthOutput::reconnect() {
+#ifdef TONEWICK_HAVE_PULSE
+    const std::int64_t now = steadyNowNs();
+    if (now < nextReconnectNs_) {
+        return false;
+    }
+    nextReconnectNs_ = now + 1'000'000'000;
+    engine_->stream.reset();
+    engine_->renderer.reset();
+    fluid_synth_all_sounds_off(engine_->synth.get(), -1);
+    if (!startPulseStream(*engine_)) {
+        return false;
+    }
+    raiseClientThreads(*engine_);
+    applyOwnSound();
+    return true;
+#else
+    return false;
+#endif
+}
+
+// A stream that rests in silence starts again for the message just posted.
+void SynthOutput::wakeStream() {
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_->stream) {
+        engine_->stream->wake();
+    }
+#endif
+}
+
+std::int64_t SynthOutput::heardDelayNs() const {
+    if (!engine_ || !engine_->renderer) {
+        return 0;
+    }
+    std::int64_t delay = engine_->renderer->placementDelayNs();
+#ifdef TONEWICK_HAVE_PULSE
+    if (engine_->stream) {
+        delay += engine_->stream->speakerDelayNs();
+    }
+#endif
+    return delay;
 }
 
 void SynthOutput::close() {
@@ -297,7 +405,9 @@ bool SynthOutput::commandEngine(band::Command::Kind kind, double value) {
     band::Command command;
     command.kind = kind;
     command.value = value;
-    return engine_->renderer->commands().post(command, steadyNowNs());
+    const bool taken = engine_->renderer->commands().post(command, steadyNowNs());
+    wakeStream();
+    return taken;
 }
 
 // Only what changed is told, so a sprint item's pitch moves the tone and nothing else.
@@ -337,6 +447,7 @@ void SynthOutput::applyOwnSound() {
         command.kind = Kind::Band;
         command.band = band.get();
         engine_->renderer->commands().post(command, steadyNowNs(), band);
+        wakeStream();
     }
     engineSound_ = now;
     engineLevelDb_ = levelDb_;
@@ -347,7 +458,11 @@ bool SynthOutput::takesStations() const {
 }
 
 bool SynthOutput::orderStation(const StationOrder& order) {
-    return takesStations() && engine_->renderer->commands().post(order);
+    if (!takesStations() || !engine_->renderer->commands().post(order)) {
+        return false;
+    }
+    wakeStream();
+    return true;
 }
 
 void SynthOutput::collectStationEnds(std::vector<StationEnd>& ends) {
@@ -358,14 +473,16 @@ void SynthOutput::collectStationEnds(std::vector<StationEnd>& ends) {
 
 void SynthOutput::operatorKeyed(bool down) {
     if (takesStations() && ownSound_.breakIn != band::BreakIn::Off) {
-        (void)postToAudioThread(down ? TimedRenderer::kOperatorKeyDown
-                                     : TimedRenderer::kOperatorKeyUp);
+        (void)postToAudioThread(
+            down ? TimedRenderer::kOperatorKeyDown : TimedRenderer::kOperatorKeyUp,
+            steadyNowNs(), true);
     }
 }
 
 void SynthOutput::setRunActive(bool active) {
     if (engine_ && engine_->renderer) {
-        (void)postToAudioThread(active ? TimedRenderer::kRunStarts : TimedRenderer::kRunEnds);
+        (void)postToAudioThread(active ? TimedRenderer::kRunStarts : TimedRenderer::kRunEnds,
+                                steadyNowNs());
     }
 #ifdef TONEWICK_HAVE_PULSE
     if (engine_ && engine_->stream && active) {
@@ -389,7 +506,7 @@ SynthOutput::QueueReport SynthOutput::queueReport() const {
     if (engine_ && engine_->stream) {
         const PulseStream& stream = *engine_->stream;
         report = {stream.queuedMs(), stream.underruns(), stream.nearMisses(),
-                  stream.lowestAheadMs()};
+                  stream.lowestAheadMs(), stream.rests()};
     }
 #endif
     return report;

@@ -49,6 +49,13 @@ struct SynthSettings {
     int pulseQueueMs = 40;
     /// @brief The most the stream's queue grows to after underruns, for the rest of a run.
     int pulseQueueCeilingMs = 200;
+    /// @brief While latency matters (setInteractive): the stream's queue in milliseconds, and
+    /// the blocks it is topped up in, so that a sidetone is heard as soon as the server lets it.
+    double pulseInteractiveQueueMs = 8.0;
+    int pulseInteractiveBlockFrames = 64;
+    /// @brief True: the stream rests while nothing sounds (no rendering, no wake-ups), and
+    /// starts again with the next message.
+    bool restWhenSilent = true;
     /// @brief True: each message is played on the sample that keeps it a fixed time after
     /// its send. False: it takes effect when the next buffer is rendered (FluidSynth's own
     /// way), which makes the buffer size the timing jitter.
@@ -68,6 +75,10 @@ public:
     std::string name() const override;
     bool open() override;
     std::uint32_t send(std::uint32_t packedMessage) override;
+    std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t dueNs) override;
+    /// @brief A keyed tone: on the first sample the stream has not rendered yet.
+    std::uint32_t sendImmediate(std::uint32_t packedMessage) override;
+    std::int64_t heardDelayNs() const override;
     void close() override;
     std::string errorText() const override;
     void setLevelDb(double levelDb) override;
@@ -86,6 +97,7 @@ public:
         int underruns = 0;      ///< since the output opened
         int nearMisses = 0;     ///< stalls since then that nearly emptied the queue
         int lowestAheadMs = -1; ///< the least the server was ahead in this run; -1: unknown
+        int rests = 0;          ///< times the stream rested in silence
     };
     QueueReport queueReport() const;
 
@@ -103,14 +115,21 @@ public:
     static constexpr std::uint32_t kNotOpen = 1;
     static constexpr std::uint32_t kUnsupportedMessage = 2;
     static constexpr std::uint32_t kSynthRefused = 3;
+    /// @brief The sound server went away; the output starts again once one answers.
+    static constexpr std::uint32_t kServerGone = 4;
 
 private:
     struct Engine;
 
-    bool startAudio(Engine& engine, const FluidErrorCapture& capture);
+    bool startAudio(Engine& engine);
     fluid_audio_driver_t* startDriver(Engine& engine);
     bool startPulseStream(Engine& engine);
-    std::uint32_t postToAudioThread(std::uint32_t packedMessage);
+    std::uint32_t postToAudioThread(std::uint32_t packedMessage, std::int64_t sentNs,
+                                    bool immediate = false);
+    std::uint32_t refusal(std::uint32_t packedMessage);
+    void wakeStream();
+    bool serverGone();
+    bool reconnect();
     static void raiseClientThreads(Engine& engine);
     bool fail(std::string message);
     void applyLevel();
@@ -127,6 +146,7 @@ private:
     bool interactive_ = false;
     std::unique_ptr<Engine> engine_;
     std::string error_;
+    std::int64_t nextReconnectNs_ = 0; ///< a new stream is tried no sooner after a failed one
 };
 
 } // namespace tonewick::playback

@@ -4,6 +4,7 @@
 #include "playback/sound_mix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tonewick::playback {
 namespace {
@@ -19,15 +20,23 @@ double synthSampleRate(fluid_synth_t* synth) {
 // Once one message waits in the backlog, every later one waits behind it until the audio
 // thread has taken the backlog whole: so nothing overtakes an older message.
 bool TimedRenderer::post(std::uint32_t message, std::int64_t sentNs) {
-    if (!backlogWaiting_.load(std::memory_order_acquire) && queue_.push({message, sentNs})) {
+    return push({message, sentNs});
+}
+
+bool TimedRenderer::postImmediate(std::uint32_t message, std::int64_t sentNs) {
+    return push({message, sentNs, true});
+}
+
+bool TimedRenderer::push(const TimedMidiMessage& message) {
+    if (!backlogWaiting_.load(std::memory_order_acquire) && queue_.push(message)) {
         return true;
     }
     const std::lock_guard lock(backlogMutex_);
-    if (!backlogWaiting_.load(std::memory_order_relaxed) && queue_.push({message, sentNs})) {
+    if (!backlogWaiting_.load(std::memory_order_relaxed) && queue_.push(message)) {
         return true;
     }
     backlogWaiting_.store(true, std::memory_order_relaxed);
-    return backlog_.push({message, sentNs});
+    return backlog_.push(message);
 }
 
 int TimedRenderer::render(void* self, int len, int nfx, float* fx[], int nout, float* out[]) {
@@ -36,12 +45,7 @@ int TimedRenderer::render(void* self, int len, int nfx, float* fx[], int nout, f
 
 // Runs on the audio thread: no waiting on a lock, no allocation, no logging.
 int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
-    if (!clock_) {
-        // The driver may have changed the rate (a JACK server imposes its own).
-        clock_.emplace(synthSampleRate(synth_));
-        spacing_.emplace(synthSampleRate(synth_));
-    }
-    clock_->bufferStarted(rendered_, len, now_());
+    startBuffer(len);
     if (engineWaiting_.load(std::memory_order_acquire)) {
         takeSoundEngine();
     }
@@ -68,6 +72,7 @@ int TimedRenderer::renderBuffer(int len, const Buffers& buffers) {
         --placedCount_;
     }
     result |= renderPart(done, len - done, buffers);
+    followQuiet(len, buffers);
     rendered_ += len;
     passReports();
     return result == FLUID_OK ? FLUID_OK : FLUID_FAILED;
@@ -104,6 +109,52 @@ void TimedRenderer::passReports() {
         }
         reports.pop();
     }
+}
+
+// After a rest the stream takes its queue a block at a time at once: its first buffer is as
+// far ahead of the speaker as any in a steady stream, and what the clock learnt before the
+// rest no longer lines up with the samples. So the clock starts afresh from it.
+void TimedRenderer::startBuffer(int len) {
+    if (!clock_) {
+        // The driver may have changed the rate (a JACK server imposes its own).
+        rate_ = synthSampleRate(synth_);
+        spacing_.emplace(rate_);
+    }
+    if (!clock_ || restarting_) {
+        clock_.emplace(rate_);
+        restarting_ = false;
+    }
+    const std::int64_t nowNs = now_();
+    clock_->bufferStarted(rendered_, len, nowNs);
+    placementDelayNs_.store(
+        std::llround(double(clock_->onTimeSample(nowNs) - rendered_) * 1e9 / rate_));
+}
+
+bool TimedRenderer::idle(void* self, int quietFrames) {
+    auto* renderer = static_cast<TimedRenderer*>(self);
+    if (renderer->quietFrames_ < quietFrames || !renderer->nothingSounds()) {
+        return false;
+    }
+    renderer->restarting_ = true;
+    return true;
+}
+
+// Nothing is queued or placed, no run and no note is on. With the silence rendered since
+// (followQuiet), every tail has ended too: an instrument's release, the click-free tone's
+// edges, the band's fade. The band engine says for itself whether anything of its own (a
+// station, the tone, the band) sounds or is scheduled, and no command for it may wait.
+bool TimedRenderer::nothingSounds() const {
+    return placedCount_ == 0 && !queue_.front() && !backlogWaiting_.load() && !runOn_ &&
+           notesOn_.none() && (!engine_ || engine_->idle()) && !link_.front();
+}
+
+void TimedRenderer::followQuiet(int len, const Buffers& buffers) {
+    bool silent = nothingSounds() && buffers.nout >= 2;
+    for (int channel = 0; silent && channel < 2; ++channel) {
+        const float* samples = buffers.out[channel];
+        silent = std::all_of(samples, samples + len, [](float x) { return x == 0.0F; });
+    }
+    quietFrames_ = silent ? quietFrames_ + len : 0;
 }
 
 void TimedRenderer::takeQueued() {
@@ -151,8 +202,10 @@ bool TimedRenderer::placeNext(const TimedMidiMessage& message) {
     if (placedCount_ + 2 > placed_.size()) {
         return false;
     }
-    placeAll(spacing_->take(message.message, message.sentNs, clock_->onTimeSample(message.sentNs),
-                            rendered_));
+    // A keyed tone goes to the first sample not rendered yet: heard as soon as it can be.
+    const std::int64_t onTime =
+        message.immediate ? rendered_ : clock_->onTimeSample(message.sentNs);
+    placeAll(spacing_->take(message.message, message.sentNs, onTime, rendered_));
     return true;
 }
 
@@ -195,6 +248,12 @@ void TimedRenderer::takeSoundEngine() {
 
 // The click-free tone takes the notes in the synthesizer's place; run marks go to the band.
 void TimedRenderer::apply(std::uint32_t message) {
+    if (isNoteMessage(message)) {
+        notesOn_.set((message & 0x0FU) * 128U + ((message >> 8U) & 0x7FU), isNoteOn(message));
+    }
+    if (message == kRunStarts || message == kRunEnds) {
+        runOn_ = message == kRunStarts;
+    }
     (void)applyToSound(synth_, engine_.get(), message);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,9 +37,20 @@ public:
     /// and the queue full: they wait in a backlog meanwhile. False only when a stall has
     /// lasted so long that even the backlog is full of messages that still count.
     bool post(std::uint32_t message, std::int64_t sentNs);
+    /// @brief post() for a keyed tone: played on the first sample not yet rendered, as soon
+    /// as the stream can sound it, rather than the usual distance after its sending.
+    bool postImmediate(std::uint32_t message, std::int64_t sentNs);
 
     /// @brief The driver's callback (a fluid_audio_func_t; @p self is the renderer).
     static int render(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
+    /// @brief The stream's question after a buffer (a RenderIdle; @p self is the renderer):
+    /// whether nothing sounds, nothing is due and the last @p quietFrames frames were
+    /// silent. When so, the stream may rest, and the next buffer starts the clock afresh.
+    static bool idle(void* self, int quietFrames);
+    /// @brief From a message's time to when its sample is rendered, as the clock places it
+    /// now, in nanoseconds: with what the stream keeps queued ahead of the speaker, how
+    /// long after its time a message is heard. Any thread.
+    std::int64_t placementDelayNs() const { return placementDelayNs_.load(); }
 
     /// @brief Posted as messages, on their samples: a run of a script begins or ends.
     static constexpr std::uint32_t kRunStarts = kRunStartsMarker;
@@ -70,6 +82,10 @@ private:
     };
 
     int renderBuffer(int len, const Buffers& buffers);
+    void startBuffer(int len);
+    bool push(const TimedMidiMessage& message);
+    bool nothingSounds() const;
+    void followQuiet(int len, const Buffers& buffers);
     void takeQueued();
     void takeBacklog();
     bool placeNext(const TimedMidiMessage& message);
@@ -95,6 +111,7 @@ private:
     std::size_t placedHead_ = 0;
     std::size_t placedCount_ = 0;
     std::int64_t rendered_ = 0;
+    double rate_ = 48000.0;
     // The engine in use belongs to the audio thread; a new one waits beside it, swapped in
     // when the audio thread finds the lock free, and the old one waits there to be freed.
     // The commands' link goes before the engines, so that what the commands lent outlives them.
@@ -103,6 +120,12 @@ private:
     std::mutex engineMutex_;
     std::unique_ptr<band::SoundEngine> engineSlot_;
     std::atomic<bool> engineWaiting_{false};
+    // What the audio thread knows of what sounds, for a stream that rests in silence.
+    std::bitset<16U * 128U> notesOn_;
+    bool runOn_ = false;
+    std::int64_t quietFrames_ = 0; ///< silent frames rendered since the last sound or message
+    bool restarting_ = false;      ///< the stream rested: the next buffer starts a new clock
+    std::atomic<std::int64_t> placementDelayNs_{0};
 };
 
 } // namespace tonewick::playback

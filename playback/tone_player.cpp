@@ -1,6 +1,7 @@
 #include "playback/tone_player.h"
 
 #include "morse/tone_units.h"
+#include "playback/message_queue.h"
 
 namespace tonewick::playback {
 
@@ -98,6 +99,9 @@ void TonePlayer::selectInstrument() {
 }
 
 void TonePlayer::selectOutput(const OutputChoice& choice) {
+    if (state_.midiOut && !outputFailing_ && state_.midiOut->name() == choice.displayName) {
+        return;
+    }
     liveKeyer_.releaseAll();
     silence();
     closeOutput();
@@ -110,6 +114,7 @@ void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
     outputInUse_ = true;
     bankInUse_ = 0; // what a device starts with
     failureReported_ = false;
+    outputFailing_ = false;
     if (!state_.midiOut->open()) {
         reportFailure(state_.midiOut->errorText());
     }
@@ -139,7 +144,20 @@ void TonePlayer::shutdown() {
 
 void TonePlayer::play(int intervalMs) {
     // A tick length the timer refuses ends the command there: nothing starts.
-    if (!setInterval(intervalMs) || playing_) {
+    if (setInterval(intervalMs)) {
+        startPlaying();
+    }
+}
+
+// Disabled first, as for a tick length in milliseconds.
+void TonePlayer::playExact(std::chrono::nanoseconds tick) {
+    ZTimer1.SetEnabled(false);
+    ZTimer1.SetExactInterval(tick);
+    startPlaying();
+}
+
+void TonePlayer::startPlaying() {
+    if (playing_) {
         return;
     }
     setPlaying(true);
@@ -181,6 +199,7 @@ void TonePlayer::loadScript(morse::SharedScript script, std::size_t replaceGapTi
     silence();
     state_.playPos = 0;
     state_.toneScript = std::move(script);
+    lastToneEndNs_ = 0;
 }
 
 void TonePlayer::startKeying(const KeyerSettings& settings) {
@@ -271,6 +290,10 @@ bool TonePlayer::atEndMark() const {
 
 void TonePlayer::finish() {
     silence();
+    const std::int64_t lastTone = lastToneEndNs_ != 0 ? lastToneEndNs_ : messageTimeNs();
+    const std::int64_t delay = state_.midiOut ? state_.midiOut->heardDelayNs() : 0;
+    emit lastToneHeard(lastTone + delay);
+    lastToneEndNs_ = 0;
     ZTimer1.SetEnabled(false);
     state_.playPos = 0;
     setPlaying(false);
@@ -292,6 +315,7 @@ void TonePlayer::silence(Delivery delivery) {
     if (state_.toneOn == 1 && !keyedToneDown_) {
         send(noteOff_, delivery);
         state_.toneOn = 0;
+        lastToneEndNs_ = messageTimeNs();
     }
 }
 
@@ -299,11 +323,26 @@ void TonePlayer::send(std::uint32_t message, Delivery delivery) {
     if (!state_.midiOut) {
         return;
     }
-    state_.midiResult = delivery == Delivery::Immediate ? state_.midiOut->sendImmediate(message)
-                                                        : state_.midiOut->send(message);
+    state_.midiResult = deliver(message, delivery);
+    outputFailing_ = state_.midiResult != 0;
     if (state_.midiResult != 0) {
         reportFailure(state_.midiOut->errorText());
     }
+}
+
+// A tick's message is timed by when the tick was due, not by when its handler got to it: an
+// output that places messages in time then keeps every element to its exact length.
+std::uint32_t TonePlayer::deliver(std::uint32_t message, Delivery delivery) {
+    MidiOutput& output = *state_.midiOut;
+    if (delivery == Delivery::Immediate) {
+        return output.sendImmediate(message);
+    }
+    const std::optional<std::int64_t> due = ZTimer1.tickDueNs();
+    return due ? output.sendAt(message, *due) : output.send(message);
+}
+
+std::int64_t TonePlayer::messageTimeNs() const {
+    return ZTimer1.tickDueNs().value_or(steadyNowNs());
 }
 
 void TonePlayer::setPlaying(bool playing) {
@@ -381,6 +420,7 @@ void TonePlayer::collectStationEnds() {
 }
 
 void TonePlayer::reportFailure(const std::string& text) {
+    outputFailing_ = true;
     if (!failureReported_) {
         failureReported_ = true;
         emit errorOccurred(QString::fromStdString(text));

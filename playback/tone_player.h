@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     /// While playing, only the tick length is taken. A tick length the timer refuses is
     /// reported and starts nothing.
     void play(int intervalMs);
+    /// @brief Play at an exact tick length (a drill's own speed, 600 / WPM ms), which the
+    /// timer keeps without drift; otherwise as play().
+    void playExact(std::chrono::nanoseconds tick);
     /// @brief Pauses: the note is silenced at once and no further byte is played; playPos
     /// stays, so play() goes on from there.
     void stop();
@@ -71,7 +75,9 @@ public:
     /// plays starts after the usual lead-in tick.
     void loadScript(morse::SharedScript script, std::size_t replaceGapTicks = 0);
     /// @brief Silences a sounding note (a key held is released), closes the output and opens
-    /// the chosen one; the keyer keys on there.
+    /// the chosen one; the keyer keys on there. The output in use chosen again is opened anew
+    /// only when it has failed (a sound server that went away and came back); otherwise
+    /// nothing changes.
     void selectOutput(const OutputChoice& choice);
     /// @brief The operator's key listens: key events from now on key the tone through the
     /// keyer (see LiveKeyer), beside any script. One note: the keyed tone going down stops a
@@ -124,14 +130,21 @@ signals:
     /// keyed to its end, false when a stop, a new text, the station's removal or a change
     /// of output cut it.
     void stationTextEnded(quint64 station, quint64 text, bool finished, qint64 atNs);
+    /// @brief Sent just before finished(): the script's last tone is heard to end at
+    /// @p timeNs on the steady clock (its Note Off's time and the output's own delay, so
+    /// what the output keeps queued counts); the end mark's time for a script without one.
+    void lastToneHeard(qint64 timeNs);
 
 private:
     void keyTone(bool down);
+    void startPlaying();
     void useOutput(std::unique_ptr<MidiOutput> output);
     void openPreferredOutput();
     void selectInstrument();
     void closeOutput();
     void send(std::uint32_t message, Delivery delivery = Delivery::Timed);
+    std::uint32_t deliver(std::uint32_t message, Delivery delivery);
+    std::int64_t messageTimeNs() const;
     void soundNote(Delivery delivery = Delivery::Timed);
     void silence(Delivery delivery = Delivery::Timed);
     void endRun();
@@ -153,8 +166,10 @@ private:
     bool outputInUse_ = false; ///< opened (or tried) and not closed since
     bool playing_ = false;
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
+    std::int64_t lastToneEndNs_ = 0;    ///< the time of the script's last Note Off; 0: none yet
     bool failureReported_ = false;
     bool keyedToneDown_ = false; ///< the sounding note is the key's
+    bool outputFailing_ = false; ///< its open or its last send failed
     LiveKeyer liveKeyer_;
     StationRoster stations_;
     QTimer stationPoll_; ///< runs while a station's text is in flight

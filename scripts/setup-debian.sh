@@ -45,6 +45,9 @@ test_packages=(
     lintian appstream man-db
     # a contest logger driven in a terminal to key through the logger link
     tlf tmux
+    # the sidetone benchmark: a display of its own, keys pressed into it; the tick
+    # benchmark's other Morse library
+    xvfb xdotool libxtst-dev libcw-dev
 )
 
 packages=("${build_and_run_packages[@]}")

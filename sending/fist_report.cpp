@@ -1,5 +1,7 @@
 #include "sending/fist_report.h"
 
+#include "morse/spacing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -100,7 +102,7 @@ FistReport measureMarks(std::span<const ReadMark> marks, const std::string& text
     const double unit = report.dits.count > 0 && elementSeconds.count > 0
                             ? (report.dits.mean + elementSeconds.mean) / 2
                             : std::max(report.dits.mean, elementSeconds.mean);
-    report.wpm = 1.2 / unit;
+    report.wpm = morse::wpmOfDit(std::chrono::duration<double>(unit));
     report.dahRatio = report.dits.count > 0 ? report.dahs.mean / report.dits.mean : 0.0;
     report.weight = report.dits.count > 0 && elementSeconds.count > 0
                         ? report.dits.mean / (report.dits.mean + elementSeconds.mean)

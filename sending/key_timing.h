@@ -1,5 +1,8 @@
 #pragma once
 
+#include "morse/spacing.h"
+#include "timer/thread_timing.h"
+
 #include <chrono>
 #include <vector>
 
@@ -22,7 +25,7 @@ using KeyEdges = std::vector<KeyEdge>;
 
 /// @brief A dit's length at @p wpm words per minute ("PARIS " is fifty dits): 1.2 s / WPM.
 inline Time unitAt(double wpm) {
-    return std::chrono::round<Time>(std::chrono::duration<double>(1.2 / wpm));
+    return std::chrono::round<Time>(morse::ditLength(wpm));
 }
 
 /// @brief Seconds as a double, for the measures.
@@ -30,9 +33,10 @@ inline double seconds(Time time) {
     return std::chrono::duration<double>(time).count();
 }
 
-/// @brief Now on the steady clock, the clock every key event is timed by.
+/// @brief Now on the steady clock, the clock every key event is timed by (the one the
+/// timer and the outputs read, and the keyer's sleeps wait on).
 inline Time steadyNow() {
-    return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
+    return Time(timer::monotonicNanoseconds());
 }
 
 } // namespace tonewick::sending

@@ -1,6 +1,7 @@
 #include "sending/keyed_text.h"
 
 #include "morse/morse_table.h"
+#include "morse/spacing.h"
 
 #include <random>
 #include <string>
@@ -55,7 +56,7 @@ KeyEdges keyText(std::string_view text, const FistShape& shape, Time start) {
     bool wordGapOwed = false;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const double along = codes.size() > 1 ? double(i) / double(codes.size() - 1) : 0.0;
-        const double unit = 1.2 / (shape.wpm + (endWpm - shape.wpm) * along);
+        const double unit = morse::ditLength(shape.wpm + (endWpm - shape.wpm) * along).count();
         const double dit = 2 * unit * shape.weight;
         const double space = 2 * unit * (1 - shape.weight);
         if (codes[i] == morse::kWordSpaceCode) {

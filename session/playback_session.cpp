@@ -14,6 +14,8 @@ PlaybackSession::PlaybackSession(PlaybackEngine& engine, QObject* parent)
     connect(&engine_, &PlaybackEngine::playingChanged, this, &PlaybackSession::playerPlaying);
     connect(&engine_, &PlaybackEngine::finished, this, [this] { finishedSeen_ = true; });
     connect(&engine_, &PlaybackEngine::stationTextEnded, this, &PlaybackSession::stationTextEnded);
+    connect(&engine_, &PlaybackEngine::lastToneHeard, this,
+            [this](qint64 timeNs) { lastToneHeardNs_ = timeNs; });
     useSpacing();
 }
 
@@ -46,7 +48,7 @@ double PlaybackSession::characterWpm() const {
 }
 
 double PlaybackSession::effectiveWpm() const {
-    return morse::wordsPerMinute(tickMs_, static_cast<double>(morse::standardWordTicks(spacing())));
+    return morse::effectiveWpm(tickMs_, spacing());
 }
 
 RunId PlaybackSession::playText(std::string_view text) {
@@ -54,12 +56,11 @@ RunId PlaybackSession::playText(std::string_view text) {
     return play();
 }
 
-RunId PlaybackSession::playTextAt(std::string_view text, int tickMs) {
-    const morse::GapSpacing spacing = encoder_.spacing();
-    encoder_.setSpacing({});
-    encoder_.encodeScript(text);
-    encoder_.setSpacing(spacing);
-    return handOver(encoder_.shareScript(), true, tickMs);
+RunId PlaybackSession::playDrillText(std::string_view text, double wpm) {
+    auto script = std::make_shared<const std::string>(morse::encodeTextToScript(text));
+    const RunId run = handOver(std::move(script), morse::wordGapTicks());
+    engine_.playExact(morse::exactTickForWpm(wpm));
+    return run;
 }
 
 RunId PlaybackSession::playCharacter(unsigned char character) {
@@ -70,7 +71,9 @@ RunId PlaybackSession::playCharacter(unsigned char character) {
 }
 
 RunId PlaybackSession::playScript(morse::SharedScript script) {
-    return handOver(std::move(script), true, tickMs_);
+    const RunId run = handOver(std::move(script));
+    engine_.play(tickMs_);
+    return run;
 }
 
 RunId PlaybackSession::play() {
@@ -81,7 +84,7 @@ RunId PlaybackSession::play() {
         engine_.play(tickMs_);
         return current_;
     }
-    return handOver(std::move(script), true, tickMs_);
+    return playScript(std::move(script));
 }
 
 void PlaybackSession::setInteractive(bool interactive) {
@@ -95,22 +98,23 @@ void PlaybackSession::stop() {
 
 RunId PlaybackSession::adoptScript(std::string script) {
     encoder_.adoptScript(std::move(script));
-    return handOver(encoder_.shareScript(), false, tickMs_);
+    return handOver(encoder_.shareScript());
 }
 
 // The token goes before the run's requests: every report that comes after it belongs to
 // this run, every report before it to what played before.
-RunId PlaybackSession::handOver(morse::SharedScript script, bool andPlay, int tickMs) {
+// A script that cuts a playing one waits a word's silence, so that the cut character and the
+// new first one never sound as one.
+RunId PlaybackSession::handOver(morse::SharedScript script) {
+    return handOver(std::move(script), morse::wordGapTicks(spacing()));
+}
+
+RunId PlaybackSession::handOver(morse::SharedScript script, std::size_t replaceGapTicks) {
     const RunId run = nextToken_++;
     engine_.markReached(run);
     if (script != handed_) {
-        // A script that cuts a playing one waits a word's silence, so that the cut character
-        // and the new first one never sound as one.
-        engine_.loadScript(script, morse::wordGapTicks(spacing()));
+        engine_.loadScript(script, replaceGapTicks);
         handed_ = std::move(script);
-    }
-    if (andPlay) {
-        engine_.play(tickMs);
     }
     return run;
 }

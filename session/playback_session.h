@@ -51,10 +51,11 @@ public:
 
     /// @brief Encodes @p text into a new script and plays it from its start.
     RunId playText(std::string_view text);
-    /// @brief Encodes @p text without extra gap spacing and plays it at @p tickMs per tick:
-    /// a drill that sets its own speed. The session's tick and spacing stay as they are for
-    /// every other script, and the next play() takes its own tick again.
-    RunId playTextAt(std::string_view text, int tickMs);
+    /// @brief Plays @p text at exactly @p wpm with standard spacing: a drill that sets its own
+    /// speed (a dit of 1.2 / WPM s, not the slider's whole-millisecond tick). The drill's
+    /// script is its own: the encoder's script, tick and spacing stay the main window's, so
+    /// the next play() plays what was loaded there, at its own tick.
+    RunId playDrillText(std::string_view text, double wpm);
     /// @brief A new script of one character, played from its start.
     RunId playCharacter(unsigned char character);
     /// @brief Plays a script of its own (a preview); the encoder's script stays, and the
@@ -95,6 +96,12 @@ public:
     /// @brief The station goes; its text ends.
     void removeStation(StationId station);
 
+    /// @brief For the run just reported finished (runEnded with finished true): when its last
+    /// tone was heard to end at the output, on the steady clock in nanoseconds (what the
+    /// output keeps queued included). 0 before any run finished.
+    qint64 lastToneHeardNs() const { return lastToneHeardNs_; }
+
+
 signals:
     /// @brief The tick length or the spacing changed.
     void speedChanged();
@@ -110,7 +117,8 @@ signals:
                           tonewick::session::StationTextId text, bool finished, qint64 endNs);
 
 private:
-    RunId handOver(morse::SharedScript script, bool andPlay, int tickMs);
+    RunId handOver(morse::SharedScript script, std::size_t replaceGapTicks);
+    RunId handOver(morse::SharedScript script);
     void useSpacing();
     void reached(quint64 token);
     void runReached(RunId run);
@@ -127,6 +135,7 @@ private:
     RunId current_ = 0; ///< the run the player has taken last, as far as reported
     bool currentRunning_ = false;
     bool finishedSeen_ = false; ///< the player reported the current script's end mark
+    qint64 lastToneHeardNs_ = 0;
     bool playerPlaying_ = false;
     int interactiveWindows_ = 0; ///< shown windows that asked for a short queue
     quint64 endCheck_ = 0;       ///< the token that settles how the current run stopped

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,15 @@ std::int32_t roundToInt32(long double value) {
 std::int32_t truncateToInt32(long double value) {
     return toInt32(std::trunc(value));
 }
+
+// A run request; one posted during a tick carries that tick's transition, which the run's
+// count goes on from.
+class RunRequest final : public QEvent {
+public:
+    explicit RunRequest(std::optional<std::int64_t> from)
+        : QEvent(TZTimer::WM_ZTIMER_RUN), continueFrom(from) {}
+    std::optional<std::int64_t> continueFrom;
+};
 
 } // namespace
 
@@ -64,6 +74,18 @@ long double TZTimer::Interval() const {
 void TZTimer::SetInterval(long double value) {
     const std::int32_t rounded = roundToInt32(value * 10.0L);
     tenths = rounded <= 0 ? 1 : rounded;
+    exactNs_ = 0;
+    carryNs_ = 0;
+    Rearm();
+}
+
+void TZTimer::SetExactInterval(std::chrono::nanoseconds value) {
+    constexpr long double kNsPerTenth = 100'000.0L;
+    const std::int64_t ns = std::max<std::int64_t>(1, value.count());
+    const std::int32_t rounded = roundToInt32(static_cast<long double>(ns) / kNsPerTenth);
+    tenths = std::max(1, rounded);
+    exactNs_ = ns;
+    carryNs_ = 0;
     Rearm();
 }
 
@@ -81,7 +103,9 @@ void TZTimer::Rearm() {
     if (tenths != 0 && enabled && onTimer) {
         // Every request is a separate event: Qt never merges posted events.
         ++queuedRuns_;
-        QCoreApplication::postEvent(timerWindow, new QEvent(WM_ZTIMER_RUN));
+        QCoreApplication::postEvent(
+            timerWindow,
+            new RunRequest(firing_ ? std::optional<std::int64_t>(tickTransition_) : std::nullopt));
     }
 }
 
@@ -92,7 +116,8 @@ bool TZTimer::HandleTimerMessage(QEvent* message) {
     }
     --queuedRuns_;
     try {
-        RunTicks();
+        const auto* request = dynamic_cast<RunRequest*>(message);
+        RunTicks(request != nullptr ? request->continueFrom : std::nullopt);
     } catch (const std::exception& error) {
         emit runFailed(QString::fromUtf8(error.what()));
     } catch (...) {
@@ -101,20 +126,52 @@ bool TZTimer::HandleTimerMessage(QEvent* message) {
     return true;
 }
 
+std::optional<std::int64_t> TZTimer::tickDueNs() const {
+    if (!firing_) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> at = signal_->transitionTimeNs(tickTransition_);
+    // The carry is how far the exact ticks so far lie after their transitions.
+    return at ? std::optional<std::int64_t>(*at + carryNs_) : std::nullopt;
+}
+
 void TZTimer::FireTick() {
     if (onTimer) {
         onTimer(this);
     }
 }
 
+namespace {
+
+// Clears a flag however the handler leaves.
+class FiringScope {
+public:
+    explicit FiringScope(bool& firing) : firing_(firing) { firing_ = true; }
+    ~FiringScope() { firing_ = false; }
+    FiringScope(const FiringScope&) = delete;
+    FiringScope& operator=(const FiringScope&) = delete;
+
+private:
+    bool& firing_;
+};
+
+} // namespace
+
 void TZTimer::RunTicks() {
+    RunTicks(std::nullopt);
+}
+
+void TZTimer::RunTicks(std::optional<std::int64_t> continueFrom) {
     const std::int32_t toggles = roundToInt32(tenths * TogglesPerTenth);
     const std::int32_t maxTicks = truncateToInt32(timeoutSeconds * TimeoutFactor / tenths);
     stopRequested = 0;
     tickCount = 0;
+    if (!continueFrom) {
+        carryNs_ = 0; // a fresh start: the exact ticks count from here
+    }
     priority_.raise();
     try {
-        tickUntilStopped(toggles, maxTicks);
+        tickUntilStopped(toggles, maxTicks, continueFrom.value_or(signal_->currentTransition()));
     } catch (...) {
         priority_.restore();
         throw;
@@ -127,32 +184,48 @@ void TZTimer::RunTicks() {
     }
 }
 
-void TZTimer::tickUntilStopped(std::int32_t toggles, std::int32_t maxTicks) {
-    std::int64_t last = signal_->currentTransition();
+void TZTimer::tickUntilStopped(std::int32_t toggles, std::int32_t maxTicks, std::int64_t last) {
     do {
-        countOneTick(toggles, last);
+        countOneTick(nextToggles(toggles), last);
         ++tickCount;
-        FireTick();
+        tickTransition_ = last;
+        {
+            const FiringScope firing(firing_);
+            FireTick();
+        }
         if (tickCount > maxTicks) {
             stopRequested = 1;
         }
     } while (stopRequested == 0);
 }
 
+// An exact interval is no whole number of transitions: each tick takes the number that
+// puts it nearest its exact time, and carries the rest to the next.
+std::int32_t TZTimer::nextToggles(std::int32_t toggles) {
+    if (exactNs_ == 0) {
+        return toggles;
+    }
+    const std::int64_t wanted = carryNs_ + exactNs_;
+    const std::int64_t count =
+        std::max<std::int64_t>(1, (wanted + kTransitionPeriodNs / 2) / kTransitionPeriodNs);
+    carryNs_ = wanted - count * kTransitionPeriodNs;
+    return static_cast<std::int32_t>(count);
+}
+
 // The signal's transitions lie on a fixed grid, so counting n of them is waiting for the
-// transition n after the last one counted. Whatever happened while the handler ran counts
-// as one transition at most: the rest of the count starts from the latest transition.
+// transition n after the last one counted, however long ago that was: what passed while
+// the handler ran, or between two runs, is counted too. A tick whose transition has passed
+// already (the thread was held up for longer than the rest of the interval) fires at once,
+// and the count goes on from there rather than firing the ticks it missed in a burst.
 void TZTimer::countOneTick(std::int32_t toggles, std::int64_t& last) {
-    std::int32_t remaining = toggles;
     const std::int64_t now = signal_->currentTransition();
-    if (now > last && remaining > 0) {
+    const std::int64_t due = last + toggles;
+    if (due < now) {
         last = now;
-        --remaining;
+        return;
     }
-    if (remaining > 0) {
-        last += remaining;
-        signal_->waitForTransition(last);
-    }
+    last = due;
+    signal_->waitForTransition(last);
 }
 
 } // namespace tonewick::timer

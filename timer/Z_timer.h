@@ -7,9 +7,11 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tonewick::timer {
@@ -67,6 +69,10 @@ public:
     /// Rearm, even for an unchanged value. Out of the 32-bit range: throws
     /// FloatingPointError, stores nothing and posts nothing.
     void SetInterval(long double value);
+    /// @brief An interval finer than a tenth (a drill's exact speed): every tick falls on
+    /// the transition nearest to its exact time, so nothing drifts. Interval() reads it to
+    /// the nearest tenth, which the timeout counts with; then Rearm. At least 1 ns.
+    void SetExactInterval(std::chrono::nanoseconds value);
 
     const TNotifyEvent& OnTimer() const { return onTimer; }
     /// @brief Stores the handler, then Rearm.
@@ -93,6 +99,11 @@ public:
     int queuedRuns() const { return queuedRuns_; }
     /// @brief Ticks fired in the current (or last) run.
     std::int32_t ticksInRun() const { return tickCount; }
+    /// @brief While a tick fires: when it was due on the monotonic clock (nanoseconds), for a
+    /// time base on that clock, which is what the handler's output is timed by: its
+    /// transition, or for an exact interval the exact time that transition stands for. None
+    /// outside a tick.
+    std::optional<std::int64_t> tickDueNs() const;
     /// @brief The time base; the default emulates the refresh signal from the clock.
     void setRefreshSignal(std::shared_ptr<RefreshSignal> signal);
     RefreshSignal& refreshSignal() const { return *signal_; }
@@ -107,10 +118,14 @@ protected:
     virtual void FireTick();
     /// @brief One run: ticks until stopRequested is set or the timeout is reached.
     void RunTicks();
+    /// @brief A run whose first tick counts from @p continueFrom (a run requested during a
+    /// tick), else from now.
+    void RunTicks(std::optional<std::int64_t> continueFrom);
 
 private:
-    void tickUntilStopped(std::int32_t toggles, std::int32_t maxTicks);
+    void tickUntilStopped(std::int32_t toggles, std::int32_t maxTicks, std::int64_t last);
     void countOneTick(std::int32_t toggles, std::int64_t& last);
+    std::int32_t nextToggles(std::int32_t toggles);
 
     TNotifyEvent onTimer;
     bool enabled = false;
@@ -121,6 +136,10 @@ private:
     TimerWindow* timerWindow;
 
     int queuedRuns_ = 0;
+    bool firing_ = false;             ///< inside FireTick
+    std::int64_t tickTransition_ = 0; ///< the transition the last tick fired on
+    std::int64_t exactNs_ = 0;        ///< an exact interval; 0: tenths
+    std::int64_t carryNs_ = 0;        ///< what the exact ticks so far are off their transitions
     std::shared_ptr<RefreshSignal> signal_;
     RealTimePriority priority_;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace tonewick::timer {
 
@@ -19,6 +20,11 @@ public:
     virtual std::int64_t currentTransition() = 0;
     /// @brief Returns once transition @p transition has happened (at once if it has).
     virtual void waitForTransition(std::int64_t transition) = 0;
+    /// @brief When transition @p transition happens on the monotonic clock (nanoseconds),
+    /// for a signal that lies on that clock; none for one that doesn't.
+    virtual std::optional<std::int64_t> transitionTimeNs(std::int64_t /*transition*/) const {
+        return std::nullopt;
+    }
 };
 
 /// @brief The refresh signal emulated from the monotonic clock on a fixed grid: transition
@@ -31,6 +37,9 @@ public:
 
     std::int64_t currentTransition() override;
     void waitForTransition(std::int64_t transition) override;
+    std::optional<std::int64_t> transitionTimeNs(std::int64_t transition) const override {
+        return epochNs_ + transition * kTransitionPeriodNs;
+    }
 
     /// @brief How long before a deadline the sleep ends and polling takes over.
     void setSleepGuard(std::chrono::nanoseconds guard) { guardNs_ = guard.count(); }

@@ -11,10 +11,6 @@ using tonewick::morse::encodeTextToScript;
 using tonewick::morse::GapSpacing;
 
 TEST(LessonRun, Speeds) {
-    EXPECT_DOUBLE_EQ(characterWpm(48), 12.5);
-    EXPECT_DOUBLE_EQ(characterWpm(5), 120.0);
-    // "PARIS " takes 108 ticks with the encoder's own word gap: 11.6 words a minute at 48 ms.
-    EXPECT_NEAR(effectiveWpm(48, {}), 11.57, 0.01);
     const LessonRun run(3, {"KMU"}, 20, {});
     EXPECT_DOUBLE_EQ(run.characterWpm(), 30.0);
     EXPECT_NEAR(run.effectiveWpm(), 27.78, 0.01);

@@ -97,13 +97,6 @@ TEST(RecognitionTiming, ReactionTimesAreExactToTheMillisecond) {
     }
 }
 
-// The player reports a script's end this many ticks after its last tone ends.
-TEST(RecognitionTiming, TicksAfterTheLastTone) {
-    EXPECT_EQ(ticksAfterLastTone("t t ttt      f"), 6);
-    EXPECT_EQ(ticksAfterLastTone("tf"), 0);
-    EXPECT_EQ(ticksAfterLastTone("   f"), 4);
-}
-
 TEST(RecognitionSummary, ShareInTimeAndMedianSlowestFirst) {
     const std::vector<RecognitionAnswer> answers = {
         {'K', 'K', 400ms, true},   {'K', 'K', 600ms, true},       {'K', 'M', 900ms, false},

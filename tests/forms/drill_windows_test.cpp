@@ -405,6 +405,37 @@ private slots:
         QCOMPARE(figures.recognitionDays[0].inTime, 1);
     }
 
+    // Reaction times run from when the character was heard: an output that keeps 400 ms
+    // queued is heard that long after the player reached the end of the character, and a key
+    // 1.2 s after that was 0.8 s after the learner heard the end: in time for a 1 s window.
+    void recognitionTimesReactionsFromWhenTheCharacterWasHeard() {
+        fixture.reset();
+        fixture.emplace([](tonewick::playback::RecordingOutput& output) {
+            output.hearAfter(std::chrono::milliseconds(400));
+        });
+        ended.emplace(fixture->session.get(), &PlaybackSession::runEnded);
+        fixture->form1->findChild<QSlider*>(QStringLiteral("TrackBar1"))->setValue(10);
+        auto& window = fixture->windows->recognition();
+        window.findChild<QDoubleSpinBox*>("answerWindowBox")->setValue(1.0);
+        show(window);
+        QSignalSpy answered(&window, &RecognitionWindow::answered);
+        const int before = finishedRuns();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedRuns() > before, 10000);
+        const char first = window.drill()->current();
+        QTest::qWait(1200);
+        QCOMPARE(answered.count(), 0); // the window has not passed
+        QTest::keyClick(window.focusWidget(), QChar(first).toLower().toLatin1());
+        QCOMPARE(answered.count(), 1);
+        const auto answer = answered.takeFirst().at(0).value<tonewick::course::RecognitionAnswer>();
+        QVERIFY(answer.inTime);
+        QVERIFY(answer.reaction);
+        QVERIFY2(*answer.reaction > std::chrono::milliseconds(700) &&
+                     *answer.reaction < std::chrono::milliseconds(1000),
+                 qPrintable(QString::number(answer.reaction->count())));
+        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    }
+
 private:
     void openRecord() {
         QSignalSpy opened(&fixture->progress, &tonewick::progress::ProgressService::opened);

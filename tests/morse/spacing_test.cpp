@@ -205,3 +205,29 @@ TEST(CharacterSpeed, TickForWpmIsTheNearestTick) {
     }
     EXPECT_DOUBLE_EQ(tonewick::morse::characterWpm(tonewick::morse::tickForWpm(25.0)), 25.0);
 }
+
+// One rule of each speed: the character speed of a tick (none at a tick of 0, as before the
+// first speed is known), the word as heard, a dit of 1.2 s / WPM and the exact tick of a
+// drill, which the whole-millisecond tick of the slider would round (44 WPM: 14 ms, heard
+// as 42.9).
+TEST(CharacterSpeed, OneRuleForEachSpeed) {
+    using namespace tonewick::morse;
+    EXPECT_DOUBLE_EQ(characterWpm(48), 12.5);
+    EXPECT_DOUBLE_EQ(characterWpm(5), 120.0);
+    EXPECT_EQ(characterWpm(0), 0.0);
+    EXPECT_EQ(characterWpm(-5), 0.0);
+    // "PARIS " takes 108 ticks with the encoder's own word gap: 11.6 words a minute at 48 ms.
+    EXPECT_NEAR(effectiveWpm(48, {}), 11.57, 0.01);
+    EXPECT_NEAR(effectiveWpm(48, farnsworthSpacing(48, 8.0)), 8.0, 0.05);
+
+    const struct {
+        double wpm;
+        std::int64_t tickNs;
+    } cases[] = {{12.5, 48'000'000}, {20.0, 30'000'000}, {44.0, 13'636'364}, {70.0, 8'571'429}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(exactTickForWpm(c.wpm).count(), c.tickNs) << c.wpm;
+        EXPECT_NEAR(ditLength(c.wpm).count(), 2e-9 * double(c.tickNs), 1e-9) << c.wpm;
+        EXPECT_NEAR(wpmOfDit(ditLength(c.wpm)), c.wpm, 1e-9);
+    }
+    EXPECT_NEAR(characterWpm(tickForWpm(44.0)), 42.86, 0.01);
+}

@@ -162,16 +162,19 @@ TEST_F(PlaybackSessionTest, AnAdoptedScriptPlaysOnPlay) {
     EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
 }
 
-// A drill's own speed: the item sounds at its tick, unspaced, and the session's tick, spacing
-// and next script stay the session's.
-TEST_F(PlaybackSessionTest, ATextAtItsOwnTickLeavesTheSessionsSpeed) {
+// A drill's own speed: the item sounds at its exact speed, unspaced, and leaves the main
+// window's tick, spacing and script alone: Play (and Export, which reads the same script)
+// afterwards holds the file that was loaded, not the drill's last item.
+TEST_F(PlaybackSessionTest, ADrillTextKeepsItsOwnScriptAndLeavesTheSessionsSpeed) {
     session.setTickMs(48);
     session.setFarnsworthWpm(8);
     const auto spacing = session.spacing();
-    const RunId run = session.playTextAt("ee", kFastTickMs);
+    session.adoptScript(tonewick::morse::encodeTextToScript("paris"));
+    const auto loaded = session.script();
+    const RunId run = session.playDrillText("ee", 120.0);
     ASSERT_TRUE(waitForEnds(1));
     EXPECT_EQ(ended, (std::vector<RunEnd>{{run, true}}));
-    EXPECT_EQ(session.encoder().toneScript(), tonewick::morse::encodeTextToScript("ee"));
+    EXPECT_EQ(session.script(), loaded);
     EXPECT_EQ(session.tickMs(), 48);
     EXPECT_EQ(session.spacing(), spacing);
     std::vector<tonewick::playback::RecordedMessage> notes;
@@ -181,10 +184,15 @@ TEST_F(PlaybackSessionTest, ATextAtItsOwnTickLeavesTheSessionsSpeed) {
         }
     }
     ASSERT_EQ(notes.size(), 2u);
-    // "e e": a dit and a letter gap between the two Note Ons, eight ticks.
+    // "e e": a dit and a letter gap between the two Note Ons, eight 5 ms ticks.
     const double apart =
         std::chrono::duration<double, std::milli>(notes[1].sentAt - notes[0].sentAt).count();
     EXPECT_NEAR(apart, 8.0 * kFastTickMs, 3.0 * kFastTickMs);
+
+    session.setTickMs(kFastTickMs);
+    session.play();
+    ASSERT_TRUE(waitForEnds(2));
+    EXPECT_TRUE(waitForNotes(2 + 14)) << "PARIS: 14 elements";
 }
 
 } // namespace

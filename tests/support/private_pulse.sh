@@ -17,7 +17,9 @@ pulse_dir=$(mktemp -d)
 chmod 777 "$pulse_dir" # the system-wide server runs as its own user
 pulse_mode=()
 if [ "$(id -u)" -eq 0 ]; then
-    pulse_mode=(--system --disallow-exit)
+    # No pid file: a system-wide server keeps it in the system's folder, where a second
+    # private server (another run on the machine) would find it and refuse to start.
+    pulse_mode=(--system --disallow-exit --use-pid-file=no)
 fi
 pulse_server_pid=""
 pulse_recorder_pid=""

@@ -36,7 +36,10 @@ bool PulseServer::answers() {
 bool PulseServer::start() {
     QStringList arguments;
     if (::geteuid() == 0) {
-        arguments << QStringLiteral("--system") << QStringLiteral("--disallow-exit");
+        // No pid file: a system-wide server keeps one in the system's folder, and a second
+        // private server beside it (another test run on the machine) would refuse to start.
+        arguments << QStringLiteral("--system") << QStringLiteral("--disallow-exit")
+                  << QStringLiteral("--use-pid-file=no");
     }
     arguments << QStringLiteral("-n") << QStringLiteral("--daemonize=no")
               << QStringLiteral("--exit-idle-time=-1") << QStringLiteral("-L")
@@ -81,6 +84,13 @@ bool PulseServer::start() {
         return false;
     }
     return true;
+}
+
+void PulseServer::end(bool kill) {
+    kill ? server_.kill() : server_.terminate();
+    server_.waitForFinished(5000);
+    recorder_.kill();
+    recorder_.waitForFinished(5000);
 }
 
 std::vector<float> PulseServer::stopRecording() {

@@ -23,6 +23,9 @@ public:
     const QString& failure() const { return failure_; }
     /// @brief Stops the recorder: the sink's sound since start(), mono, 48 kHz.
     std::vector<float> stopRecording();
+    /// @brief Ends the server as a crash (SIGKILL) or a stop (SIGTERM) would, and waits for
+    /// it to go; its clients find it gone. start() brings up a new one on the same socket.
+    void end(bool kill);
 
 private:
     bool answers();

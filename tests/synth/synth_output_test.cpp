@@ -169,9 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "found no General MIDI soundfont", "/nonexistent/default-GM.sf2"},
                       FailureCase{"BrokenSoundfont", offlineWithSoundfont(notASoundfont()),
                                   "could not load the soundfont", "Not a RIFF file"},
+                      // Plain words and what to do, not the audio library's own error.
                       FailureCase{"NoAudioDriver", withAudioDriver("no-such-driver"),
-                                  "found no working sound output (tried no-such-driver)",
-                                  "Couldn't find the requested audio driver"}),
+                                  "no sound server answered and no sound card could be opened "
+                                  "(tried no-such-driver)",
+                                  "Start the sound server (PulseAudio or PipeWire), or choose a "
+                                  "MIDI port in \"Config\" > \"MIDI-Device\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

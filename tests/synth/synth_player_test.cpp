@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SilentCase{"NoSoundfont", withSoundfont("/nonexistent/default-GM.sf2"),
                                  "no General MIDI soundfont"},
                       SilentCase{"NoAudioDriver", withAudioDriver("no-such-driver"),
-                                 "no working sound output"}),
+                                 "no sound server answered"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

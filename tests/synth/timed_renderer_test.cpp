@@ -101,6 +101,113 @@ protected:
     fluid_synth_t* synth = nullptr;
 };
 
+// When the stream may rest: only once nothing is queued, no note is on, no run is active
+// and the frames just rendered were silent, so an instrument's release, the click-free
+// tone's last edge and the band's fade all end before the sound stops being rendered.
+struct QuietCase {
+    const char* name;
+    bool clickFree;
+    bool inRun;
+};
+
+class RendererQuiet : public RendererDriver, public ::testing::WithParamInterface<QuietCase> {
+protected:
+    // Renders buffers until the renderer says it may rest; the buffers that took, or -1.
+    int buffersUntilIdle(TimedRenderer& renderer, int limit) {
+        std::vector<float> left(kFrames);
+        std::vector<float> right(kFrames);
+        for (int buffer = 0; buffer < limit; ++buffer) {
+            virtualNowNs += kPeriodNs;
+            std::fill(left.begin(), left.end(), 0.0F);
+            std::fill(right.begin(), right.end(), 0.0F);
+            float* out[] = {left.data(), right.data()};
+            TimedRenderer::render(&renderer, kFrames, 0, nullptr, 2, out);
+            heard = heard || tonewick::analysis::peak(left) > 0.01F;
+            if (TimedRenderer::idle(&renderer, kQuietFrames)) {
+                return buffer;
+            }
+        }
+        return -1;
+    }
+
+    static constexpr int kQuietFrames = 2048;
+    bool heard = false;
+};
+
+TEST_P(RendererQuiet, RestsOnlyOnceEverythingHasEnded) {
+    virtualNowNs = 0;
+    TimedRenderer renderer(synth, &virtualClock);
+    if (GetParam().clickFree) {
+        tonewick::band::EngineSetup setup;
+        setup.clickFreeTone = true;
+        setup.band.noise = true; // noise in a run, so the run's end must fade out first
+        setup.band.snrDb = 10;
+        renderer.setSoundEngine(std::make_unique<tonewick::band::SoundEngine>(setup));
+    }
+    EXPECT_GE(buffersUntilIdle(renderer, 40), kQuietFrames / kFrames - 1)
+        << "silence from the start";
+    if (GetParam().inRun) {
+        renderer.post(TimedRenderer::kRunStarts, virtualNowNs);
+    }
+    renderer.post(midi::kNoteOn, virtualNowNs);
+    EXPECT_EQ(buffersUntilIdle(renderer, 40), -1) << "rested while the note sounded";
+    EXPECT_TRUE(heard);
+    renderer.post(midi::kNoteOff, virtualNowNs);
+    if (GetParam().inRun) {
+        EXPECT_EQ(buffersUntilIdle(renderer, 40), -1) << "rested while the run went on";
+        renderer.post(TimedRenderer::kRunEnds, virtualNowNs);
+    }
+    heard = false;
+    const int tail = buffersUntilIdle(renderer, 200);
+    ASSERT_GE(tail, 0) << "never rested after the sound ended";
+    // Not before the quiet frames asked for have been rendered after the last sound.
+    EXPECT_GE(tail, kQuietFrames / kFrames - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, RendererQuiet,
+                         ::testing::Values(QuietCase{"SynthesizerNote", false, false},
+                                           QuietCase{"ClickFreeTone", true, false},
+                                           QuietCase{"ClickFreeToneInABandRun", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A keyed tone (postImmediate) starts on the first sample of the next buffer rendered, not
+// the period and guard after its sending that keeps a script's notes on time; its key-up
+// keeps its distance from the key-down, so the element keeps its length.
+TEST_F(RendererDriver, AKeyedToneStartsWithTheNextBufferAndKeepsItsLength) {
+    virtualNowNs = 0;
+    TimedRenderer renderer(synth, &virtualClock);
+    std::vector<float> left(kFrames);
+    std::vector<float> right(kFrames);
+    std::vector<float> recorded;
+    const std::int64_t downNs = 20 * kPeriodNs + kPeriodNs / 3;
+    const std::int64_t upNs = downNs + 40'000'000;
+    bool down = false;
+    bool up = false;
+    for (int buffer = 0; buffer < 60; ++buffer) {
+        virtualNowNs = buffer * kPeriodNs;
+        if (!down && virtualNowNs >= downNs) {
+            down = renderer.postImmediate(midi::kNoteOn, downNs);
+        }
+        if (!up && virtualNowNs >= upNs) {
+            up = renderer.postImmediate(midi::kNoteOff, upNs);
+        }
+        std::fill(left.begin(), left.end(), 0.0F);
+        std::fill(right.begin(), right.end(), 0.0F);
+        float* out[] = {left.data(), right.data()};
+        TimedRenderer::render(&renderer, kFrames, 0, nullptr, 2, out);
+        recorded.insert(recorded.end(), left.begin(), left.end());
+    }
+    const auto runs = tones(recorded);
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_NEAR(double(runs[0].begin), 21.0 * kFrames, 64.0) << "the buffer after the key";
+    // As long as the same note sent as a script's: FluidSynth's own release is in both.
+    const auto timed = tones(drive([](int buffer) { return buffer * kPeriodNs; }, 60,
+                                   {{downNs, midi::kNoteOn}, {upNs, midi::kNoteOff}}));
+    ASSERT_EQ(timed.size(), 1U);
+    EXPECT_GT(timed[0].begin, runs[0].begin) << "a script's note keeps its distance";
+    EXPECT_NEAR(double(runs[0].end - runs[0].begin), double(timed[0].end - timed[0].begin), 64.0);
+}
+
 // Two notes 237.3 ms apart, each 40 ms long, sent between buffers.
 const std::vector<Message> kTwoNotes = {{100'123'456, midi::kNoteOn},
                                         {140'123'456, midi::kNoteOff},

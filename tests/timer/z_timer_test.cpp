@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -205,13 +206,16 @@ TEST_F(TimerTest, APropertyWriteInTheHandlerEndsTheRunAfterItsTick) {
     EXPECT_EQ(ticks, 2);
 }
 
-// Within a run the count goes on from the last transition counted; whatever passed while
-// the handler ran counts as one transition at most.
-TEST_F(TimerTest, TransitionsDuringTheHandlerCountAsOneAtMost) {
-    const std::vector<std::int64_t> handlerCosts{0, 1, 2, 500, 0};
-    timer.SetOnTimer([this, &handlerCosts](QObject*) {
-        signal->advance(handlerCosts[static_cast<std::size_t>(ticks)]);
-        if (++ticks == static_cast<int>(handlerCosts.size())) {
+// The count is read from the grid: every transition that passed while the handler ran
+// counts, so the tempo never depends on the handler. Only a handler that outlasted the rest
+// of the interval makes its tick late; that tick fires at once and the count goes on from it.
+TEST_F(TimerTest, TransitionsDuringTheHandlerAllCount) {
+    const std::vector<std::int64_t> handlerCosts{0, 1, 2, 330, 500, 0};
+    std::vector<std::int64_t> fired;
+    timer.SetOnTimer([&](QObject*) {
+        fired.push_back(signal->now);
+        signal->advance(handlerCosts[fired.size() - 1]);
+        if (fired.size() == handlerCosts.size()) {
             timer.Rearm();
         }
     });
@@ -220,12 +224,66 @@ TEST_F(TimerTest, TransitionsDuringTheHandlerCountAsOneAtMost) {
     timer.SetEnabled(true);
     deliverQueuedRuns();
 
-    ASSERT_EQ(signal->waits.size(), 5U);
-    EXPECT_EQ(signal->waits[0], start + 331);
-    EXPECT_EQ(signal->waits[1], signal->waits[0] + 331) << "nothing passed";
-    EXPECT_EQ(signal->waits[2], signal->waits[1] + 1 + 330) << "one passed, counted";
-    EXPECT_EQ(signal->waits[3], signal->waits[2] + 2 + 330) << "two passed, one counted";
-    EXPECT_EQ(signal->waits[4], signal->waits[3] + 500 + 330);
+    const std::vector<std::int64_t> expected{start + 331,     start + 2 * 331,
+                                             start + 3 * 331, start + 4 * 331,
+                                             start + 5 * 331, start + 5 * 331 + 500};
+    EXPECT_EQ(fired, expected);
+}
+
+// Playback runs one tick per run: the next run is requested during the tick and starts
+// after a round trip through the event loop. However long that takes (less than a tick),
+// the tick after it stays on the grid; a run requested outside any tick starts afresh.
+TEST_F(TimerTest, ARunRequestedDuringATickCountsOnFromThatTick) {
+    std::vector<std::int64_t> fired;
+    timer.SetOnTimer([&](QObject*) {
+        fired.push_back(signal->now);
+        timer.SetEnabled(false);
+        timer.SetEnabled(true);
+    });
+    timer.SetInterval(10);
+    const std::int64_t start = signal->now;
+    timer.SetEnabled(true);
+    for (const std::int64_t roundTrip : {0, 1, 2, 40, 662}) {
+        deliverQueuedRuns();
+        signal->advance(roundTrip);
+    }
+    const std::vector<std::int64_t> onTheGrid{start + 663, start + 2 * 663, start + 3 * 663,
+                                              start + 4 * 663, start + 5 * 663};
+    EXPECT_EQ(fired, onTheGrid);
+
+    timer.SetEnabled(false);
+    QCoreApplication::removePostedEvents(nullptr);
+    signal->advance(5000);
+    const std::int64_t restart = signal->now;
+    timer.SetEnabled(true); // outside a tick: a fresh start
+    deliverQueuedRuns();
+    EXPECT_EQ(fired.back(), restart + 663);
+}
+
+// An exact interval (a drill's speed, 600 / WPM ms) falls on the transition nearest to each
+// tick's exact time: never more than half a transition off, however many ticks.
+TEST_F(TimerTest, AnExactIntervalPutsEveryTickOnItsNearestTransition) {
+    std::vector<std::int64_t> fired;
+    timer.SetOnTimer([&](QObject*) {
+        fired.push_back(signal->now);
+        timer.SetEnabled(false);
+        timer.SetEnabled(true);
+    });
+    const std::chrono::nanoseconds tick(13'636'364); // 44 WPM
+    timer.SetExactInterval(tick);
+    EXPECT_EQ(timer.Interval(), 136 / 10.0L);
+    const std::int64_t start = signal->now;
+    timer.SetEnabled(true);
+    for (int i = 0; i < 2000; ++i) {
+        deliverQueuedRuns();
+    }
+    ASSERT_EQ(fired.size(), 2000U);
+    for (std::size_t k = 0; k < fired.size(); ++k) {
+        const std::int64_t exactNs = static_cast<std::int64_t>(k + 1) * tick.count();
+        const std::int64_t heldNs = (fired[k] - start) * tonewick::timer::kTransitionPeriodNs;
+        ASSERT_LE(std::abs(heldNs - exactNs), tonewick::timer::kTransitionPeriodNs / 2)
+            << "tick " << k + 1;
+    }
 }
 
 // The grid is fixed: a run that starts before the next transition continues the count of
