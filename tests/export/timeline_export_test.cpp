@@ -177,9 +177,9 @@ TEST_F(TimelineExportTest, TheBandSoundsOnlyInsideItsSpans) {
     settings.sound.band.snrDb = 0;
     settings.seed = 3;
     const std::int64_t frames = 3 * kRate;
-    const ExportTimeline timeline{{ClipSegment{0, std::make_shared<std::vector<float>>(frames),
-                                               kRate}},
-                                  {{kRate / 2, kRate}, {2 * kRate, 5 * kRate / 2}}};
+    const ExportTimeline timeline{
+        {ClipSegment{0, std::make_shared<std::vector<float>>(frames), kRate}},
+        {{kRate / 2, kRate}, {2 * kRate, 5 * kRate / 2}}};
     const AudioFile audio = render("spans.wav", timeline, settings);
     ASSERT_EQ(static_cast<std::int64_t>(audio.left.size()), frames);
     const std::span<const float> left(audio.left);
