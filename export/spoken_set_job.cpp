@@ -2,6 +2,7 @@
 
 #include "course/koch_course.h"
 #include "course/seeded_draw.h"
+#include "export/export_format.h"
 #include "speech/resample.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,13 @@ std::shared_ptr<const std::vector<float>> spoken(const speech::SetItem& item,
 }
 
 } // namespace
+
+void checkSpokenSetTarget(const QString& target) {
+    if (exportFormatOf(target) == ExportFormat::Midi) {
+        throw ExportError(translate("A spoken set holds a voice, which a MIDI file cannot: "
+                                    "export it as .wav, .flac, .ogg, .mp3 or .opus"));
+    }
+}
 
 ExportTags spokenSetTags(const SpokenSetRequest& request) {
     ExportTags tags;

@@ -18,6 +18,9 @@ struct SpokenSetRequest {
     SpokenSetShape shape;
 };
 
+/// @brief Throws ExportError when @p target names a file that cannot hold a voice (MIDI).
+void checkSpokenSetTarget(const QString& target);
+
 /// @brief What the set's file says about itself and its progress dialog says it writes:
 /// the source, the lesson, the speed.
 ExportTags spokenSetTags(const SpokenSetRequest& request);
