@@ -88,6 +88,7 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked, shiftPitch},
         settings.file(), main);
     recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
+    form1_->setChoicesFile(settings.file());
     listWindows();
     connectWindows();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);

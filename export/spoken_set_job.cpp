@@ -81,8 +81,8 @@ QString speechProblemText(const speech::SpeechResult& said, const std::string& t
                          "espeak-ng-data)")
             .arg(detail);
     case speech::SpeechProblem::NoVoice:
-        return translate("The voice \"%1\" is not installed: choose one that is under Config, "
-                         "Settings, Speech (tonewick --list-voices lists them)")
+        return translate("The voice \"%1\" is not installed: choose another under Config, "
+                         "Settings, Speech, or one that tonewick --list-voices lists")
             .arg(detail);
     case speech::SpeechProblem::Failed:
         return translate("The voice could not say \"%1\": %2")

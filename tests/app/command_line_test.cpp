@@ -595,8 +595,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"VoiceNotInstalled",
                   {"--export", kOut, "--spoken", kIn, "--voice", "xx-none"},
                   1,
-                  "The voice \"xx-none\" is not installed: choose one that is under Config, "
-                  "Settings, Speech (tonewick --list-voices lists them)"},
+                  "The voice \"xx-none\" is not installed: choose another under Config, "
+                  "Settings, Speech, or one that tonewick --list-voices lists"},
         ErrorCase{"SpokenMidi",
                   {"--export", "out.mid", "--spoken", kIn},
                   1,
