@@ -4,6 +4,7 @@
 #include "course/seeded_draw.h"
 #include "export/export_format.h"
 #include "speech/resample.h"
+#include "speech/speech_preferences.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -73,30 +74,11 @@ QString setProblemText(const speech::SetItems& set, const speech::SetRequest& re
     return translate("The set has no items");
 }
 
-QString speechProblemText(const speech::SpeechResult& said, const std::string& text) {
-    const QString detail = QString::fromStdString(said.detail);
-    switch (said.problem) {
-    case speech::SpeechProblem::Unavailable:
-        return translate("Speech cannot start: %1 (the voices come with the package "
-                         "espeak-ng-data)")
-            .arg(detail);
-    case speech::SpeechProblem::NoVoice:
-        return translate("The voice \"%1\" is not installed: choose another under Config, "
-                         "Settings, Speech, or one that tonewick --list-voices lists")
-            .arg(detail);
-    case speech::SpeechProblem::Failed:
-        return translate("The voice could not say \"%1\": %2")
-            .arg(QString::fromStdString(text), detail);
-    default:
-        return translate("Nothing could be said for \"%1\"").arg(QString::fromStdString(text));
-    }
-}
-
 std::shared_ptr<const std::vector<float>> spoken(const speech::SetItem& item,
                                                  const speech::SpeechSettings& voice) {
     const speech::SpeechResult said = speech::SpeechSynth::speak(item.said, voice);
     if (!said.ok()) {
-        throw ExportError(speechProblemText(said, item.said));
+        throw ExportError(speech::speechProblemText(said, item.said));
     }
     std::string problem;
     speech::Clip atRate = speech::resampled(said.clip, kExportSampleRate, &problem);
