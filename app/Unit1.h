@@ -63,6 +63,7 @@ public:
 
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button4() const { return ui.Button4; }
+    QPushButton* Button5() const { return ui.Button5; }
     QSlider* TrackBar1() const { return ui.TrackBar1; }
     /// @brief The menu command named @p command ("Open1", "Typing1", "Lessons1", ...) shows
     /// @p window, in place of any it showed before.

@@ -22,6 +22,7 @@
 #include "progress/progress_service.h"
 #include "settings/limits.h"
 #include "settings/settings_store.h"
+#include "speech/spoken_answers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,8 +90,11 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         settings.file(), main);
     recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
     form1_->setChoicesFile(settings.file());
+    answers_ = std::make_unique<speech::SpokenAnswers>(
+        session, [main] { return main->userSettings().speech; }, forms::programDataFolders());
     listWindows();
     connectWindows();
+    connectSpokenAnswers();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
     forms::connectDrillRecord(*sprint_, *recognition_, progress);
 }
@@ -124,6 +128,15 @@ void ProgramWindows::connectWindows() {
     QObject::connect(sprint_, &SprintWindow::exportRequested, form1_.get(), &TForm1::exportJob);
     QObject::connect(recognition_, &RecognitionWindow::exportRequested, form1_.get(),
                      &TForm1::exportJob);
+}
+
+// The drills say their answers with the one voice; the main window's Stop stops it too.
+void ProgramWindows::connectSpokenAnswers() {
+    lessons_->setSpokenAnswers(answers_.get());
+    sprint_->setSpokenAnswers(answers_.get());
+    recognition_->setSpokenAnswers(answers_.get());
+    QObject::connect(form1_->Button5(), &QPushButton::clicked, answers_.get(),
+                     [answers = answers_.get()] { answers->stop(answers->speaking()); });
 }
 
 std::vector<NamedWindow> ProgramWindows::named() const {

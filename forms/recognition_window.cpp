@@ -126,6 +126,10 @@ void RecognitionWindow::stopDrill() {
     running_ = false;
     answerTimer_.stop();
     session_.stop();
+    afterVoice_ = {};
+    if (answers_ != nullptr) {
+        answers_->stop(std::exchange(speaking_, 0));
+    }
     soundingRun_ = 0;
     // A character still waiting for its key is over too: the next drill starts afresh.
     waitingForRightKey_ = false;
@@ -177,6 +181,10 @@ void RecognitionWindow::keyTyped(const QString& text) {
     if (!running_ || text.isEmpty() || text.back().unicode() >= 0x100) {
         return;
     }
+    // While the voice says a right answer, the character is answered already.
+    if (speaking_ != 0 && !waitingForRightKey_) {
+        return;
+    }
     const Clock::time_point at = Clock::now();
     const char typed = tonewick::copy::toCapital(static_cast<char>(text.back().unicode()));
     if (!waitingForRightKey_ && !soundEnded_) {
@@ -211,24 +219,73 @@ void RecognitionWindow::windowElapsed() {
 
 void RecognitionWindow::follow(Next next) {
     switch (next) {
-    case Next::NextCharacter:
+    case Next::NextCharacter: {
+        // A miss was said when it was made.
+        const std::string said = waitingForRightKey_ ? "" : std::string(1, drill_->current());
         waitingForRightKey_ = false;
         ui.characterLabel->clear();
-        drill_->draw();
-        sound();
+        afterAnswer(said, false, [this] {
+            drill_->draw();
+            sound();
+        });
         break;
+    }
     case Next::Repeat:
         waitingForRightKey_ = true;
         ui.characterLabel->setText(characterText(drill_->current()));
         ui.messageLabel->setText(
             tr("It was %1: type %1 to go on.").arg(characterText(drill_->current())));
-        sound();
+        afterAnswer(std::string(1, drill_->current()), true, [this] { sound(); });
         break;
     case Next::Ignore:
         break;
     }
     if (next != Next::Repeat) {
         ui.messageLabel->clear();
+    }
+}
+
+void RecognitionWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answers) {
+    answers_ = answers;
+    connect(answers_, &tonewick::speech::SpokenAnswers::ended, this,
+            &RecognitionWindow::voiceEnded);
+    connect(answers_, &tonewick::speech::SpokenAnswers::problem, this,
+            [this](const QString& message) {
+                if (running_) {
+                    ui.messageLabel->setText(message);
+                }
+            });
+}
+
+// The answer is said first when the settings ask for it, and nothing sounds over the voice:
+// what would sound while it speaks waits for its end.
+void RecognitionWindow::afterAnswer(std::string said, bool missed, std::function<void()> then) {
+    if (speaking_ == 0 && answers_ != nullptr && !said.empty()) {
+        speaking_ = answers_->sayAfter(said, missed);
+    }
+    if (speaking_ == 0) {
+        then();
+        return;
+    }
+    afterVoice_ = std::move(then);
+}
+
+// A voice stopped from elsewhere (Morse another window started) ends the drill, as such a
+// Morse does.
+void RecognitionWindow::voiceEnded(tonewick::speech::SpeechId id, bool finished) {
+    if (id != speaking_) {
+        return;
+    }
+    speaking_ = 0;
+    if (!running_) {
+        return;
+    }
+    if (!finished) {
+        stopDrill();
+        return;
+    }
+    if (auto then = std::exchange(afterVoice_, {})) {
+        then();
     }
 }
 

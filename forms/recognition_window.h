@@ -3,6 +3,7 @@
 #include "course/recognition_drill.h"
 #include "export/export_job.h"
 #include "session/playback_session.h"
+#include "speech/spoken_answers.h"
 
 #include "ui_recognition_window.h"
 
@@ -33,6 +34,10 @@ public:
     const std::optional<tonewick::course::RecognitionDrill>& drill() const { return drill_; }
     bool isRunning() const { return running_; }
 
+    /// @brief The voice that says the character after a miss (or after every answer), as the
+    /// settings ask; none: nothing is said.
+    void setSpokenAnswers(tonewick::speech::SpokenAnswers* answers);
+
     void startDrill();
     void stopDrill();
     /// @brief Asks where to write the last run's characters, then asks for it.
@@ -53,6 +58,8 @@ private:
     void runEnded(tonewick::session::RunId run, bool finished);
     void settle(char typed, Clock::time_point at);
     void follow(tonewick::course::Next next);
+    void afterAnswer(std::string said, bool missed, std::function<void()> then);
+    void voiceEnded(tonewick::speech::SpeechId id, bool finished);
     void sound();
     void windowElapsed();
     void stabilize();
@@ -69,4 +76,7 @@ private:
     std::optional<std::pair<char, Clock::time_point>> earlyKey_; ///< typed while it sounded
     bool waitingForRightKey_ = false;
     QTimer answerTimer_;
+    tonewick::speech::SpokenAnswers* answers_ = nullptr;
+    tonewick::speech::SpeechId speaking_ = 0;
+    std::function<void()> afterVoice_; ///< what sounds once the voice has ended
 };

@@ -9,8 +9,8 @@
 #include "forms/command.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
-#include "loading/encoder_text.h"
 #include "forms/window_keys.h"
+#include "loading/encoder_text.h"
 #include "morse/spacing.h"
 #include "settings/speed_limits.h"
 
@@ -307,7 +307,7 @@ void SprintWindow::playCurrent() {
 }
 
 void SprintWindow::replayItem() {
-    if (!running_) {
+    if (!running_ || speaking_ != 0) {
         return;
     }
     attempt_->replay();
@@ -316,7 +316,8 @@ void SprintWindow::replayItem() {
 }
 
 void SprintWindow::answer() {
-    if (!running_) {
+    // While the voice says the item, the item is answered already.
+    if (!running_ || speaking_ != 0) {
         return;
     }
     const SprintItem& item =
@@ -324,12 +325,55 @@ void SprintWindow::answer() {
     ui.answerEdit->clear();
     emit itemAnswered(tonewick::copy::checkCopy(item.sent, item.typed), item.wpm);
     if (attempt_->finished()) {
-        endAttempt();
+        afterAnswer(item.sent, !item.exact, [this] { endAttempt(); });
         return;
     }
     showResult();
-    drawPitch();
-    playCurrent();
+    afterAnswer(item.sent, !item.exact, [this] {
+        drawPitch();
+        playCurrent();
+    });
+}
+
+void SprintWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answers) {
+    answers_ = answers;
+    connect(answers_, &tonewick::speech::SpokenAnswers::ended, this, &SprintWindow::voiceEnded);
+    connect(answers_, &tonewick::speech::SpokenAnswers::problem, this,
+            [this](const QString& message) {
+                if (running_) {
+                    ui.messageLabel->setText(message);
+                }
+            });
+}
+
+// The item is said first when the settings ask for it; the next one sounds after the voice.
+void SprintWindow::afterAnswer(const std::string& sent, bool missed, std::function<void()> then) {
+    speaking_ = answers_ != nullptr ? answers_->sayAfter(sent, missed) : 0;
+    if (speaking_ == 0) {
+        then();
+        return;
+    }
+    // An item answered while it still sounds ends there, so the voice is heard alone.
+    session_.stop();
+    afterVoice_ = std::move(then);
+}
+
+// A voice stopped from elsewhere (Morse another window started) ends the attempt.
+void SprintWindow::voiceEnded(tonewick::speech::SpeechId id, bool finished) {
+    if (id != speaking_) {
+        return;
+    }
+    speaking_ = 0;
+    if (!running_) {
+        return;
+    }
+    if (!finished) {
+        endAttempt();
+        return;
+    }
+    if (auto then = std::exchange(afterVoice_, {})) {
+        then();
+    }
 }
 
 void SprintWindow::endAttempt() {
@@ -338,6 +382,10 @@ void SprintWindow::endAttempt() {
     }
     running_ = false;
     session_.stop();
+    afterVoice_ = {};
+    if (answers_ != nullptr) {
+        answers_->stop(std::exchange(speaking_, 0));
+    }
     if (sources_.shiftPitch && ui.pitchBox->isChecked()) {
         sources_.shiftPitch(0);
     }

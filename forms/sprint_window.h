@@ -4,6 +4,7 @@
 #include "course/sprint_attempt.h"
 #include "export/export_job.h"
 #include "session/playback_session.h"
+#include "speech/spoken_answers.h"
 
 #include "ui_sprint_window.h"
 
@@ -47,6 +48,10 @@ public:
     /// @brief The best attempts of @p kind (a record's kind name), most points first, as text.
     void showBestAttempts(const QString& kind, const QStringList& lines);
 
+    /// @brief The voice that says the item after a miss (or after every answer), as the
+    /// settings ask; none: nothing is said.
+    void setSpokenAnswers(tonewick::speech::SpokenAnswers* answers);
+
     void startAttempt();
     void replayItem();
     void endAttempt();
@@ -76,6 +81,8 @@ private:
     void connectControls();
     void chooseListFile();
     void answer();
+    void afterAnswer(const std::string& sent, bool missed, std::function<void()> then);
+    void voiceEnded(tonewick::speech::SpeechId id, bool finished);
     void begin(const Pool& pool);
     void playCurrent();
     void drawPitch();
@@ -103,4 +110,7 @@ private:
     int pitchShift_ = 0; ///< of the current item, kept for its replays
     QString bestKind_;
     QStringList bestLines_;
+    tonewick::speech::SpokenAnswers* answers_ = nullptr;
+    tonewick::speech::SpeechId speaking_ = 0;
+    std::function<void()> afterVoice_; ///< what sounds once the voice has ended
 };
