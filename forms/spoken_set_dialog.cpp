@@ -78,6 +78,13 @@ SpokenSetDialog::SpokenSetDialog(const settings::UserSettings& user, double char
     connect(ui.browseButton, &QPushButton::clicked, this, &SpokenSetDialog::browse);
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &SpokenSetDialog::acceptIfComplete);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QSpinBox* box : {ui.morseRepeatsBox, ui.voiceRepeatsBox}) {
+        const auto countTimes = [box](int times) {
+            box->setSuffix(times == 1 ? tr(" time") : tr(" times"));
+        };
+        connect(box, &QSpinBox::valueChanged, this, countTimes);
+        countTimes(box->value());
+    }
     stabilize();
 }
 

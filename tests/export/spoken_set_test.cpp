@@ -53,7 +53,7 @@ bool inFreshProcess(const std::function<bool()>& work) {
 }
 
 // What espeak-ng says for @p texts in a fresh process of its own, driven directly, brought to
-// the export's rate by libsamplerate's medium sinc converter, one clip after another.
+// the export's rate by libsamplerate's fastest sinc converter, one clip after another.
 std::vector<std::vector<float>> espeakItself(const std::vector<std::string>& texts,
                                              const std::filesystem::path& file) {
     const bool made = inFreshProcess([&] {
@@ -82,7 +82,7 @@ std::vector<std::vector<float>> espeakItself(const std::vector<std::string>& tex
             data.data_out = at48.data();
             data.output_frames = long(at48.size());
             data.src_ratio = kRate / espeak_ng_GetSampleRate();
-            src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1);
+            src_simple(&data, SRC_SINC_FASTEST, 1);
             const auto frames = std::uint64_t(data.output_frames_gen);
             out.write(reinterpret_cast<const char*>(&frames), sizeof frames);
             out.write(reinterpret_cast<const char*>(at48.data()), std::streamsize(frames * 4));
