@@ -39,6 +39,14 @@ RecognitionWindow::RecognitionWindow(tonewick::session::PlaybackSession& session
     large.setBold(true);
     ui.characterLabel->setFont(large);
     answerTimer_.setSingleShot(true);
+    // A voice stopped from elsewhere ends the drill, as its Morse stopped does.
+    connect(&voice_, &tonewick::forms::DrillVoice::interrupted, this,
+            &RecognitionWindow::stopDrill);
+    connect(&voice_, &tonewick::forms::DrillVoice::problem, this, [this](const QString& message) {
+        if (running_) {
+            ui.messageLabel->setText(message);
+        }
+    });
     connectControls();
     stabilize();
 }
@@ -126,10 +134,7 @@ void RecognitionWindow::stopDrill() {
     running_ = false;
     answerTimer_.stop();
     session_.stop();
-    afterVoice_ = {};
-    if (answers_ != nullptr) {
-        answers_->stop(std::exchange(speaking_, 0));
-    }
+    voice_.stop();
     soundingRun_ = 0;
     // A character still waiting for its key is over too: the next drill starts afresh.
     waitingForRightKey_ = false;
@@ -182,7 +187,7 @@ void RecognitionWindow::keyTyped(const QString& text) {
         return;
     }
     // While the voice says a right answer, the character is answered already.
-    if (speaking_ != 0 && !waitingForRightKey_) {
+    if (voice_.isSpeaking() && !waitingForRightKey_) {
         return;
     }
     const Clock::time_point at = Clock::now();
@@ -224,7 +229,7 @@ void RecognitionWindow::follow(Next next) {
         const std::string said = waitingForRightKey_ ? "" : std::string(1, drill_->current());
         waitingForRightKey_ = false;
         ui.characterLabel->clear();
-        afterAnswer(said, false, [this] {
+        voice_.afterAnswer(said, false, [this] {
             drill_->draw();
             sound();
         });
@@ -235,7 +240,7 @@ void RecognitionWindow::follow(Next next) {
         ui.characterLabel->setText(characterText(drill_->current()));
         ui.messageLabel->setText(
             tr("It was %1: type %1 to go on.").arg(characterText(drill_->current())));
-        afterAnswer(std::string(1, drill_->current()), true, [this] { sound(); });
+        voice_.afterAnswer(std::string(1, drill_->current()), true, [this] { sound(); });
         break;
     case Next::Ignore:
         break;
@@ -246,47 +251,7 @@ void RecognitionWindow::follow(Next next) {
 }
 
 void RecognitionWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answers) {
-    answers_ = answers;
-    connect(answers_, &tonewick::speech::SpokenAnswers::ended, this,
-            &RecognitionWindow::voiceEnded);
-    connect(answers_, &tonewick::speech::SpokenAnswers::problem, this,
-            [this](const QString& message) {
-                if (running_) {
-                    ui.messageLabel->setText(message);
-                }
-            });
-}
-
-// The answer is said first when the settings ask for it, and nothing sounds over the voice:
-// what would sound while it speaks waits for its end.
-void RecognitionWindow::afterAnswer(std::string said, bool missed, std::function<void()> then) {
-    if (speaking_ == 0 && answers_ != nullptr && !said.empty()) {
-        speaking_ = answers_->sayAfter(said, missed);
-    }
-    if (speaking_ == 0) {
-        then();
-        return;
-    }
-    afterVoice_ = std::move(then);
-}
-
-// A voice stopped from elsewhere (Morse another window started) ends the drill, as such a
-// Morse does.
-void RecognitionWindow::voiceEnded(tonewick::speech::SpeechId id, bool finished) {
-    if (id != speaking_) {
-        return;
-    }
-    speaking_ = 0;
-    if (!running_) {
-        return;
-    }
-    if (!finished) {
-        stopDrill();
-        return;
-    }
-    if (auto then = std::exchange(afterVoice_, {})) {
-        then();
-    }
+    voice_.setAnswers(answers);
 }
 
 void RecognitionWindow::showResult() {

@@ -2,8 +2,8 @@
 
 #include "course/recognition_drill.h"
 #include "export/export_job.h"
+#include "forms/drill_voice.h"
 #include "session/playback_session.h"
-#include "speech/spoken_answers.h"
 
 #include "ui_recognition_window.h"
 
@@ -58,8 +58,6 @@ private:
     void runEnded(tonewick::session::RunId run, bool finished);
     void settle(char typed, Clock::time_point at);
     void follow(tonewick::course::Next next);
-    void afterAnswer(std::string said, bool missed, std::function<void()> then);
-    void voiceEnded(tonewick::speech::SpeechId id, bool finished);
     void sound();
     void windowElapsed();
     void stabilize();
@@ -76,7 +74,5 @@ private:
     std::optional<std::pair<char, Clock::time_point>> earlyKey_; ///< typed while it sounded
     bool waitingForRightKey_ = false;
     QTimer answerTimer_;
-    tonewick::speech::SpokenAnswers* answers_ = nullptr;
-    tonewick::speech::SpeechId speaking_ = 0;
-    std::function<void()> afterVoice_; ///< what sounds once the voice has ended
+    tonewick::forms::DrillVoice voice_;
 };

@@ -75,6 +75,13 @@ SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSo
     : QWidget(parent, Qt::Window), session_(session), sources_(std::move(sources)),
       settings_(std::move(settings)), pitchDraw_(freshSeed()) {
     ui.setupUi(this);
+    // A voice stopped from elsewhere ends the attempt, as its Morse stopped does.
+    connect(&voice_, &tonewick::forms::DrillVoice::interrupted, this, &SprintWindow::endAttempt);
+    connect(&voice_, &tonewick::forms::DrillVoice::problem, this, [this](const QString& message) {
+        if (running_) {
+            ui.messageLabel->setText(message);
+        }
+    });
     const auto speeds = tonewick::settings::characterWpmLimits();
     ui.speedBox->setRange(static_cast<int>(std::ceil(speeds.low)),
                           static_cast<int>(std::floor(speeds.high)));
@@ -307,7 +314,7 @@ void SprintWindow::playCurrent() {
 }
 
 void SprintWindow::replayItem() {
-    if (!running_ || speaking_ != 0) {
+    if (!running_ || voice_.isSpeaking()) {
         return;
     }
     attempt_->replay();
@@ -317,7 +324,7 @@ void SprintWindow::replayItem() {
 
 void SprintWindow::answer() {
     // While the voice says the item, the item is answered already.
-    if (!running_ || speaking_ != 0) {
+    if (!running_ || voice_.isSpeaking()) {
         return;
     }
     const SprintItem& item =
@@ -336,43 +343,14 @@ void SprintWindow::answer() {
 }
 
 void SprintWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answers) {
-    answers_ = answers;
-    connect(answers_, &tonewick::speech::SpokenAnswers::ended, this, &SprintWindow::voiceEnded);
-    connect(answers_, &tonewick::speech::SpokenAnswers::problem, this,
-            [this](const QString& message) {
-                if (running_) {
-                    ui.messageLabel->setText(message);
-                }
-            });
+    voice_.setAnswers(answers);
 }
 
 // The item is said first when the settings ask for it; the next one sounds after the voice.
+// An item answered while it still sounds ends there, so the voice is heard alone.
 void SprintWindow::afterAnswer(const std::string& sent, bool missed, std::function<void()> then) {
-    speaking_ = answers_ != nullptr ? answers_->sayAfter(sent, missed) : 0;
-    if (speaking_ == 0) {
-        then();
-        return;
-    }
-    // An item answered while it still sounds ends there, so the voice is heard alone.
-    session_.stop();
-    afterVoice_ = std::move(then);
-}
-
-// A voice stopped from elsewhere (Morse another window started) ends the attempt.
-void SprintWindow::voiceEnded(tonewick::speech::SpeechId id, bool finished) {
-    if (id != speaking_) {
-        return;
-    }
-    speaking_ = 0;
-    if (!running_) {
-        return;
-    }
-    if (!finished) {
-        endAttempt();
-        return;
-    }
-    if (auto then = std::exchange(afterVoice_, {})) {
-        then();
+    if (voice_.afterAnswer(sent, missed, std::move(then))) {
+        session_.stop();
     }
 }
 
@@ -382,10 +360,7 @@ void SprintWindow::endAttempt() {
     }
     running_ = false;
     session_.stop();
-    afterVoice_ = {};
-    if (answers_ != nullptr) {
-        answers_->stop(std::exchange(speaking_, 0));
-    }
+    voice_.stop();
     if (sources_.shiftPitch && ui.pitchBox->isChecked()) {
         sources_.shiftPitch(0);
     }

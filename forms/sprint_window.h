@@ -3,8 +3,8 @@
 #include "copy/copy_check.h"
 #include "course/sprint_attempt.h"
 #include "export/export_job.h"
+#include "forms/drill_voice.h"
 #include "session/playback_session.h"
-#include "speech/spoken_answers.h"
 
 #include "ui_sprint_window.h"
 
@@ -82,7 +82,6 @@ private:
     void chooseListFile();
     void answer();
     void afterAnswer(const std::string& sent, bool missed, std::function<void()> then);
-    void voiceEnded(tonewick::speech::SpeechId id, bool finished);
     void begin(const Pool& pool);
     void playCurrent();
     void drawPitch();
@@ -110,7 +109,5 @@ private:
     int pitchShift_ = 0; ///< of the current item, kept for its replays
     QString bestKind_;
     QStringList bestLines_;
-    tonewick::speech::SpokenAnswers* answers_ = nullptr;
-    tonewick::speech::SpeechId speaking_ = 0;
-    std::function<void()> afterVoice_; ///< what sounds once the voice has ended
+    tonewick::forms::DrillVoice voice_;
 };

@@ -1,6 +1,7 @@
 // File / Export spoken set... through the real windows on the offscreen platform: the dialog
 // driven as a user drives it, the set written on the export runner's worker and read back.
 #include "envelope_decoder.h"
+#include "export_test_support.h"
 #include "file_readers.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
@@ -35,15 +36,6 @@ template <typename T> T* child(QDialog& dialog, const char* name) {
 void clickOk(QDialog& dialog) {
     auto* buttons = child<QDialogButtonBox>(dialog, "buttonBox");
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-}
-
-std::vector<std::string> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace
@@ -115,7 +107,7 @@ private slots:
         QTest::mouseClick(runner().progressDialog()->findChild<QPushButton*>(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 30000);
         QVERIFY(spokenSetAction()->isEnabled());
-        QCOMPARE(filesIn(folder->path()), std::vector<std::string>{});
+        QCOMPARE(tonewick::testing::filesIn(folder->path()), std::vector<std::string>{});
     }
 
     // The voice saved is gone: the standard error display says so, and nothing is written.
@@ -141,7 +133,7 @@ private slots:
                                 "Config, Settings, Speech, or one that tonewick --list-voices "
                                 "lists."));
         QCOMPARE(boxes.seen().at(2).icon, QMessageBox::Critical);
-        QCOMPARE(filesIn(folder->path()), std::vector<std::string>{});
+        QCOMPARE(tonewick::testing::filesIn(folder->path()), std::vector<std::string>{});
     }
 
     // A source that reads a file keeps the dialog open until one is named.
