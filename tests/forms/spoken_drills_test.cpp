@@ -114,6 +114,18 @@ private slots:
         QCOMPARE_LT(heard, saidSeconds(word) - 0.15);
     }
 
+    // The main window's Stop stops the voice as it stops any Morse, and the drill with it.
+    void theMainWindowsStopStopsTheVoice() {
+        speakAnswers(DrillSpeech::AfterMiss);
+        auto& window = startRecognition();
+        QTest::keyClick(window.focusWidget(), wrongKeyFor(window.drill()->current()));
+        QTest::qWait(250);
+        fixture->form1->Button5()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(voiceEnds.size(), std::size_t{1}, kWaitMs);
+        QVERIFY(!voiceEnds[0].finished);
+        QVERIFY(!window.isRunning());
+    }
+
     // Always: every item answered is said, and the next one sounds only after the voice.
     void sprintSaysEachItemBeforeTheNext() {
         speakAnswers(DrillSpeech::Always);
