@@ -10,11 +10,11 @@
 #include "forms/spoken_groups.h"
 #include "loading/encoder_text.h"
 
+#include <QDir>
+#include <QShortcut>
 #include "forms/window_keys.h"
 #include "morse/morse_table.h"
 #include "settings/limits.h"
-#include <QDir>
-#include <QShortcut>
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "forms/command.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
-#include "forms/window_keys.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
 #include "morse/spacing.h"
 #include "settings/speed_limits.h"
 
