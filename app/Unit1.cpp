@@ -10,6 +10,7 @@
 #include "forms/output_dialog.h"
 #include "forms/settings_dialog.h"
 #include "forms/speed_text.h"
+#include "forms/spoken_set_dialog.h"
 #include "playback/output_catalog.h"
 #include "limits/limits.h"
 #include "playback/output_listing.h"
@@ -74,6 +75,7 @@ void TForm1::connectCommands() {
     connect(ui.Button5, &QPushButton::clicked, this, command(this, &TForm1::Button5Click));
     connect(ui.TrackBar1, &QSlider::valueChanged, this, command(this, &TForm1::TrackBar1Change));
     connect(ui.Export1, &QAction::triggered, this, command(this, &TForm1::Export1Click));
+    connect(ui.SpokenSet1, &QAction::triggered, this, command(this, &TForm1::SpokenSet1Click));
     connect(ui.MIDI1, &QAction::triggered, this, command(this, &TForm1::MIDI1Click));
     connect(ui.FM1, &QAction::triggered, this, command(this, &TForm1::FM1Click));
     connect(ui.MIDIDevice1, &QAction::triggered, this, command(this, &TForm1::MIDIDevice1Click));
@@ -102,8 +104,10 @@ void TForm1::connectExportRunner() {
     using tonewick::app::ExportRunner;
     connect(&exportRunner_, &ExportRunner::failed, this,
             [this](const QString& message) { tonewick::forms::showError(message, this); });
-    connect(&exportRunner_, &ExportRunner::runningChanged, ui.Export1,
-            [this](bool running) { ui.Export1->setEnabled(!running); });
+    connect(&exportRunner_, &ExportRunner::runningChanged, ui.Export1, [this](bool running) {
+        ui.Export1->setEnabled(!running);
+        ui.SpokenSet1->setEnabled(!running);
+    });
 }
 
 void TForm1::setMenuWindow(const QString& command, QWidget* window) {
@@ -213,6 +217,29 @@ void TForm1::exportJob(const QString& target, tonewick::exporter::ExportJob job)
     exportRunner_.start(target, std::move(job),
                         tonewick::app::windowExportSettings(ui.TrackBar1->value(), settings_.sound,
                                                             settings_.synthLevelDb));
+}
+
+// The dialog asks what the set holds, the save dialog where it goes; the items are read and
+// said on the export's worker, never here.
+void TForm1::SpokenSet1Click() {
+    tonewick::forms::SpokenSetDialog dialog(settings_, session_.characterWpm(), choicesFile_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const tonewick::exporter::SpokenSetRequest request = dialog.chosen();
+    const QString target = tonewick::forms::askExportTarget(
+        this, dialog.suggestedTarget(), tonewick::exporter::spokenSetDescription(request));
+    if (!target.isEmpty()) {
+        exportSpokenSet(target, request);
+    }
+}
+
+void TForm1::exportSpokenSet(const QString& target, tonewick::exporter::SpokenSetRequest request) {
+    tonewick::exporter::checkSpokenSetTarget(target);
+    tonewick::exporter::SpokenSetExport set = tonewick::exporter::spokenSetExport(
+        std::move(request), tonewick::app::windowExportSettings(
+                                ui.TrackBar1->value(), settings_.sound, settings_.synthLevelDb));
+    exportRunner_.start(target, std::move(set.job), set.settings);
 }
 
 void TForm1::MIDIDevice1Click() {

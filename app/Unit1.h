@@ -2,6 +2,7 @@
 
 #include "app/export_runner.h"
 #include "forms/file_load_progress.h"
+#include "export/spoken_set_job.h"
 #include "loading/file_loader.h"
 #include "playback/playback_engine.h"
 #include "session/playback_session.h"
@@ -12,9 +13,12 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class QSlider;
 
 /// @brief The main window: the file-name box, Play, Stop, the speed slider and the menu that
@@ -49,10 +53,17 @@ public:
     /// @brief Exports @p job (a drill window's last run) to @p target with the sound, level
     /// and speed in use, as exportTo() does.
     void exportJob(const QString& target, tonewick::exporter::ExportJob job);
+    /// @brief Exports the spoken set @p request asks for to @p target on the export runner's
+    /// worker (the items read and said there), with the level and band in use.
+    /// @throws tonewick::exporter::ExportError when @p target cannot hold a voice.
+    void exportSpokenSet(const QString& target, tonewick::exporter::SpokenSetRequest request);
+    /// @brief Where "Export spoken set..." keeps its choices.
+    void setChoicesFile(std::shared_ptr<QSettings> file) { choicesFile_ = std::move(file); }
     tonewick::app::ExportRunner& exportRunner() { return exportRunner_; }
 
     QLineEdit* Edit1() const { return ui.Edit1; }
     QPushButton* Button4() const { return ui.Button4; }
+    QPushButton* Button5() const { return ui.Button5; }
     QSlider* TrackBar1() const { return ui.TrackBar1; }
     /// @brief The menu command named @p command ("Open1", "Typing1", "Lessons1", ...) shows
     /// @p window, in place of any it showed before.
@@ -85,6 +96,7 @@ private:
     void MIDI1Click();
     void FM1Click();
     void Export1Click();
+    void SpokenSet1Click();
     void MIDIDevice1Click();
     void Settings1Click();
     void previewSound(const tonewick::settings::UserSettings& chosen);
@@ -114,6 +126,7 @@ private:
         QString name;
     };
     LoadedFile loaded_;
+    std::shared_ptr<QSettings> choicesFile_;
     QString loadingName_;
     // The window each menu command shows; the commands are the menu's own.
     QHash<QAction*, QWidget*> menuWindows_;

@@ -61,7 +61,8 @@ public:
 void addOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the "
-        "Morse code of FILE to OUT and exits, without a window."));
+        "Morse code of FILE (or a spoken set, with --spoken or --spoken-set) to OUT and exits, "
+        "without a window."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -97,6 +98,7 @@ void addOptions(QCommandLineParser& parser) {
         {QStringLiteral("list-outputs"), QStringLiteral("List the sound outputs and exit.")},
     });
     addBandOptions(parser);
+    addSpokenOptions(parser);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -132,9 +134,28 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
     return value;
 }
 
+// A spoken set's source comes in its own options; with --wpm its speed is exact, not the
+// nearest tick.
+std::optional<SpokenRequest> readSpoken(const QCommandLineParser& parser,
+                                        const ExportRequest& request) {
+    QString error;
+    std::optional<SpokenRequest> spoken = readSpokenRequest(parser, error);
+    if (!spoken) {
+        throw UsageError(error);
+    }
+    if (parser.isSet(QStringLiteral("wpm"))) {
+        spoken->wpm = parser.value(QStringLiteral("wpm")).toDouble();
+    }
+    if (request.effectiveWpm) {
+        spoken->effectiveWpm = request.effectiveWpm;
+    }
+    return spoken;
+}
+
 ExportRequest readExportRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) {
+    const bool spoken = asksForSpokenSet(parser);
+    if (files.isEmpty() && !spoken) {
         throw UsageError(QStringLiteral("--export needs the text FILE to read"));
     }
     if (files.size() > 1) {
@@ -142,7 +163,7 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     }
     ExportRequest request;
     request.output = parser.value(QStringLiteral("export"));
-    request.input = files.front();
+    request.input = files.isEmpty() ? QString() : files.front();
     const bool tick = parser.isSet(QStringLiteral("tick"));
     if (tick && parser.isSet(QStringLiteral("wpm"))) {
         throw UsageError(QStringLiteral("--tick and --wpm cannot be given together"));
@@ -176,6 +197,11 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
         throw UsageError(bandError);
     }
     request.band = *band;
+    if (spoken) {
+        request.spoken = readSpoken(parser, request);
+    } else if (const QString option = spokenOptionGiven(parser); !option.isEmpty()) {
+        throw UsageError(QStringLiteral("--%1 goes with --spoken or --spoken-set").arg(option));
+    }
     return request;
 }
 
@@ -186,7 +212,8 @@ QString startFile(const QCommandLineParser& parser) {
                 QStringLiteral("--%1 only goes with --export").arg(QLatin1String(name)));
         }
     }
-    for (const QString& name : bandOptionNames()) {
+    QStringList exportOnly = bandOptionNames() + spokenOptionNames();
+    for (const QString& name : exportOnly) {
         if (parser.isSet(name)) {
             throw UsageError(QStringLiteral("--%1 only goes with --export").arg(name));
         }
@@ -207,6 +234,8 @@ CommandLine readCommandLine(const QCommandLineParser& parser) {
         line.action = Action::ShowVersion;
     } else if (parser.isSet(QStringLiteral("list-outputs"))) {
         line.action = Action::ListOutputs;
+    } else if (parser.isSet(QStringLiteral("list-voices"))) {
+        line.action = Action::ListVoices;
     } else if (parser.isSet(QStringLiteral("export"))) {
         line.action = Action::Export;
         line.exportRequest = readExportRequest(parser);
@@ -245,6 +274,9 @@ int runAction(const CommandLine& line) {
         return 0;
     case CommandLine::Action::ListOutputs:
         return listOutputs();
+    case CommandLine::Action::ListVoices:
+        printTo(stdout, voicesText());
+        return 0;
     case CommandLine::Action::Export:
         return runExport(line.exportRequest);
     default:

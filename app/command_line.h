@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_line_band.h"
+#include "app/command_line_spoken.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,14 @@ struct ExportRequest {
     std::optional<int> tickMs;
     std::optional<double> effectiveWpm;
     std::optional<int> note;
-    std::optional<int> program; ///< counted from 0, as MIDI sends it
-    BandRequest band;           ///< the click-free tone and the band
+    std::optional<int> program;          ///< counted from 0, as MIDI sends it
+    BandRequest band;                    ///< the click-free tone and the band
+    std::optional<SpokenRequest> spoken; ///< a spoken set in place of the text FILE
 };
 
 /// @brief What the command line asks the program to do.
 struct CommandLine {
-    enum class Action { StartWindows, Export, ListOutputs, ShowHelp, ShowVersion };
+    enum class Action { StartWindows, Export, ListOutputs, ShowHelp, ShowVersion, ListVoices };
     Action action = Action::StartWindows;
     QString startFile; ///< StartWindows: the file to load at start; empty for none
     ExportRequest exportRequest;

@@ -3,6 +3,7 @@
 #include "app/stop_signals.h"
 #include "export/export_format.h"
 #include "export/script_export.h"
+#include "export/spoken_set_job.h"
 #include "loading/file_script.h"
 #include "loading/io_error.h"
 #include "settings/user_settings.h"
@@ -92,6 +93,31 @@ private:
     int percent_ = -1;
 };
 
+// The items are read and said first (a tenth of the line), then the file is written.
+void exportSpokenSet(const ExportRequest& request, const settings::UserSettings& user,
+                     const exporter::ExportSettings& settings) {
+    const exporter::SpokenSetExport set = exporter::spokenSetExport(
+        spokenSetRequest(*request.spoken, request.tickMs, request.band, user), settings);
+    ProgressLine progress(request.output);
+    const double share = set.job.preparedShare;
+    try {
+        exporter::checkSpokenSetTarget(request.output);
+        const std::optional<exporter::ExportTimeline> timeline = set.job.prepareTimeline(
+            [&progress, share](double fraction) { return progress(fraction * share); });
+        exporter::ExportSettings withTags = set.settings;
+        withTags.tags = set.job.tags;
+        if (timeline &&
+            exporter::exportTimeline(request.output, *timeline, withTags,
+                                     [&progress, share](double fraction) {
+                                         return progress(share + fraction * (1.0 - share));
+                                     })) {
+            progress(1.0);
+        }
+    } catch (const exporter::ExportError& error) {
+        throw Failure(QString::fromStdString(error.what()));
+    }
+}
+
 void exportFile(const ExportRequest& request, const loading::FreeMemory& freeMemory) {
     if (!exporter::exportFormatOf(request.output)) {
         throw Failure(exporter::unknownFormatText(request.output));
@@ -99,6 +125,10 @@ void exportFile(const ExportRequest& request, const loading::FreeMemory& freeMem
     const settings::UserSettings user =
         settings::readUserSettings(*settings::openUserSettingsFile());
     const exporter::ExportSettings settings = exportSettings(request, user);
+    if (request.spoken) {
+        exportSpokenSet(request, user, settings);
+        return;
+    }
     std::optional<std::string> script = readScript(
         request,
         morse::farnsworthSpacing(settings.tickMs, request.effectiveWpm.value_or(user.effectiveWpm)),

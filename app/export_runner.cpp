@@ -22,13 +22,27 @@ constexpr int kProgressSteps = 1000;
 void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
                     const exporter::ExportJob& job, const exporter::ExportSettings& settings) {
     promise.setProgressRange(0, kProgressSteps);
-    const exporter::ExportProgress keepGoing = [&promise](double fraction) {
-        promise.setProgressValue(static_cast<int>(fraction * kProgressSteps));
-        return !promise.isCanceled();
+    // What the job prepares takes the first part of the bar, the file the rest.
+    const auto keepGoing = [&promise](double from, double to) {
+        return exporter::ExportProgress([&promise, from, to](double fraction) {
+            promise.setProgressValue(
+                static_cast<int>((from + fraction * (to - from)) * kProgressSteps));
+            return !promise.isCanceled();
+        });
     };
+    const double prepared = job.prepareTimeline ? job.preparedShare : 0.0;
     ExportOutcome outcome;
     try {
-        outcome.written = exporter::exportTimeline(target, job.timeline, settings, keepGoing);
+        std::optional<exporter::ExportTimeline> made;
+        if (job.prepareTimeline) {
+            made = job.prepareTimeline(keepGoing(0.0, prepared));
+            if (!made) {
+                promise.addResult(outcome);
+                return;
+            }
+        }
+        outcome.written = exporter::exportTimeline(target, made ? *made : job.timeline, settings,
+                                                   keepGoing(prepared, 1.0));
         if (outcome.written && !job.answerKey.isEmpty()) {
             exporter::writeAnswerKey(target, job.answerKey);
         }

@@ -23,6 +23,7 @@
 #include "progress/progress_service.h"
 #include "limits/limits.h"
 #include "settings/settings_store.h"
+#include "speech/spoken_answers.h"
 
 #include <QPointer>
 
@@ -94,9 +95,13 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
         {forms::programDataFolders(), std::string(course::kScowlFolder), unlocked, shiftPitch},
         settings.file(), main);
     recognition_ = new RecognitionWindow(session, unlocked, settings.file(), main);
+    form1_->setChoicesFile(settings.file());
+    answers_ = std::make_unique<speech::SpokenAnswers>(
+        session, [main] { return main->userSettings().speech; }, forms::programDataFolders());
     listWindows();
     connectWindows();
     tellSettingsNotWritten(settings);
+    connectSpokenAnswers();
     forms::connectProgress(*form4_, *lessons_, progress, settings, main);
     forms::connectDrillRecord(*sprint_, *recognition_, progress, session);
 }
@@ -141,6 +146,15 @@ void ProgramWindows::tellSettingsNotWritten(settings::SettingsStore& settings) {
             forms::showNotice(message, main);
         }
     });
+}
+
+// The drills say their answers with the one voice; the main window's Stop stops it too.
+void ProgramWindows::connectSpokenAnswers() {
+    lessons_->setSpokenAnswers(answers_.get());
+    sprint_->setSpokenAnswers(answers_.get());
+    recognition_->setSpokenAnswers(answers_.get());
+    QObject::connect(form1_->Button5(), &QPushButton::clicked, answers_.get(),
+                     [answers = answers_.get()] { answers->stop(answers->speaking()); });
 }
 
 std::vector<NamedWindow> ProgramWindows::named() const {

@@ -32,6 +32,9 @@ class PlaybackSession;
 namespace tonewick::settings {
 class SettingsStore;
 }
+namespace tonewick::speech {
+class SpokenAnswers;
+}
 
 namespace tonewick::app {
 
@@ -69,6 +72,8 @@ public:
     RecognitionWindow& recognition() const { return *recognition_; }
     /// @brief The operator's one ear, whose clients the keying windows are.
     keying::KeyingService& keying() const { return *keying_; }
+    /// @brief The drills' voice, which says their answers.
+    speech::SpokenAnswers& spokenAnswers() const { return *answers_; }
 
     /// @brief Every window of the program, the main window first: the one list that keeps
     /// their places, gives the menu its windows and that the tests walk.
@@ -80,9 +85,12 @@ private:
     void listWindows();
     void connectWindows();
     void tellSettingsNotWritten(settings::SettingsStore& settings);
+    void connectSpokenAnswers();
 
     // Made first and gone last: every window that hears the key is its client.
     std::unique_ptr<keying::KeyingService> keying_;
+    // Made before the drills that speak and gone after them.
+    std::unique_ptr<speech::SpokenAnswers> answers_;
     std::unique_ptr<TForm1> form1_;
     // The other windows belong to the main window: closing it ends the program whatever
     // else is open, and closing one of them only hides it.

@@ -51,4 +51,11 @@ std::vector<float> clipAtExportRate(const ClipSegment& clip) {
     return converted;
 }
 
+std::shared_ptr<const std::vector<float>> sharedClipAtExportRate(const ClipSegment& clip) {
+    if (clip.samples && clip.sampleRate == kExportSampleRate) {
+        return clip.samples;
+    }
+    return std::make_shared<const std::vector<float>>(clipAtExportRate(clip));
+}
+
 } // namespace tonewick::exporter

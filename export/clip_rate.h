@@ -3,6 +3,7 @@
 #include "export/export_timeline.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tonewick::exporter {
@@ -15,5 +16,9 @@ std::int64_t clipFrameCount(const ClipSegment& clip);
 /// when the rates agree, otherwise through a band-limited (sinc) converter. Throws ExportError
 /// for a rate that cannot be converted.
 std::vector<float> clipAtExportRate(const ClipSegment& clip);
+
+/// @brief The same, shared: the clip's own samples when they are at the export's rate (an
+/// hour of speech is not copied), else the converted ones.
+std::shared_ptr<const std::vector<float>> sharedClipAtExportRate(const ClipSegment& clip);
 
 } // namespace tonewick::exporter

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "export/export_settings.h"
 #include "export/export_tags.h"
 #include "export/export_timeline.h"
 
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace tonewick::exporter {
 
@@ -15,6 +19,11 @@ struct ExportJob {
     ExportTimeline timeline;
     QString answerKey;
     ExportTags tags;
+    /// @brief When set, makes the timeline on the export's worker before the file is written
+    /// (a spoken set's speech), in place of @c timeline: nothing when its progress cancels;
+    /// throws ExportError. Its progress takes the first @c preparedShare of the whole.
+    std::function<std::optional<ExportTimeline>(const ExportProgress& progress)> prepareTimeline;
+    double preparedShare = 0.0;
 };
 
 } // namespace tonewick::exporter

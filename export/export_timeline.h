@@ -46,11 +46,21 @@ struct ClipSegment {
 
 using TimelineSegment = std::variant<ScriptSegment, StationSegment, ClipSegment>;
 
+/// @brief The samples [begin, end) of a file.
+struct SampleSpan {
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+};
+
 /// @brief What an export holds: segments, each placed on a sample of the file (48 kHz),
 /// mixed where they overlap. Script segments share channel 1 and the export's sound, as the
 /// player's one voice does, so they should not overlap one another.
 struct ExportTimeline {
     std::vector<TimelineSegment> segments;
+    /// @brief Where the band (noise, static, other stations) sounds, each span faded in and
+    /// out as a run is live; none: from the first sample to the last. A spoken set keeps it
+    /// to the Morse, so that the voice is heard clean.
+    std::vector<SampleSpan> bandSpans = {};
 };
 
 /// @brief The timeline of one script played from the start at @p tickMs.

@@ -86,9 +86,9 @@ void StationVoice::mix(float* left, float* right, std::int64_t from, int frames)
 void ClipVoice::mix(float* left, float* right, std::int64_t from, int frames) const {
     const std::int64_t first = std::max(from, offset_);
     const std::int64_t last =
-        std::min(from + frames, offset_ + static_cast<std::int64_t>(samples_.size()));
+        std::min(from + frames, offset_ + static_cast<std::int64_t>(samples_->size()));
     for (std::int64_t sample = first; sample < last; ++sample) {
-        const float value = samples_[static_cast<std::size_t>(sample - offset_)];
+        const float value = (*samples_)[static_cast<std::size_t>(sample - offset_)];
         left[sample - from] += value;
         right[sample - from] += value;
     }

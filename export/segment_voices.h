@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,13 +77,13 @@ private:
 /// @brief A clip brought to the export's rate, added as it is.
 class ClipVoice {
 public:
-    ClipVoice(std::vector<float> samples, std::int64_t offset)
+    ClipVoice(std::shared_ptr<const std::vector<float>> samples, std::int64_t offset)
         : samples_(std::move(samples)), offset_(offset) {}
 
     void mix(float* left, float* right, std::int64_t from, int frames) const;
 
 private:
-    std::vector<float> samples_;
+    std::shared_ptr<const std::vector<float>> samples_;
     std::int64_t offset_;
 };
 

@@ -52,16 +52,29 @@ TimelineSound::TimelineSound(const ExportTimeline& timeline, const ExportSetting
     const std::uint64_t seed = settings.seed.value_or(clockSeed());
     engine_.emplace(
         playback::soundEngineSetup(settings.sound, settings.levelDb, kExportSampleRate, seed));
-    if (engine_->isActive()) {
-        engine_->setRunActive(true);
-    } else {
+    if (!engine_->isActive()) {
         engine_.reset();
+    } else if (timeline.bandSpans.empty()) {
+        engine_->setRunActive(true);
     }
     // The click-free tone needs no soundfont: the synthesizer only plays a script's notes.
     if (hasScript(timeline) && !settings.sound.clickFreeTone) {
         startSynth(settings);
     }
     addVoices(timeline, settings, seed);
+    if (engine_) {
+        addBandEdges(timeline.bandSpans);
+    }
+}
+
+// Each span starts and ends the band as a run does live, on its samples of the render.
+void TimelineSound::addBandEdges(const std::vector<SampleSpan>& spans) {
+    for (const SampleSpan& span : spans) {
+        bandEdges_.push_back({span.begin + lead_, true});
+        bandEdges_.push_back({span.end + lead_, false});
+    }
+    std::stable_sort(bandEdges_.begin(), bandEdges_.end(),
+                     [](const BandEdge& a, const BandEdge& b) { return a.sample < b.sample; });
 }
 
 void TimelineSound::startSynth(const ExportSettings& settings) {
@@ -103,7 +116,7 @@ void TimelineSound::addVoices(const ExportTimeline& timeline, const ExportSettin
         } else if (const auto* station = std::get_if<StationSegment>(&segment)) {
             stations_.emplace_back(*station, amplitude, lead_, ++stream);
         } else if (const auto* clip = std::get_if<ClipSegment>(&segment)) {
-            clips_.emplace_back(clipAtExportRate(*clip), clip->startSample + lead_);
+            clips_.emplace_back(sharedClipAtExportRate(*clip), clip->startSample + lead_);
         }
     }
 }
@@ -151,6 +164,10 @@ void TimelineSound::renderAhead(float* left, float* right, int frames) {
 void TimelineSound::applyDueMessages() {
     fluid_synth_t* synth = tone_ ? tone_->synth.get() : nullptr;
     band::SoundEngine* engine = engine_ ? &*engine_ : nullptr;
+    for (; nextEdge_ < bandEdges_.size() && bandEdges_[nextEdge_].sample <= rendered_;
+         ++nextEdge_) {
+        engine->setRunActive(bandEdges_[nextEdge_].starts);
+    }
     for (ScriptVoice& script : scripts_) {
         while (script.nextSample() <= rendered_) {
             const playback::TickMessages sent = script.step();
@@ -162,7 +179,7 @@ void TimelineSound::applyDueMessages() {
 }
 
 std::int64_t TimelineSound::nextMessageSample() const {
-    std::int64_t next = kNever;
+    std::int64_t next = nextEdge_ < bandEdges_.size() ? bandEdges_[nextEdge_].sample : kNever;
     for (const ScriptVoice& script : scripts_) {
         next = std::min(next, script.nextSample());
     }

@@ -34,6 +34,7 @@ private:
     void addVoices(const ExportTimeline& timeline, const ExportSettings& settings,
                    std::uint64_t seed);
     void startSynth(const ExportSettings& settings);
+    void addBandEdges(const std::vector<SampleSpan>& spans);
     void renderAhead(float* left, float* right, int frames);
     void applyDueMessages();
     std::int64_t nextMessageSample() const;
@@ -43,6 +44,12 @@ private:
     std::vector<ScriptVoice> scripts_;
     std::vector<StationVoice> stations_;
     std::vector<ClipVoice> clips_;
+    struct BandEdge {
+        std::int64_t sample; ///< of the render
+        bool starts;
+    };
+    std::vector<BandEdge> bandEdges_; ///< where the band starts and ends, in order
+    std::size_t nextEdge_ = 0;
     std::int64_t lead_ = 0;     ///< how far the render runs ahead of the file
     std::int64_t rendered_ = 0; ///< the render's samples so far
     std::int64_t written_ = 0;  ///< the file's frames so far

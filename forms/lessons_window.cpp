@@ -7,6 +7,7 @@
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
 #include "forms/speed_text.h"
+#include "forms/spoken_groups.h"
 #include "loading/encoder_text.h"
 #include "forms/text_box_limit.h"
 
@@ -72,6 +73,9 @@ LessonsWindow::LessonsWindow(tonewick::session::PlaybackSession& session,
     large.setPointSizeF(large.pointSizeF() * 1.6);
     ui.newCharacterLabel->setFont(large);
     resultDescription_ = ui.resultView->accessibleDescription();
+    spokenGroups_ = new tonewick::forms::SpokenGroups(session_, this);
+    connect(spokenGroups_, &tonewick::forms::SpokenGroups::finished, this,
+            &LessonsWindow::spokenGroupsEnded);
     fillChoices();
     connectControls();
     tonewick::forms::tellWhenFull(*ui.copyEdit);
@@ -260,7 +264,7 @@ void LessonsWindow::startRun() {
     if (isLesson(run_->lesson())) {
         play(introductionText(run_->lesson()), Playing::Introduction);
     } else {
-        play(run_->text(), Playing::Run);
+        playGroups();
     }
     ui.copyEdit->setFocus();
 }
@@ -276,6 +280,7 @@ void LessonsWindow::replayGroup(int groupIndex) {
         groupIndex >= static_cast<int>(run_->heardGroups())) {
         return;
     }
+    spokenGroups_->stop(); // the missed groups said after a check give way
     play(run_->groups()[static_cast<std::size_t>(groupIndex)], Playing::Replay);
 }
 
@@ -291,6 +296,10 @@ void LessonsWindow::stopPlaying() {
         return;
     }
     session_.stop();
+    if (spokenGroups_->isActive()) {
+        spokenGroups_->stop();
+        return;
+    }
     playing_ == Playing::Introduction ? introductionEnded(false) : playingEnded(false);
 }
 
@@ -310,7 +319,7 @@ void LessonsWindow::runEnded(tonewick::session::RunId run, bool finished) {
 // Stopped before the groups, the run sent nothing: there is nothing to check.
 void LessonsWindow::introductionEnded(bool finished) {
     if (finished) {
-        play(run_->text(), Playing::Run);
+        playGroups();
         return;
     }
     run_.reset();
@@ -365,6 +374,7 @@ void LessonsWindow::checkCopy() {
     ui.resultLabel->setText(verdict(check, unlocked) + tonewick::forms::uncheckedText(check));
     showCheck(check, sent);
     emit copyChecked(check, run_->lesson(), run_->characterWpm(), run_->effectiveWpm());
+    sayMissedGroups(check, sent);
 }
 
 void LessonsWindow::showCheck(const CopyCheck& check, const std::string& sent) {

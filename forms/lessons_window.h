@@ -6,6 +6,7 @@
 #include "course/lesson_run.h"
 #include "export/export_job.h"
 #include "session/playback_session.h"
+#include "speech/spoken_answers.h"
 
 #include "ui_lessons_window.h"
 
@@ -16,6 +17,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace tonewick::forms {
+class SpokenGroups;
+}
 
 /// @brief The Lessons window: a Koch course. The learner picks a lesson (or types their own
 /// characters), sees and hears what the lesson opens, then a timed run of random groups
@@ -49,6 +54,10 @@ public:
     const std::optional<tonewick::course::LessonRun>& run() const { return run_; }
     /// @brief The speed read-out: both speeds and the tick, as the session has them now.
     QString speedReadout() const;
+
+    /// @brief The voice that says each group after it during a run (always), or the groups
+    /// missed after a check (after a miss only), as the settings ask; none: nothing is said.
+    void setSpokenAnswers(tonewick::speech::SpokenAnswers* answers);
 
     /// @brief How long a minute of a run lasts; tests shorten it.
     void setMinuteLength(std::chrono::milliseconds minute) { minute_ = minute; }
@@ -91,6 +100,10 @@ private:
     void introductionEnded(bool finished);
     void playingEnded(bool finished);
     void showCheck(const tonewick::copy::CopyCheck& check, const std::string& sent);
+    bool speaksEachGroup() const;
+    void playGroups();
+    void spokenGroupsEnded(bool complete);
+    void sayMissedGroups(const tonewick::copy::CopyCheck& check, const std::string& sent);
     QString verdict(const tonewick::copy::CopyCheck& check, bool unlocked) const;
 
     Ui::LessonsWindow ui;
@@ -103,4 +116,6 @@ private:
     std::chrono::steady_clock::time_point playStartedAt_;
     std::chrono::milliseconds minute_{60'000};
     QString resultDescription_;
+    tonewick::speech::SpokenAnswers* answers_ = nullptr;
+    tonewick::forms::SpokenGroups* spokenGroups_ = nullptr;
 };

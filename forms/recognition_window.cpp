@@ -39,6 +39,14 @@ RecognitionWindow::RecognitionWindow(tonewick::session::PlaybackSession& session
     large.setBold(true);
     ui.characterLabel->setFont(large);
     answerTimer_.setSingleShot(true);
+    // A voice stopped from elsewhere ends the drill, as its Morse stopped does.
+    connect(&voice_, &tonewick::forms::DrillVoice::interrupted, this,
+            &RecognitionWindow::stopDrill);
+    connect(&voice_, &tonewick::forms::DrillVoice::problem, this, [this](const QString& message) {
+        if (running_) {
+            ui.messageLabel->setText(message);
+        }
+    });
     connectControls();
     stabilize();
 }
@@ -126,6 +134,7 @@ void RecognitionWindow::stopDrill() {
     running_ = false;
     answerTimer_.stop();
     session_.stop();
+    voice_.stop();
     soundingRun_ = 0;
     // A character still waiting for its key is over too: the next drill starts afresh.
     waitingForRightKey_ = false;
@@ -178,6 +187,10 @@ void RecognitionWindow::keyTyped(const QString& text) {
     if (!running_ || text.isEmpty() || text.back().unicode() >= 0x100) {
         return;
     }
+    // While the voice says a right answer, the character is answered already.
+    if (voice_.isSpeaking() && !waitingForRightKey_) {
+        return;
+    }
     const Clock::time_point at = Clock::now();
     const char typed = tonewick::copy::toCapital(static_cast<char>(text.back().unicode()));
     if (!waitingForRightKey_ && !soundEnded_) {
@@ -212,18 +225,23 @@ void RecognitionWindow::windowElapsed() {
 
 void RecognitionWindow::follow(Next next) {
     switch (next) {
-    case Next::NextCharacter:
+    case Next::NextCharacter: {
+        // A miss was said when it was made.
+        const std::string said = waitingForRightKey_ ? "" : std::string(1, drill_->current());
         waitingForRightKey_ = false;
         ui.characterLabel->clear();
-        drill_->draw();
-        sound();
+        voice_.afterAnswer(said, false, [this] {
+            drill_->draw();
+            sound();
+        });
         break;
+    }
     case Next::Repeat:
         waitingForRightKey_ = true;
         ui.characterLabel->setText(characterText(drill_->current()));
         ui.messageLabel->setText(
             tr("It was %1: type %1 to go on.").arg(characterText(drill_->current())));
-        sound();
+        voice_.afterAnswer(std::string(1, drill_->current()), true, [this] { sound(); });
         break;
     case Next::Ignore:
         break;
@@ -231,6 +249,10 @@ void RecognitionWindow::follow(Next next) {
     if (next != Next::Repeat) {
         ui.messageLabel->clear();
     }
+}
+
+void RecognitionWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answers) {
+    voice_.setAnswers(answers);
 }
 
 void RecognitionWindow::showResult() {

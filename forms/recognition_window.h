@@ -2,6 +2,7 @@
 
 #include "course/recognition_drill.h"
 #include "export/export_job.h"
+#include "forms/drill_voice.h"
 #include "session/playback_session.h"
 
 #include "ui_recognition_window.h"
@@ -32,6 +33,10 @@ public:
 
     const std::optional<tonewick::course::RecognitionDrill>& drill() const { return drill_; }
     bool isRunning() const { return running_; }
+
+    /// @brief The voice that says the character after a miss (or after every answer), as the
+    /// settings ask; none: nothing is said.
+    void setSpokenAnswers(tonewick::speech::SpokenAnswers* answers);
 
     void startDrill();
     void stopDrill();
@@ -69,4 +74,5 @@ private:
     std::optional<std::pair<char, Clock::time_point>> earlyKey_; ///< typed while it sounded
     bool waitingForRightKey_ = false;
     QTimer answerTimer_;
+    tonewick::forms::DrillVoice voice_;
 };

@@ -37,6 +37,7 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
     ui.setupUi(this);
     setLimits();
     setBandLimits();
+    setSpeechLimits();
     fillInstruments(builtInSynthesizer);
     showSettings(current);
     showCharacterSpeed();
@@ -48,6 +49,7 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
     if (builtInSynthesizer) {
         loadSoundfontPresets();
     }
+    loadVoices();
 }
 
 // A control that does nothing with what is chosen now is disabled, and a line says why.
@@ -198,6 +200,7 @@ void SettingsDialog::showSettings(const settings::UserSettings& settings) {
     ui.levelBox->setValue(settings.synthLevelDb);
     ui.effectiveBox->setValue(isOff(settings.effectiveWpm) ? ui.effectiveBox->minimum()
                                                            : settings.effectiveWpm);
+    showSpeech(settings.speech);
 }
 
 void SettingsDialog::selectInstrument(const playback::SoundSettings& sound) {
@@ -237,6 +240,7 @@ settings::UserSettings SettingsDialog::chosen() const {
     settings.synthLevelDb = ui.levelBox->value();
     const double effective = ui.effectiveBox->value();
     settings.effectiveWpm = isOff(effective) ? 0.0 : effective;
+    readSpeech(settings.speech);
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include "playback/instrument_names.h"
 #include "settings/user_settings.h"
+#include "speech/speech_synth.h"
 
 #include "ui_settings_dialog.h"
 
@@ -13,10 +14,10 @@
 namespace tonewick::forms {
 
 /// @brief "Settings": the tone (pitch, instrument, volume, the built-in synthesizer's
-/// level, the click-free tone's pitch and edges), the effective speed and the band
-/// conditions. OK and Apply hand the chosen settings on through
-/// applied(); Preview asks for "PARIS" in the chosen sound. The dialog changes nothing by
-/// itself.
+/// level, the click-free tone's pitch and edges), the effective speed, the band
+/// conditions and the speech (voice, rate, volume, spelling, meanings, the drills' answers). OK and
+/// Apply hand the chosen settings on through applied(); Preview asks for "PARIS" in the chosen
+/// sound. The dialog changes nothing by itself.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,10 @@ public:
 
     /// @brief Adds the soundfont presets outside the General MIDI bank to the instruments.
     void addSoundfontPresets(const std::vector<playback::SoundfontPreset>& presets);
+    /// @brief Lists the installed voices (read on a worker thread when the dialog opens;
+    /// empty with @p problem when speech cannot start), the voice in use chosen, or a line
+    /// saying it is not installed.
+    void showVoices(const std::vector<speech::VoiceInfo>& voices, const QString& problem);
 
 signals:
     /// @brief OK or Apply: these settings are to be used now.
@@ -53,12 +58,22 @@ private:
     void connectButtons();
     void stabilizeForm();
     void fitHeight();
+    void setSpeechLimits();
+    void showSpeech(const settings::SpeechPreferences& speech);
+    void readSpeech(settings::SpeechPreferences& speech) const;
+    void loadVoices();
 
     Ui::SettingsDialog ui;
     settings::UserSettings current_;
     int tickMs_;
     bool builtIn_;
     QFutureWatcher<std::vector<playback::SoundfontPreset>> presetWatcher_;
+    struct VoiceList {
+        std::vector<speech::VoiceInfo> voices;
+        QString problem;
+    };
+    QFutureWatcher<VoiceList> voiceWatcher_;
+    int savedVoiceRow_ = 0; ///< the row of the voice in use: chosen there, it stays as saved
 };
 
 } // namespace tonewick::forms

@@ -74,6 +74,13 @@ SprintWindow::SprintWindow(tonewick::session::PlaybackSession& session, SprintSo
       settings_(std::move(settings)), itemProgress_(itemReader_, this, tr("Sprint")),
       pitchDraw_(freshSeed()) {
     ui.setupUi(this);
+    // A voice stopped from elsewhere ends the attempt, as its Morse stopped does.
+    connect(&voice_, &tonewick::forms::DrillVoice::interrupted, this, &SprintWindow::endAttempt);
+    connect(&voice_, &tonewick::forms::DrillVoice::problem, this, [this](const QString& message) {
+        if (running_) {
+            ui.messageLabel->setText(message);
+        }
+    });
     const auto speeds = tonewick::settings::characterWpmLimits();
     ui.speedBox->setRange(static_cast<int>(std::ceil(speeds.low)),
                           static_cast<int>(std::floor(speeds.high)));
@@ -291,7 +298,7 @@ void SprintWindow::playCurrent() {
 }
 
 void SprintWindow::replayItem() {
-    if (!running_) {
+    if (!running_ || voice_.isSpeaking()) {
         return;
     }
     attempt_->replay();
@@ -300,7 +307,8 @@ void SprintWindow::replayItem() {
 }
 
 void SprintWindow::answer() {
-    if (!running_) {
+    // While the voice says the item, the item is answered already.
+    if (!running_ || voice_.isSpeaking()) {
         return;
     }
     const SprintItem& item =
@@ -308,12 +316,26 @@ void SprintWindow::answer() {
     ui.answerEdit->clear();
     emit itemAnswered(tonewick::copy::checkCopy(item.sent, item.typed), item.wpm);
     if (attempt_->finished()) {
-        endAttempt();
+        afterAnswer(item.sent, !item.exact, [this] { endAttempt(); });
         return;
     }
     showResult();
-    drawPitch();
-    playCurrent();
+    afterAnswer(item.sent, !item.exact, [this] {
+        drawPitch();
+        playCurrent();
+    });
+}
+
+void SprintWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answers) {
+    voice_.setAnswers(answers);
+}
+
+// The item is said first when the settings ask for it; the next one sounds after the voice.
+// An item answered while it still sounds ends there, so the voice is heard alone.
+void SprintWindow::afterAnswer(const std::string& sent, bool missed, std::function<void()> then) {
+    if (voice_.afterAnswer(sent, missed, std::move(then))) {
+        session_.stop();
+    }
 }
 
 void SprintWindow::endAttempt() {
@@ -322,6 +344,7 @@ void SprintWindow::endAttempt() {
     }
     running_ = false;
     session_.stop();
+    voice_.stop();
     if (sources_.shiftPitch && ui.pitchBox->isChecked()) {
         sources_.shiftPitch(0);
     }

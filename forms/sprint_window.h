@@ -5,6 +5,7 @@
 #include "export/export_job.h"
 #include "forms/file_load_progress.h"
 #include "loading/file_loader.h"
+#include "forms/drill_voice.h"
 #include "session/playback_session.h"
 
 #include "ui_sprint_window.h"
@@ -48,6 +49,10 @@ public:
     /// @brief The best attempts of @p kind (a record's kind name), most points first, as text.
     void showBestAttempts(const QString& kind, const QStringList& lines);
 
+    /// @brief The voice that says the item after a miss (or after every answer), as the
+    /// settings ask; none: nothing is said.
+    void setSpokenAnswers(tonewick::speech::SpokenAnswers* answers);
+
     void startAttempt();
     void replayItem();
     void endAttempt();
@@ -73,6 +78,7 @@ private:
     void connectItemReader();
     void chooseListFile();
     void answer();
+    void afterAnswer(const std::string& sent, bool missed, std::function<void()> then);
     void begin(std::vector<std::string> items);
     void tellReadProblem(const QString& message);
     void playCurrent();
@@ -101,4 +107,5 @@ private:
     int pitchShift_ = 0; ///< of the current item, kept for its replays
     QString bestKind_;
     QStringList bestLines_;
+    tonewick::forms::DrillVoice voice_;
 };

@@ -76,5 +76,24 @@ inline constexpr Limits<int> answerWindowMs{500, 3000, 1000};
 /// it follows the main window's character speed.
 inline constexpr Limits<int> keyerWpm{5, 60, 20};
 
+/// The voice that speaks answers at the first start: espeak-ng's English.
+inline constexpr char kSpeechVoice[] = "en";
+/// The speech rate in words per minute as espeak-ng counts them: the range it takes.
+inline constexpr Limits<int> speechRateWpm{80, 450, 175};
+/// The speech volume in per cent of espeak-ng's normal level; 200 is as loud as it goes.
+inline constexpr Limits<int> speechVolume{10, 200, 100};
+
+/// A spoken set: the pauses around the voice and between items, in milliseconds.
+inline constexpr Limits<int> spokenPauseMs{200, 10000, 1000};
+inline constexpr Limits<int> spokenGapMs{200, 10000, 1000};
+/// How often each item's Morse sounds (the first before the voice, the others after it),
+/// and how often the voice says it.
+inline constexpr Limits<int> spokenMorseRepeats{1, 5, 2};
+inline constexpr Limits<int> spokenVoiceRepeats{1, 3, 1};
+/// How many words or callsigns a set takes at the most.
+inline constexpr Limits<int> spokenSetCount{1, 1000, 50};
+/// The pitches a set drawn at random pitch keeps to, in Hz.
+inline constexpr Limits<int> spokenRandomPitchHz{500, 900, 700};
+
 } // namespace limits
 } // namespace tonewick::settings

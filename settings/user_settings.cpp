@@ -42,6 +42,12 @@ const QString qrn = QStringLiteral("band/qrn");
 const QString qrm = QStringLiteral("band/qrm");
 const QString breakIn = QStringLiteral("band/breakIn");
 const QString stationBend = QStringLiteral("sound/stationBend");
+const QString speechVoice = QStringLiteral("speech/voice");
+const QString speechRate = QStringLiteral("speech/rateWpm");
+const QString speechVolume = QStringLiteral("speech/volume");
+const QString spelling = QStringLiteral("speech/spelling");
+const QString meanings = QStringLiteral("speech/meanings");
+const QString drillSpeech = QStringLiteral("speech/drills");
 } // namespace key
 
 // Off or on, and the three steps of fading, static, other stations, break-in and the
@@ -104,6 +110,20 @@ public:
                 .qrm = static_cast<band::Intensity>(integer(key::qrm, 0, kThreeSteps))};
     }
 
+    SpeechPreferences speech() {
+        const SpeechPreferences defaults;
+        QString voice = text(key::speechVoice);
+        if (voice.trimmed().isEmpty()) {
+            voice = defaults.voice;
+        }
+        return {.voice = voice,
+                .rateWpm = integer(key::speechRate, defaults.rateWpm, limits::speechRateWpm),
+                .volume = integer(key::speechVolume, defaults.volume, limits::speechVolume),
+                .spellAsLetters = integer(key::spelling, 0, kSwitch) == 1,
+                .sayMeanings = integer(key::meanings, 0, kSwitch) == 1,
+                .drills = static_cast<DrillSpeech>(integer(key::drillSpeech, 0, kThreeSteps))};
+    }
+
     QMap<QString, QPoint> windowPositions() {
         const QString prefix = key::windows + QLatin1Char('/');
         QMap<QString, QPoint> positions;
@@ -158,6 +178,7 @@ UserSettings readWith(Reader& reader) {
         reader.integer(key::randomLength, defaults.randomLength, limits::randomLength);
     settings.windowPositions = reader.windowPositions();
     settings.sendingMidiInput = reader.text(key::sendingMidiInput);
+    settings.speech = reader.speech();
     return settings;
 }
 
@@ -173,6 +194,15 @@ void writeBand(QSettings& file, const playback::SoundSettings& sound) {
     file.setValue(key::qrm, static_cast<int>(sound.band.qrm));
     file.setValue(key::breakIn, static_cast<int>(sound.breakIn));
     file.setValue(key::stationBend, static_cast<int>(sound.stationBend));
+}
+
+void writeSpeech(QSettings& file, const SpeechPreferences& speech) {
+    file.setValue(key::speechVoice, speech.voice);
+    file.setValue(key::speechRate, speech.rateWpm);
+    file.setValue(key::speechVolume, speech.volume);
+    file.setValue(key::spelling, speech.spellAsLetters ? 1 : 0);
+    file.setValue(key::meanings, speech.sayMeanings ? 1 : 0);
+    file.setValue(key::drillSpeech, static_cast<int>(speech.drills));
 }
 
 void writeWindowPositions(QSettings& file, const QMap<QString, QPoint>& positions) {
@@ -263,6 +293,7 @@ void writeUserSettings(QSettings& file, const UserSettings& settings) {
     file.setValue(key::randomLength, settings.randomLength);
     writeWindowPositions(file, settings.windowPositions);
     file.setValue(key::sendingMidiInput, settings.sendingMidiInput);
+    writeSpeech(file, settings.speech);
     file.sync();
 }
 

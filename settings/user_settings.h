@@ -14,6 +14,23 @@ class QSettings;
 
 namespace tonewick::settings {
 
+/// @brief When a drill speaks the answer after an item.
+enum class DrillSpeech { Never, AfterMiss, Always };
+
+/// @brief How answers are spoken: espeak-ng's voice (a name, an identifier or a language),
+/// its rate and volume, calls and characters spelled with the ITU words or as letters,
+/// abbreviations said as what they mean; and whether the drills speak at all (not at first).
+struct SpeechPreferences {
+    QString voice = QString::fromLatin1(limits::kSpeechVoice);
+    int rateWpm = limits::speechRateWpm.initial;
+    int volume = limits::speechVolume.initial;
+    bool spellAsLetters = false;
+    bool sayMeanings = false;
+    DrillSpeech drills = DrillSpeech::Never;
+
+    bool operator==(const SpeechPreferences&) const = default;
+};
+
 /// @brief What the user chose and what Tonewick keeps across runs. The defaults are the
 /// start state of a first run.
 struct UserSettings {
@@ -29,6 +46,7 @@ struct UserSettings {
     int randomLength = limits::randomLength.initial;     ///< the Random window's group length
     QMap<QString, QPoint> windowPositions; ///< each moved window's place, by window name
     QString sendingMidiInput; ///< the Sending window's MIDI input ("API|port"); empty: none
+    SpeechPreferences speech; ///< spoken answers: the voice, and whether the drills speak
 
     bool operator==(const UserSettings&) const = default;
 };

@@ -20,9 +20,11 @@ Clip resampled(const Clip& clip, double sampleRate, std::string* problem) {
     data.data_out = result.samples.data();
     data.output_frames = static_cast<long>(result.samples.size());
     data.src_ratio = ratio;
-    // Speech has little above 5 kHz; the medium converter keeps it clean at a fraction of the
-    // best one's cost.
-    if (const int error = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1); error != 0) {
+    // Speech has little above 5 kHz, and the fastest band-limited converter passes 80 % of
+    // the clip's band (8.8 kHz of espeak-ng's 22,050 Hz) with 97 dB of signal to noise: an
+    // hour of spelled callsigns holds some ten minutes of voice, which it converts in two
+    // seconds of one core, the medium converter in four.
+    if (const int error = src_simple(&data, SRC_SINC_FASTEST, 1); error != 0) {
         if (problem != nullptr) {
             *problem = src_strerror(error);
         }

@@ -1,5 +1,6 @@
 // The real program run as a user runs it from a terminal, a script or over SSH: no display,
 // its own settings folder, exit codes and messages read back.
+#include "envelope_decoder.h"
 #include "file_readers.h"
 #include "support/full_folder.h"
 #include "support/temp_folder.h"
@@ -113,7 +114,11 @@ TEST_P(ProgramErrors, OneLineOnStandardErrorAndTheExitCode) {
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.err, QStringLiteral("tonewick: %1\n").arg(QLatin1String(c.message)));
     EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
-    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cq.txt"}) << "nothing written";
+    // The settings folder is the user's, where a sound server's client may keep files of its
+    // own once speech has started; an export writes nothing there.
+    std::vector<std::string> files = filesInFolder();
+    std::erase(files, "config");
+    EXPECT_EQ(files, std::vector<std::string>{"cq.txt"}) << "nothing written";
 }
 
 const QString kOut = QStringLiteral("out.wav");
@@ -522,6 +527,170 @@ TEST_F(ProgramTest, AMidiExportOnAFullDiskGivesTheSystemsReason) {
     EXPECT_EQ(result.err, QStringLiteral("tonewick: Cannot write disk/full.mid: %1\n")
                               .arg(QString::fromLocal8Bit(std::strerror(disk.fullError()))));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "disk"));
+}
+
+// A spoken set's options, each wrong on its own, and a voice that is not there: the one line,
+// the exit code, nothing written.
+INSTANTIATE_TEST_SUITE_P(
+    SpokenSets, ProgramErrors,
+    ::testing::Values(
+        ErrorCase{"SpokenAndSpokenSet",
+                  {"--export", kOut, "--spoken", kIn, "--spoken-set", "calls"},
+                  2,
+                  "a spoken set takes either --spoken TEXTFILE or --spoken-set "
+                  "lesson|words|calls|abbreviations"},
+        ErrorCase{"UnknownKind",
+                  {"--export", kOut, "--spoken-set", "poems"},
+                  2,
+                  "--spoken-set must be lesson, words, calls or abbreviations"},
+        ErrorCase{"LessonMissing",
+                  {"--export", kOut, "--spoken-set", "words"},
+                  2,
+                  "--spoken-set words needs --lesson N (1 to 40)"},
+        ErrorCase{"LessonTooHigh",
+                  {"--export", kOut, "--spoken-set", "lesson", "--lesson", "41"},
+                  2,
+                  "--lesson must be a whole number from 1 to 40"},
+        ErrorCase{"LessonWithoutALessonSet",
+                  {"--export", kOut, "--spoken", kIn, "--lesson", "3"},
+                  2,
+                  "--lesson goes with --spoken-set lesson or words"},
+        ErrorCase{"ListWithoutCalls",
+                  {"--export", kOut, "--spoken", kIn, "--list", kIn},
+                  2,
+                  "--list goes with --spoken-set calls"},
+        ErrorCase{"CountTooHigh",
+                  {"--export", kOut, "--spoken-set", "calls", "--count", "1001"},
+                  2,
+                  "--count must be a whole number from 1 to 1000"},
+        ErrorCase{"EffectiveAboveCharacters",
+                  {"--export", kOut, "--spoken", kIn, "--speed", "10/25"},
+                  2,
+                  "--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from 12 "
+                  "to 120, effective from 3 up to the characters' speed (\"25/10\")"},
+        ErrorCase{"SpeedAndWpm",
+                  {"--export", kOut, "--spoken", kIn, "--speed", "25", "--wpm", "20"},
+                  2,
+                  "--speed and --wpm cannot be given together"},
+        ErrorCase{"PauseTooShort",
+                  {"--export", kOut, "--spoken", kIn, "--pause", "0.1"},
+                  2,
+                  "--pause must be a number of seconds from 0.2 to 10"},
+        ErrorCase{"MorseTooOften",
+                  {"--export", kOut, "--spoken", kIn, "--morse-repeats", "6"},
+                  2,
+                  "--morse-repeats must be a whole number from 1 to 5"},
+        ErrorCase{"RandomPitchAndTone",
+                  {"--export", kOut, "--spoken", kIn, "--random-pitch", "--tone", "600"},
+                  2,
+                  "--random-pitch and --tone cannot be given together"},
+        ErrorCase{"InstrumentForASet",
+                  {"--export", kOut, "--spoken", kIn, "--instrument", "81"},
+                  2,
+                  "--instrument does not go with a spoken set, whose Morse is a sine: --tone HZ "
+                  "sets its pitch"},
+        ErrorCase{"FileBesideTheSet",
+                  {"--export", kOut, "--spoken", kIn, kIn},
+                  2,
+                  "a spoken set takes no FILE: --spoken names its text file"},
+        ErrorCase{"SpellingUnknown",
+                  {"--export", kOut, "--spoken", kIn, "--spelling", "nato"},
+                  2,
+                  "--spelling must be itu or letters"},
+        ErrorCase{"VoiceWithoutASet",
+                  {"--export", kOut, "--voice", "en", kIn},
+                  2,
+                  "--voice goes with --spoken or --spoken-set"},
+        ErrorCase{"SpokenWithoutExport", {"--spoken", kIn}, 2, "--spoken only goes with --export"},
+        ErrorCase{"VoiceNotInstalled",
+                  {"--export", kOut, "--spoken", kIn, "--voice", "xx-none"},
+                  1,
+                  "The voice \"xx-none\" is not installed: choose another under Config, "
+                  "Settings, Speech, or one that tonewick --list-voices lists"},
+        ErrorCase{"SpokenMidi",
+                  {"--export", "out.mid", "--spoken", kIn},
+                  1,
+                  "A spoken set holds a voice, which a MIDI file cannot: export it as .wav, "
+                  ".flac, .ogg, .mp3 or .opus"},
+        ErrorCase{"SpokenFileMissing",
+                  {"--export", kOut, "--spoken", "missing.txt"},
+                  1,
+                  "Cannot read missing.txt: File not found"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first item's Morse alone: the first @p seconds, which end in the pause after it.
+std::string firstMorse(const tonewick::testing::AudioFile& audio, double seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * 48000.0);
+    return tonewick::analysis::decodeKeyedTone(
+        std::span<const float>(audio.left).first(std::min(audio.left.size(), frames)), 48000.0);
+}
+
+// Sets from a text file and from a lesson: each begins with its first item's Morse, silent
+// on a terminal-less run, the tags naming the set, its speed and its lesson.
+TEST_F(ProgramTest, WritesSpokenSetsOfAFileAndOfALesson) {
+    const ProgramRun words =
+        run({"--export", "words.wav", "--spoken", "cq.txt", "--speed", "25/10", "--seed", "1"});
+    EXPECT_EQ(words.exitCode, 0) << words.err.toStdString();
+    EXPECT_TRUE(words.err.isEmpty() && words.out.isEmpty()) << words.err.toStdString();
+    const auto set = tonewick::testing::readAudioFile((folder.path() / "words.wav").string());
+    EXPECT_EQ(firstMorse(set, 2.4), "CQ"); // the voice follows at 2.9 s
+    EXPECT_EQ(set.title, "Spoken set: the words of cq.txt");
+    EXPECT_EQ(set.comment, "25/10 WPM, the words of cq.txt");
+
+    const ProgramRun lesson =
+        run({"--export", "lesson.flac", "--spoken-set", "lesson", "--lesson", "2", "--wpm", "25"});
+    EXPECT_EQ(lesson.exitCode, 0) << lesson.err.toStdString();
+    const auto characters =
+        tonewick::testing::readAudioFile((folder.path() / "lesson.flac").string());
+    EXPECT_EQ(firstMorse(characters, 1.2), "K"); // the voice follows at 1.5 s
+    EXPECT_EQ(characters.comment, "25 WPM, lesson 2, the characters of lesson 2");
+
+    const ProgramRun voices = run({"--list-voices"});
+    EXPECT_EQ(voices.exitCode, 0);
+    EXPECT_TRUE(voices.out.contains(QStringLiteral("gmw/en\tEnglish (Great Britain) (en-gb)\n")))
+        << voices.out.toStdString();
+}
+
+// What goes to a phone decodes back to the set's length, give or take one codec frame.
+TEST_F(ProgramTest, ASpokenSetKeepsItsLengthAsMp3AndOpus) {
+    const QStringList set{"--spoken-set", "calls", "--count", "3", "--seed", "4", "--wpm", "30"};
+    for (const char* name : {"set.wav", "set.mp3", "set.opus"}) {
+        const ProgramRun result = run(QStringList{"--export", name} + set);
+        ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err.toStdString();
+    }
+    const auto read = [this](const char* name) {
+        return tonewick::testing::readAudioFile((folder.path() / name).string()).left.size();
+    };
+    const double frames = double(read("set.wav"));
+    EXPECT_GT(frames, 48000.0 * 10);
+    EXPECT_NEAR(double(read("set.mp3")), frames, 1152.0);
+    EXPECT_NEAR(double(read("set.opus")), frames, 960.0);
+}
+
+// A source with nothing to send, in each of its forms: its message, and nothing written.
+TEST_F(ProgramTest, ASpokenSetOfNothingWritesNothing) {
+    folder.write("empty.txt", "\n \n");
+    folder.write("garbage.txt", "### @@@ \x01\x02 ~~~\n");
+    folder.write("nocalls.txt", "hello\nworld\n");
+    const struct {
+        QStringList source;
+        QString message;
+    } cases[] = {
+        {{"--spoken", "empty.txt"}, "empty.txt holds no word that can be sent in Morse"},
+        {{"--spoken", "garbage.txt"}, "garbage.txt holds no word that can be sent in Morse"},
+        {{"--spoken-set", "calls", "--list", "nocalls.txt"}, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun result = run(QStringList{"--export", "set.wav"} + c.source);
+        EXPECT_EQ(result.exitCode, 1) << c.source.join(' ').toStdString();
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("tonewick: ") + c.message))
+            << result.err.toStdString();
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "set.wav"));
+    }
+    std::vector<std::string> files = filesInFolder();
+    std::erase(files, "config");
+    EXPECT_EQ(files.size(), 4U) << "no part file left";
 }
 
 TEST(CommandLine, AFileAloneStartsTheWindowsWithItLoaded) {

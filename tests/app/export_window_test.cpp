@@ -76,9 +76,11 @@ private slots:
     void exportFollowsOpenInTheFileMenu() {
         auto* menu = fixture->form1->findChild<QMenu*>(QStringLiteral("File1"));
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("Open1"));
         QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&Export..."));
+        // What came later follows what was there.
+        QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Export s&poken set..."));
     }
 
     void exportsTheLoadedFileAtTheSlidersSpeed() {

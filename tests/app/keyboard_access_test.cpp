@@ -217,7 +217,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    // The dialogs the menu opens (Settings, MIDI-Device), walked while they are open.
+    // The dialogs the menu opens (Settings, MIDI-Device, Export spoken set), walked while they
+    // are open.
     void everyDialogByTabAndEscape() {
         MainWindowFixture fixture;
         showActive(*fixture.form1);
@@ -235,11 +236,12 @@ private slots:
             }
             dialog.reject();
         });
-        for (const char* command : {"Settings1", "MIDIDevice1"}) {
+        for (const char* command : {"Settings1", "MIDIDevice1", "SpokenSet1"}) {
             fixture.form1->findChild<QAction*>(QLatin1String(command))->trigger();
         }
         QCOMPARE(walked,
-                 (QStringList{QStringLiteral("SettingsDialog"), QStringLiteral("OutputDialog")}));
+                 (QStringList{QStringLiteral("SettingsDialog"), QStringLiteral("OutputDialog"),
+                              QStringLiteral("SpokenSetDialog")}));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };

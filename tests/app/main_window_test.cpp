@@ -123,7 +123,8 @@ private slots:
     void menu_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "&File" << QStringList{"&Open", "&Export..."};
+        QTest::newRow("File") << "&File"
+                              << QStringList{"&Open", "&Export...", "Export s&poken set..."};
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
         QTest::newRow("Trainning")
             << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",    "&Progress",

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -137,6 +138,10 @@ private slots:
         QCOMPARE(range("noteBox"), std::pair(limits::note.low, limits::note.high));
         QCOMPARE(range("velocityBox"), std::pair(limits::velocity.low, limits::velocity.high));
         QCOMPARE(range("levelBox"), std::pair(limits::synthLevelDb.low, limits::synthLevelDb.high));
+        QCOMPARE(range("speechRateBox"),
+                 std::pair(limits::speechRateWpm.low, limits::speechRateWpm.high));
+        QCOMPARE(range("speechVolumeBox"),
+                 std::pair(limits::speechVolume.low, limits::speechVolume.high));
         const auto* effective = child<QDoubleSpinBox>(dialog, "effectiveBox");
         QCOMPARE(effective->minimum(), limits::effectiveWpm.low - 1);
         QCOMPARE(effective->maximum(), limits::effectiveWpm.high);
@@ -305,6 +310,59 @@ private slots:
                             child<QWidget>(dialog, "soundHint")->height();
             QVERIFY2(gap <= 2 * spacing + 2, qPrintable(QString::number(gap)));
         }
+    }
+
+    // Speech with the keyboard only: every installed voice offered once espeak-ng has been
+    // read, the one in use chosen (English at first, kept as the settings name it), another
+    // voice, the spelling, the meanings and the drills' answers taken by OK.
+    void speechWithKeys() {
+        SettingsDialog dialog(UserSettings{}, 30, true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.isAncestorOf(focused()));
+        auto* voices = child<QComboBox>(dialog, "voiceBox");
+        QTRY_VERIFY_WITH_TIMEOUT(voices->count() > 100, 10000);
+        QCOMPARE(voices->currentText(), QStringLiteral("English (Great Britain) \u00b7 en-gb"));
+        QVERIFY(child<QLabel>(dialog, "speechHint")->isHidden());
+        QCOMPARE(dialog.chosen(), UserSettings{}); // nothing changes until something is chosen
+
+        QSignalSpy applied(&dialog, &SettingsDialog::applied);
+        QTest::keyClick(&dialog, Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(focused(), voices);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        const QString next = voices->currentData().toString();
+        QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
+        typeIntoFocused(QStringLiteral("220"));
+        QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(child<QCheckBox>(dialog, "meaningsBox")->isChecked()); // a click, animated
+        QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_End);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(applied.size(), 1);
+        const auto speech = applied.at(0).at(0).value<UserSettings>().speech;
+        QCOMPARE(speech.voice, next);
+        QCOMPARE(speech.rateWpm, 220);
+        QVERIFY(speech.spellAsLetters);
+        QVERIFY(speech.sayMeanings);
+        QCOMPARE(speech.drills, tonewick::settings::DrillSpeech::Always);
+    }
+
+    // The voice saved has gone (espeak-ng updated, a voice package removed): it stays named,
+    // marked, with a line saying so, and is kept unless another is chosen.
+    void aMissingVoiceIsNamedAndKept() {
+        UserSettings current;
+        current.speech.voice = QStringLiteral("xx-gone");
+        SettingsDialog dialog(current, 30, true);
+        auto* voices = child<QComboBox>(dialog, "voiceBox");
+        QTRY_VERIFY_WITH_TIMEOUT(voices->count() > 100, 10000);
+        QCOMPARE(voices->itemText(0), QStringLiteral("xx-gone (not installed)"));
+        QCOMPARE(voices->currentIndex(), 0);
+        QCOMPARE(
+            child<QLabel>(dialog, "speechHint")->text(),
+            QStringLiteral("The voice \"xx-gone\" is not installed any more: choose another."));
+        QCOMPARE(dialog.chosen().speech.voice, QStringLiteral("xx-gone"));
     }
 
     // Through a MIDI port the click-free tone can't be chosen, and the list says why.

@@ -169,6 +169,31 @@ TEST_F(TimelineExportTest, PartsMixWithoutMovingOneAnother) {
     }
 }
 
+// A spoken set keeps the band to its Morse: noise sounds inside each span (faded in and out
+// over 10 ms, as a run is live) and nowhere else, so a clip beside it stays clean.
+TEST_F(TimelineExportTest, TheBandSoundsOnlyInsideItsSpans) {
+    ExportSettings settings;
+    settings.sound.band.noise = true;
+    settings.sound.band.snrDb = 0;
+    settings.seed = 3;
+    const std::int64_t frames = 3 * kRate;
+    const ExportTimeline timeline{
+        {ClipSegment{0, std::make_shared<std::vector<float>>(frames), kRate}},
+        {{kRate / 2, kRate}, {2 * kRate, 5 * kRate / 2}}};
+    const AudioFile audio = render("spans.wav", timeline, settings);
+    ASSERT_EQ(static_cast<std::int64_t>(audio.left.size()), frames);
+    const std::span<const float> left(audio.left);
+    const auto level = [&](std::int64_t from, std::int64_t to) {
+        return tonewick::analysis::rms(left.subspan(std::size_t(from), std::size_t(to - from)));
+    };
+    constexpr std::int64_t kRamp = kRate / 100;
+    EXPECT_EQ(level(0, kRate / 2), 0.0) << "before the first span";
+    EXPECT_GT(level(kRate / 2 + kRamp, kRate), 0.05) << "the first span";
+    EXPECT_EQ(level(kRate + kRamp, 2 * kRate), 0.0) << "between the spans";
+    EXPECT_GT(level(2 * kRate + kRamp, 5 * kRate / 2), 0.05) << "the second span";
+    EXPECT_EQ(level(5 * kRate / 2 + kRamp, frames), 0.0) << "after the last span";
+}
+
 // On the synthesizer's 64-sample grid, a script placed later is the same sound moved there;
 // a second script after the first sounds its tones in the same 64-sample blocks (a
 // synthesizer that has played a note before starts the next one's attack a little sooner).

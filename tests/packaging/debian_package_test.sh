@@ -64,7 +64,7 @@ done
 [ "$(dpkg-deb -f "$package" Package)" = tonewick ] || fail "the package is not named tonewick"
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libfluidsynth3 librtmidi6 libjack libqt6sql6-sqlite \
-    fluid-soundfont-gm scowl; do
+    fluid-soundfont-gm scowl libespeak-ng1 espeak-ng-data; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 # Each dependency's package names, one a line, without versions.

@@ -71,6 +71,12 @@ UserSettings everythingChanged() {
     settings.windowPositions = {{QStringLiteral("Form1"), QPoint(10, 20)},
                                 {QStringLiteral("Form4"), QPoint(-300, 40)}};
     settings.sendingMidiInput = QStringLiteral("JACK|a2j:Key adapter [20] (capture): Key");
+    settings.speech = {.voice = QStringLiteral("gmw/en-US"),
+                       .rateWpm = 220,
+                       .volume = 150,
+                       .spellAsLetters = true,
+                       .sayMeanings = true,
+                       .drills = DrillSpeech::AfterMiss};
     return settings;
 }
 
@@ -162,6 +168,18 @@ void qsbDefault(UserSettings& s) {
 void breakInDefault(UserSettings& s) {
     s.sound.breakIn = kDefaults.sound.breakIn;
 }
+void voiceDefault(UserSettings& s) {
+    s.speech.voice = kDefaults.speech.voice;
+}
+void speechRateDefault(UserSettings& s) {
+    s.speech.rateWpm = kDefaults.speech.rateWpm;
+}
+void speechVolumeDefault(UserSettings& s) {
+    s.speech.volume = kDefaults.speech.volume;
+}
+void drillSpeechDefault(UserSettings& s) {
+    s.speech.drills = kDefaults.speech.drills;
+}
 void placeDefault(UserSettings& s) {
     s.windowPositions.remove(QStringLiteral("Form1"));
 }
@@ -224,6 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"[windows]\nForm1=here", "not a point", placeDefault},
                     BadValue{"[windows]\nForm1=@Point(900000 0)", "beyond any screen",
                              placeDefault}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeechValues, BadSettingsValue,
+    testing::Values(BadValue{"[speech]\nvoice=@Point(1 2)", "a point for a voice", voiceDefault},
+                    BadValue{"[speech]\nrateWpm=79", "slower than the voice", speechRateDefault},
+                    BadValue{"[speech]\nrateWpm=451", "faster than the voice", speechRateDefault},
+                    BadValue{"[speech]\nvolume=0", "silent", speechVolumeDefault},
+                    BadValue{"[speech]\ndrills=3", "no such choice", drillSpeechDefault}));
 
 TEST_F(SettingsFile, GarbageGivesDefaultsAndIsKeptAsideWhenWritten) {
     static constexpr char kStart[] = "\x00\xff[[[\x01=\n=\x7f\xfe@Point(\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,7 +31,9 @@ public:
 private:
     bool answers();
 
-    QTemporaryDir folder_;
+    // Its own name, never the application's: a module's arguments end at a blank, and a
+    // window test's application is "Tonewick 2".
+    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/tonewick-pulse-XXXXXX")};
     QProcess server_;
     QProcess recorder_;
     QString failure_;
