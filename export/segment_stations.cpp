@@ -23,17 +23,6 @@ double edgeLatency(const StationSegment& segment) {
     return band::KeyedSine(kExportSampleRate, segment.pitchHz, segment.riseMs, 1.0).latencyFrames();
 }
 
-band::StationSetup setupOf(const StationSegment& segment, std::uint64_t seed) {
-    band::StationSetup setup;
-    setup.pitchHz = segment.pitchHz;
-    setup.levelDb = segment.levelDb;
-    setup.wpm = segment.wpm;
-    setup.fading = segment.fading;
-    setup.riseMs = segment.riseMs;
-    setup.seed = seed;
-    return setup;
-}
-
 // From the text's first key change to its last edge's end, and a frame to spare.
 std::int64_t soundingFrames(const StationSegment& segment, const band::StationText& text) {
     const double keyed = static_cast<double>(text.ticks()) *
@@ -82,7 +71,7 @@ SegmentStations::SegmentStations(const ExportTimeline& timeline, std::int64_t le
 void SegmentStations::plan(const StationSegment& segment, std::int64_t lead, std::uint64_t seed) {
     Planned station;
     station.frame = segment.startSample + lead - std::lround(edgeLatency(segment));
-    station.setup = setupOf(segment, seed);
+    station.setup = band::stationSetup(segment, seed);
     station.text = band::StationText::encode(
         segment.text, band::stationSpacing(segment.wpm, segment.effectiveWpm));
     const auto voice = std::find_if(freeFrom_.begin(), freeFrom_.end(),

@@ -25,14 +25,7 @@ std::optional<int> StationRoster::slotOf(Id station) const {
 }
 
 band::StationSetup StationRoster::setupOf(const StationSpec& spec) const {
-    band::StationSetup setup;
-    setup.pitchHz = spec.pitchHz;
-    setup.levelDb = spec.levelDb;
-    setup.wpm = spec.wpm;
-    setup.fading = spec.fading;
-    setup.riseMs = spec.riseMs;
-    setup.seed = spec.seed != 0 ? spec.seed : callsigns::freshSeed();
-    return setup;
+    return band::stationSetup(spec, spec.seed != 0 ? spec.seed : callsigns::freshSeed());
 }
 
 bool StationRoster::order(MidiOutput& output, band::Command::Kind kind, int slot, std::int64_t atNs,
