@@ -31,8 +31,8 @@ std::int64_t soundingFrames(const StationSegment& segment, const band::StationTe
 }
 
 void schedule(band::SoundEngine& engine, const band::Command& command) {
-    // At most a voice's worth of commands fall on one frame, and each is taken on its frame,
-    // so the engine's schedule never fills here.
+    // No more than the pool's stations start on one frame, two commands each, and each is
+    // given on its own frame: the engine's schedule never fills here.
     if (!engine.schedule(command)) {
         throw std::logic_error("the sound engine's schedule is full");
     }
@@ -50,39 +50,39 @@ int SegmentStations::latencyFrames(const ExportTimeline& timeline) {
     return latency;
 }
 
+// Planned in the order their first commands fall in, each on the first voice that is silent
+// by then; a longer edge starts further before its sample.
 SegmentStations::SegmentStations(const ExportTimeline& timeline, std::int64_t lead,
-                                 std::uint64_t seed)
-    : freeFrom_(kVoices, 0) {
-    std::vector<std::pair<const StationSegment*, std::uint64_t>> stations;
+                                 std::uint64_t seed) {
     for (const TimelineSegment& segment : timeline.segments) {
         if (const StationSegment* station = stationOf(segment)) {
-            stations.emplace_back(station, seed + stations.size() + 1);
+            planned_.push_back(plan(*station, lead, seed + planned_.size() + 1));
         }
     }
-    std::stable_sort(stations.begin(), stations.end(), [](const auto& a, const auto& b) {
-        return a.first->startSample < b.first->startSample;
-    });
-    for (const auto& [station, stationSeed] : stations) {
-        plan(*station, lead, stationSeed);
+    std::stable_sort(planned_.begin(), planned_.end(),
+                     [](const Planned& a, const Planned& b) { return a.frame < b.frame; });
+    std::vector<std::int64_t> freeFrom(kVoices, 0);
+    for (Planned& station : planned_) {
+        const auto voice = std::find_if(freeFrom.begin(), freeFrom.end(),
+                                        [&](std::int64_t free) { return free <= station.frame; });
+        if (voice == freeFrom.end()) {
+            throw ExportError(
+                QStringLiteral("An export sounds at most %1 stations at once").arg(kVoices));
+        }
+        station.slot = static_cast<int>(voice - freeFrom.begin());
+        *voice = station.frame + station.frames;
     }
 }
 
-// The first voice that is silent by the station's first key change takes it.
-void SegmentStations::plan(const StationSegment& segment, std::int64_t lead, std::uint64_t seed) {
+SegmentStations::Planned SegmentStations::plan(const StationSegment& segment, std::int64_t lead,
+                                               std::uint64_t seed) {
     Planned station;
     station.frame = segment.startSample + lead - std::lround(edgeLatency(segment));
     station.setup = band::stationSetup(segment, seed);
     station.text = band::StationText::encode(
         segment.text, band::stationSpacing(segment.wpm, segment.effectiveWpm));
-    const auto voice = std::find_if(freeFrom_.begin(), freeFrom_.end(),
-                                    [&](std::int64_t free) { return free <= station.frame; });
-    if (voice == freeFrom_.end()) {
-        throw ExportError(
-            QStringLiteral("An export sounds at most %1 stations at once").arg(kVoices));
-    }
-    station.slot = static_cast<int>(voice - freeFrom_.begin());
-    *voice = station.frame + soundingFrames(segment, *station.text);
-    planned_.push_back(std::move(station));
+    station.frames = soundingFrames(segment, *station.text);
+    return station;
 }
 
 std::int64_t SegmentStations::nextFrame() const {

@@ -38,16 +38,16 @@ public:
 
 private:
     struct Planned {
-        std::int64_t frame = 0; ///< where the text is sent
+        std::int64_t frame = 0;  ///< where the text is sent
+        std::int64_t frames = 0; ///< from there until it is silent again
         int slot = 0;
         band::StationSetup setup;
         std::shared_ptr<const band::StationText> text;
     };
 
-    void plan(const StationSegment& segment, std::int64_t lead, std::uint64_t seed);
+    static Planned plan(const StationSegment& segment, std::int64_t lead, std::uint64_t seed);
 
     std::vector<Planned> planned_; ///< in order of frame
-    std::vector<std::int64_t> freeFrom_;
     std::size_t next_ = 0;
 };
 

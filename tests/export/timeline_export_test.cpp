@@ -146,6 +146,29 @@ TEST_F(TimelineExportTest, StationsOneAfterAnotherMayOutnumberTheVoices) {
                  ExportError);
 }
 
+// A longer edge begins further before its sample: a station placed later but with the
+// longer edge is keyed first, on its own sample all the same.
+TEST_F(TimelineExportTest, EachStationsEdgeIsHalfWayOnItsSampleWhateverItsLength) {
+    StationSegment slowEdges;
+    slowEdges.startSample = 4000;
+    slowEdges.text = "T";
+    slowEdges.wpm = 20;
+    slowEdges.pitchHz = 500;
+    StationSegment quickEdges = slowEdges;
+    quickEdges.startSample = 3990;
+    quickEdges.pitchHz = 1100;
+    quickEdges.riseMs = 1;
+    quickEdges.levelDb = -80; // there, but out of the measure
+    const AudioFile audio = render("edges.wav", {{quickEdges, slowEdges}});
+    const auto found = tonewick::testing::halfAmplitudeCrossings(
+        audio.left, slowEdges.pitchHz, kRate, slowEdges.startSample + 2000, 4000);
+    const auto [rising, falling] = stationEdges(slowEdges);
+    ASSERT_EQ(found.rising.size(), 1U);
+    ASSERT_EQ(found.falling.size(), 1U);
+    EXPECT_NEAR(found.rising[0], rising[0], 1.0);
+    EXPECT_NEAR(found.falling[0], falling[0], 1.0);
+}
+
 struct StationLevel {
     double stationDb;
     double synthDb;
