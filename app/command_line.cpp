@@ -2,10 +2,10 @@
 
 #include "app/command_line_export.h"
 #include "app_version.h"
+#include "limits/limits.h"
+#include "limits/speed_limits.h"
 #include "morse/spacing.h"
 #include "playback/output_catalog.h"
-#include "limits/limits.h"
-#include "settings/speed_limits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "forms/spoken_set_request.h"
 #include "morse/spacing.h"
 #include "limits/limits.h"
-#include "settings/speed_limits.h"
+#include "limits/speed_limits.h"
 #include "speech/speech_synth.h"
 
 #include <QCommandLineParser>

@@ -19,8 +19,10 @@ double riseShareOfEdge() {
     return 1.0 - 2.0 * std::acos(0.8) / std::numbers::pi;
 }
 
-KeyedSine::KeyedSine(double sampleRate, double pitchHz, double riseMs, double amplitude)
-    : sampleRate_(sampleRate), edgeFrames_(0.0), amplitude_(amplitude) {
+KeyedSine::KeyedSine(double sampleRate, double pitchHz, double riseMs, double amplitude,
+                     double phase)
+    : sampleRate_(sampleRate), edgeFrames_(0.0), amplitude_(amplitude), cos_(std::cos(phase)),
+      sin_(std::sin(phase)) {
     setPitch(pitchHz);
     setRise(riseMs);
 }
@@ -109,8 +111,9 @@ void KeyedSine::catchUpPhase() {
     if (silentFrames_ == 0) {
         return;
     }
-    const double angle = std::remainder(
-        std::atan2(stepSin_, stepCos_) * static_cast<double>(silentFrames_), 2.0 * std::numbers::pi);
+    const double angle =
+        std::remainder(std::atan2(stepSin_, stepCos_) * static_cast<double>(silentFrames_),
+                       2.0 * std::numbers::pi);
     const double turnCos = std::cos(angle);
     const double turnSin = std::sin(angle);
     const double turned = cos_ * turnCos - sin_ * turnSin;
@@ -137,6 +140,21 @@ void KeyedSine::addTo(float* out, int frames, float gain) {
 
 void KeyedSine::addTo(float* out, int frames, const float* gains) {
     render(out, frames, gains);
+}
+
+void KeyedSine::rest(int frames) {
+    if (isSilent()) {
+        sample_ += frames;
+        silentFrames_ += frames;
+    }
+}
+
+void KeyedSine::restartPhase(double phase) {
+    if (isSilent()) {
+        cos_ = std::cos(phase);
+        sin_ = std::sin(phase);
+        silentFrames_ = 0;
+    }
 }
 
 // The phasor is set back to unit length once a block: its rounding grows by far less than

@@ -18,7 +18,9 @@ double riseShareOfEdge();
 /// time change from the next sample on without a break in the phase. Nothing allocates.
 class KeyedSine {
 public:
-    KeyedSine(double sampleRate, double pitchHz, double riseMs, double amplitude);
+    /// @brief @p phase: the sine's phase on its first sample, in radians.
+    KeyedSine(double sampleRate, double pitchHz, double riseMs, double amplitude,
+              double phase = 0.0);
 
     /// @brief Key down or up from the next sample on; a repeated state changes nothing.
     void keyDown();
@@ -37,6 +39,12 @@ public:
     void addTo(float* out, int frames, float gain = 1.0F);
     /// @brief As above, sample i times @p gains[i].
     void addTo(float* out, int frames, const float* gains);
+    /// @brief @p frames pass without being rendered: while silent, the phase runs on through
+    /// them at no cost; otherwise (an edge under way) nothing happens.
+    void rest(int frames);
+    /// @brief While silent, the phase starts again at @p phase (radians) on the next sample;
+    /// a tone still sounding keeps its own, which would click.
+    void restartPhase(double phase);
     /// @brief Key up, no edge under way and nothing left sounding.
     bool isSilent() const { return !down_ && edgeCount_ == 0 && settled_ <= 0.0; }
     /// @brief The envelope of the next sample, 0 to 1 (tests).

@@ -1,7 +1,8 @@
 #include "band/other_stations.h"
 
+#include "callsigns/callsign_generator.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -20,25 +21,10 @@ constexpr double kFilterMarginHz = 25.0;
 // The first station may come sooner than the usual quiet between two.
 constexpr double kFirstQuietShare = 0.3;
 
-constexpr std::array kPrefixes{"K",  "W",  "N",  "AA", "VE", "G",  "F",  "DL", "I",  "EA",
-                               "PA", "ON", "OH", "SM", "OK", "SP", "JA", "VK", "UA", "LU"};
-
-char letter(RandomSource& random) {
-    return static_cast<char>('A' + random.below(26));
-}
-
-std::string callsign(RandomSource& random) {
-    std::string call = kPrefixes[static_cast<std::size_t>(random.below(kPrefixes.size()))];
-    call += static_cast<char>('0' + random.below(10));
-    const int suffix = 1 + random.below(3);
-    for (int i = 0; i < suffix; ++i) {
-        call += letter(random);
-    }
-    return call;
-}
-
-std::string stationText(RandomSource& random) {
-    const std::string call = callsign(random);
+// The calls come from the program's one generator, seeded from the band's own draws, so that
+// the same seed makes the same band; a station calling CQ signs without a portable ending.
+std::string stationText(RandomSource& random, callsigns::CallsignGenerator& calls) {
+    const std::string call = calls.next();
     switch (random.below(4)) {
     case 0:
         return "QRL?";
@@ -63,6 +49,15 @@ std::pair<double, double> strengthDb(Intensity intensity) {
 
 } // namespace
 
+std::vector<std::string> OtherStations::drawTexts(RandomSource& random) {
+    callsigns::CallsignGenerator calls(random.next(), callsigns::CallsignStyle{0.0});
+    std::vector<std::string> texts;
+    for (int i = 0; i < kTexts; ++i) {
+        texts.push_back(stationText(random, calls));
+    }
+    return texts;
+}
+
 double OtherStations::largestOffsetHz(int filterHz) {
     return std::clamp(filterHz / 2.0 - kFilterMarginHz, kClosestOffsetHz, kFarthestOffsetHz);
 }
@@ -70,8 +65,8 @@ double OtherStations::largestOffsetHz(int filterHz) {
 OtherStations::OtherStations(const Setup& setup)
     : setup_(setup), random_(setup.seed, kStationsStream) {
     texts_.reserve(kTexts);
-    for (int i = 0; i < kTexts; ++i) {
-        texts_.push_back(StationText::encode(stationText(random_)));
+    for (const std::string& text : drawTexts(random_)) {
+        texts_.push_back(StationText::encode(text));
     }
 }
 

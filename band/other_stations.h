@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tonewick::band {
@@ -27,6 +28,9 @@ public:
     };
     explicit OtherStations(const Setup& setup);
 
+    /// @brief The dozen texts a band's stations send, drawn from @p random: CQ calls with a
+    /// callsign of the one generator (no portable ending) and "QRL?".
+    static std::vector<std::string> drawTexts(RandomSource& random);
     /// @brief The farthest a station sits from the tone for a filter @p filterHz wide.
     static double largestOffsetHz(int filterHz);
     /// @brief The band's clock is at @p frame: the first station comes a quiet while later.

@@ -32,6 +32,7 @@ SoundEngine::SoundEngine(const EngineSetup& setup)
       clickFree_(setup.clickFreeTone), pool_(setup.sampleRate),
       runStep_(1.0 / (kRunRampSeconds * setup.sampleRate)),
       receiverStep_(1.0 / (kReceiverRampSeconds * setup.sampleRate)) {
+    pool_.setGain(setup.stationGain);
     if (setup.band.any()) {
         ownBand_ = std::make_unique<BandSound>(setup.sampleRate, setup.tone.pitchHz, setup.band,
                                                setup.toneAmplitude, setup.seed);
@@ -144,11 +145,16 @@ void SoundEngine::process(float* left, float* right, int frames) {
 
 // Outside a run (and once its ramp is done) the band is not computed at all, and with
 // nothing sounding nothing at all: a sidetone between runs costs nothing more than the tone.
+// The tone's phase runs on through its silences, so each element starts in phase with the
+// last, as a real oscillator keyed on and off does.
 void SoundEngine::renderChunk(float* left, float* right, int frames) {
     const bool tone = clickFree_ && !sine_.isSilent();
     const bool stations = !pool_.isSilent();
     const bool band = bandRuns();
     renderReceiverGain(frames);
+    if (!tone) {
+        sine_.rest(frames);
+    }
     if (!tone && !stations && !band) {
         return;
     }

@@ -24,6 +24,7 @@ struct EngineSetup {
     ToneShape tone;
     BandConditions band;
     double toneAmplitude = kToneAmplitude; ///< the tone's peak; the band's levels follow it
+    double stationGain = 1.0; ///< every station's level against its own (the synth's level)
     std::uint64_t seed = 0;
 };
 

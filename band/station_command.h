@@ -20,6 +20,12 @@ struct StationSetup {
     std::uint64_t seed = 0;
 };
 
+/// @brief The setup of the station @p spec describes (anything with its pitch, level, speed,
+/// fading and rise: a window's station, an export's), fading from @p seed.
+template <typename Spec> StationSetup stationSetup(const Spec& spec, std::uint64_t seed) {
+    return {spec.pitchHz, spec.levelDb, spec.wpm, spec.fading, spec.riseMs, seed};
+}
+
 /// @brief What the sound engine is told, and the frame it takes effect on (the engine's own
 /// count of frames; an earlier frame means at once). Commands of one frame apply in the
 /// order they were given. A text is only borrowed: whoever sends it keeps it alive until

@@ -7,9 +7,8 @@
 
 namespace tonewick::band {
 
-// The one speed rule: a tick of characterWpm(1 ms) / WPM milliseconds, kept exact.
 double StationKeying::framesPerTick(double sampleRate, double wpm) {
-    return morse::characterWpm(1.0) / wpm / 1000.0 * sampleRate;
+    return stationTickMs(wpm) / 1000.0 * sampleRate;
 }
 
 void StationKeying::start(const StationText* text, std::int64_t frame, double framesPerTick) {

@@ -1,5 +1,8 @@
 #include "band/station_pool.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tonewick::band {
 
 void reportText(StationReports& reports, int station, const StationText* text, std::int64_t frame,
@@ -10,7 +13,17 @@ void reportText(StationReports& reports, int station, const StationText* text, s
     }
 }
 
-StationPool::StationPool(double sampleRate) : voices_(kVoices, StationVoice(sampleRate)) {}
+// Every voice's texts start their carrier at a phase of its own, the golden angle on from
+// the last: stations all in phase on one frame would add up to peaks at the rate of their
+// pitches' spacing, which no band of separate transmitters makes.
+StationPool::StationPool(double sampleRate) {
+    constexpr double kGoldenTurn = 0.6180339887498949;
+    voices_.reserve(kVoices);
+    for (int voice = 0; voice < kVoices; ++voice) {
+        const double turn = voice * kGoldenTurn;
+        voices_.emplace_back(sampleRate, 2.0 * std::numbers::pi * (turn - std::floor(turn)));
+    }
+}
 
 void StationPool::stopText(int station, std::int64_t frame, StationReports& reports) {
     reportText(reports, station, voices_[static_cast<std::size_t>(station)].stop(frame), frame,

@@ -5,6 +5,14 @@
 
 namespace tonewick::band {
 
+double stationTickMs(double wpm) {
+    return morse::characterWpm(1.0) / wpm;
+}
+
+morse::GapSpacing stationSpacing(double wpm, double effectiveWpm) {
+    return morse::farnsworthSpacing(stationTickMs(wpm), effectiveWpm);
+}
+
 std::shared_ptr<const StationText> StationText::encode(std::string_view text,
                                                        const morse::GapSpacing& spacing) {
     return std::make_shared<const StationText>(morse::encodeTextToScript(text, spacing));

@@ -9,6 +9,15 @@
 
 namespace tonewick::band {
 
+/// @brief A station's tick at @p wpm in milliseconds (half a dit), kept exact: the one speed
+/// rule of the station voices, the stations on a MIDI port and the export's stations.
+double stationTickMs(double wpm);
+
+/// @brief The gaps of a station's text keyed at @p wpm: Farnsworth spacing for
+/// @p effectiveWpm when it is above 0 and below @p wpm, the standard gaps otherwise. Live
+/// stations and exported ones are spaced by it alike.
+morse::GapSpacing stationSpacing(double wpm, double effectiveWpm);
+
 /// @brief A station's text as it is keyed: runs of key-down and key-up ticks (a tick is
 /// half a dit) from the program's own encoder, with the gaps' spacing it was given. Made on
 /// a normal thread and never changed, so the audio thread may read it through a plain

@@ -13,8 +13,8 @@ constexpr int kSpanFrames = 256;
 
 } // namespace
 
-StationVoice::StationVoice(double sampleRate)
-    : sampleRate_(sampleRate), sine_(sampleRate, 600.0, 5.0, 1.0) {}
+StationVoice::StationVoice(double sampleRate, double phase)
+    : sampleRate_(sampleRate), phase_(phase), sine_(sampleRate, 600.0, 5.0, 1.0, phase) {}
 
 // The sine stays: the last edge of a station that was here sounds out, so nothing clicks.
 void StationVoice::add(const StationSetup& setup, double gain) {
@@ -42,6 +42,7 @@ void StationVoice::add(const StationSetup& setup, double gain) {
 
 const StationText* StationVoice::send(const StationText* text, std::int64_t frame) {
     const StationText* cut = stop(frame);
+    sine_.restartPhase(phase_);
     keying_.start(text, frame, framesPerTick_);
     return cut;
 }
@@ -110,7 +111,7 @@ void StationVoice::renderSpan(float* out, int frames) {
         if (fading_) {
             fading_->skip(frames);
         }
-        sine_.addTo(out, frames, 0.0F);
+        sine_.rest(frames);
         return;
     }
     if (!fading_ && rampLeft_ == 0) {

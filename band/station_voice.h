@@ -19,7 +19,8 @@ public:
     /// @brief A station's fading draws from a stream of its own seed, apart from the band's.
     static constexpr std::uint64_t kFadingStream = 16;
 
-    explicit StationVoice(double sampleRate);
+    /// @brief @p phase: where the carrier of each station added here starts, in radians.
+    explicit StationVoice(double sampleRate, double phase = 0.0);
 
     /// @brief What a render found: the text ended at @p frame.
     struct Ending {
@@ -30,7 +31,8 @@ public:
     /// @brief A new station here, idle; @p gain is every station's level (the synth's).
     void add(const StationSetup& setup, double gain);
     /// @brief Keys @p text from @p frame (or, after a cut, a word gap after it); returns the
-    /// text it cut, if any.
+    /// text it cut, if any. A text on a silent voice starts its carrier at the voice's own
+    /// phase, so a text sounds the same whenever it is sent; through its gaps the phase runs on.
     const StationText* send(const StationText* text, std::int64_t frame);
     /// @brief The text under way ends at @p frame (the key goes up); returns it, if any.
     const StationText* stop(std::int64_t frame);
@@ -53,6 +55,7 @@ private:
     double targetAmplitude() const;
 
     double sampleRate_;
+    double phase_;
     KeyedSine sine_;
     std::optional<RayleighFading> fading_;
     StationKeying keying_;

@@ -26,30 +26,18 @@
 
 namespace {
 
+using tonewick::bench::cpuSeconds;
 using tonewick::bench::peakResidentMiB;
 using tonewick::bench::usageNow;
 
-constexpr const char* kParagraph =
-    "The quick brown fox jumps over the lazy dog, and then - after a pause - it runs away "
-    "(quite fast!). Is that all? No: CQ CQ DE EA4XYZ, 73 and good DX.\n"
-    "Morse code is a method of transmitting text as sequences of on-off tones; operators "
-    "learn it by ear, at 20 words per minute or more.\n\n";
-
 std::string textOf(std::size_t kibibytes) {
-    const std::string paragraph = kParagraph;
+    const std::string paragraph = tonewick::bench::kEnglishParagraph;
     std::string text;
     while (text.size() < (kibibytes << 10)) {
         text += paragraph;
     }
     text.resize(kibibytes << 10);
     return text;
-}
-
-double cpuSeconds(const rusage& usage) {
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // In the child: one export, its figures on standard output.
@@ -75,9 +63,9 @@ double cpuSeconds(const rusage& usage) {
     std::printf("%-5s %-10s %4zu KiB text  %5.2f h of audio  %6.1f s wall %6.0fx real time  "
                 "%6.1f s CPU %6.0fx  %5.2f s CPU per hour  file %7.1f MiB (%6.1f MiB per hour)  "
                 "peak RSS %5.1f MiB (script %4.1f MiB, export adds %4.1f)\n",
-                target.extension().c_str() + 1, clickFree ? "click-free" : "instrument",
-                kibibytes, hours, elapsed.count(), audioSeconds / elapsed.count(), cpu,
-                audioSeconds / cpu, cpu / hours, fileMiB, fileMiB / hours, peakResidentMiB(),
+                target.extension().c_str() + 1, clickFree ? "click-free" : "instrument", kibibytes,
+                hours, elapsed.count(), audioSeconds / elapsed.count(), cpu, audioSeconds / cpu,
+                cpu / hours, fileMiB, fileMiB / hours, peakResidentMiB(),
                 double(script.size()) / (1 << 20), peakResidentMiB() - residentBefore);
     std::fflush(stdout);
     std::_Exit(0);

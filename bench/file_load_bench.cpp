@@ -22,11 +22,7 @@ namespace {
 using tonewick::bench::peakResidentMiB;
 using tonewick::bench::usageNow;
 
-constexpr const char* kAsciiParagraph =
-    "The quick brown fox jumps over the lazy dog, and then - after a pause - it runs away "
-    "(quite fast!). Is that all? No: CQ CQ DE EA4XYZ, 73 and good DX.\n"
-    "Morse code is a method of transmitting text as sequences of on-off tones; operators "
-    "learn it by ear, at 20 words per minute or more.\n\n";
+constexpr const char* kAsciiParagraph = tonewick::bench::kEnglishParagraph;
 
 constexpr const char* kUtf8Paragraph =
     "El ni\xC3\xB1o y la CANCI\xC3\x93N del a\xC3\xB1o: \xC3\x91"
@@ -56,7 +52,7 @@ std::string writeText(const std::filesystem::path& folder, const Case& benchCase
 }
 
 double milliseconds(const timeval& time) {
-    return double(time.tv_sec) * 1000 + double(time.tv_usec) / 1000;
+    return tonewick::bench::seconds(time) * 1000;
 }
 
 // In the child: one load, its figures on standard output.

@@ -5,6 +5,7 @@
 //
 // progress_bench [checks, default 1000000] [folder, default a fresh temporary one]
 #include "bench/percentile.h"
+#include "callsigns/seeded_draw.h"
 #include "progress/progress_record.h"
 
 #include <QCoreApplication>
@@ -37,28 +38,30 @@ double msSince(Clock::time_point start) {
 }
 
 // A learner whose error rate differs by character (up to a third for the last ones drawn).
-CheckRecord drawCheck(std::mt19937& random, const QDateTime& time) {
-    std::uniform_int_distribution<std::size_t> pick(0, kPool.size() - 1);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    CheckRecord check{time, unit(random) < 0.5 ? kLessonDrill : kRandomDrill, 7, 20.0, 12.0, {},
+// The seeded draws, so that a seed fills the same record on every standard library.
+CheckRecord drawCheck(std::mt19937_64& random, const QDateTime& time) {
+    using tonewick::callsigns::uniformIndex;
+    using tonewick::callsigns::unitDraw;
+    CheckRecord check{time, unitDraw(random) < 0.5 ? kLessonDrill : kRandomDrill, 7, 20.0, 12.0, {},
                       {}};
     for (int i = 0; i < 5; ++i) {
-        const std::size_t index = pick(random);
+        const std::size_t index = uniformIndex(random, kPool.size());
         const char sent = kPool[index];
         const double errorRate = 0.33 * static_cast<double>(index) / kPool.size();
-        if (unit(random) >= errorRate) {
+        if (unitDraw(random) >= errorRate) {
             check.chars.push_back({sent, sent, tonewick::copy::Mark::Right});
-        } else if (unit(random) < 0.2) {
+        } else if (unitDraw(random) < 0.2) {
             check.chars.push_back({sent, 0, tonewick::copy::Mark::Missed});
         } else {
-            check.chars.push_back({sent, kPool[pick(random)], tonewick::copy::Mark::Wrong});
+            check.chars.push_back(
+                {sent, kPool[uniformIndex(random, kPool.size())], tonewick::copy::Mark::Wrong});
         }
     }
     return check;
 }
 
 bool fill(ProgressRecord& record, int checks, const QDateTime& first) {
-    std::mt19937 random(20'260'615);
+    std::mt19937_64 random(20'260'615);
     const qint64 spanMs = qint64{kYears} * 365 * 24 * 3600 * 1000;
     std::vector<CheckRecord> batch;
     for (int n = 0; n < checks; ++n) {
@@ -166,7 +169,7 @@ int main(int argc, char** argv) {
     report("error rates of 42 characters (last 200 each)",
            timeRuns(7, [&] { record.recentErrorRates(std::string(kPool)); }));
 
-    std::mt19937 random(7);
+    std::mt19937_64 random(7);
     report("store one check (5 characters, synced commit)",
            timeRuns(200, [&] { record.store(drawCheck(random, recordTime())); }));
     record.close(); // checkpoints the write-ahead log into the file

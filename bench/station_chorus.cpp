@@ -35,10 +35,7 @@ void waitMs(int ms) {
 
 playback::SoundSettings bandSound() {
     playback::SoundSettings sound;
-    sound.band.noise = true;
-    sound.band.snrDb = 30;
-    sound.band.filterHz = 2400;
-    sound.band.qsb = band::Fading::Slow;
+    sound.band = analysis::chorusBand();
     return sound;
 }
 

@@ -8,6 +8,7 @@
 #include "event_wait.h"
 #include "tone_analysis.h"
 
+#include "callsigns/seeded_draw.h"
 #include "morse/morse_encoder.h"
 #include "playback/synth_output.h"
 #include "playback/tone_player.h"
@@ -62,13 +63,12 @@ Options parseOptions(int argc, char** argv) {
 // Letters and digits, so that every character decodes back unambiguously.
 std::string randomGroups(std::size_t ticksWanted, std::uint32_t seed) {
     static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::mt19937 draw(seed);
-    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::mt19937_64 draw(seed); // the seeded draws: the same groups on every standard library
     std::string text;
     while (morse::encodeTextToScript(text).size() < ticksWanted) {
         std::string group;
         for (int i = 0; i < 5; ++i) {
-            group += kAlphabet[pick(draw)];
+            group += kAlphabet[callsigns::uniformIndex(draw, kAlphabet.size())];
         }
         text += (text.empty() ? "" : " ") + group;
     }

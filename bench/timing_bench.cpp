@@ -7,6 +7,7 @@
 #include "percentile.h"
 #include "playback/playback_engine.h"
 #include "playback/recording_output.h"
+#include "process_usage.h"
 #include "timer/refresh_signal.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 
 namespace {
 
+using tonewick::bench::cpuSeconds;
 using tonewick::bench::percentile;
 using tonewick::playback::MessageLog;
 using tonewick::playback::PlaybackEngine;
@@ -40,13 +42,6 @@ struct Stats {
     double p99 = 0;
     double max = 0;
 };
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Every byte switches the note, so every tick after the lead-in sends one message.
 std::string alternatingScript(int sends) {

@@ -24,17 +24,16 @@ constexpr std::array<PrefixWeight, 60> kPrefixes = {{
 
 // Suffixes of one, two and three letters.
 constexpr std::array kSuffixLengthWeights = {0.15, 0.35, 0.5};
+constexpr std::size_t kShortestSuffix = 1;
 // A generated call space of millions makes a repeat rare; this bounds the retries.
 constexpr int kRetries = 1000;
 
-std::vector<double> cumulativeWeights() {
-    std::vector<double> sums;
-    double sum = 0.0;
+std::vector<double> prefixWeights() {
+    std::vector<double> weights;
     for (const PrefixWeight& prefix : kPrefixes) {
-        sum += prefix.weight;
-        sums.push_back(sum);
+        weights.push_back(prefix.weight);
     }
-    return sums;
+    return cumulativeWeights(weights);
 }
 
 } // namespace
@@ -44,20 +43,18 @@ std::span<const PrefixWeight> commonPrefixes() {
 }
 
 CallsignGenerator::CallsignGenerator(std::uint64_t seed, CallsignStyle style)
-    : engine_(seed), style_(style), cumulative_(cumulativeWeights()) {}
+    : engine_(seed), style_(style), cumulative_(prefixWeights()),
+      suffixLengths_(cumulativeWeights(kSuffixLengthWeights)) {}
 
 std::string_view CallsignGenerator::drawPrefix() {
-    return kPrefixes[indexAt(cumulative_, unitDraw(engine_))].prefix;
+    return kPrefixes[weightedIndex(engine_, cumulative_)].prefix;
 }
 
 std::string CallsignGenerator::draw() {
     std::string call(drawPrefix());
     call.push_back(static_cast<char>('0' + uniformIndex(engine_, 10)));
-    const double lengthPoint = unitDraw(engine_);
-    const int suffixLength = lengthPoint < kSuffixLengthWeights[0]                             ? 1
-                             : lengthPoint < kSuffixLengthWeights[0] + kSuffixLengthWeights[1] ? 2
-                                                                                               : 3;
-    for (int i = 0; i < suffixLength; ++i) {
+    const auto suffixLength = kShortestSuffix + weightedIndex(engine_, suffixLengths_);
+    for (std::size_t i = 0; i < suffixLength; ++i) {
         call.push_back(static_cast<char>('A' + uniformIndex(engine_, 26)));
     }
     if (unitDraw(engine_) < style_.portableShare) {

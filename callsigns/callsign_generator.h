@@ -31,9 +31,9 @@ struct CallsignStyle {
 
 /// @brief Draws callsigns that look like real ones: a prefix (commonPrefixes(), by weight), a
 /// digit, a suffix of one to three letters, and now and then a portable ending. The draws
-/// depend on the seed alone. The sprint and the pile-up's callers draw their calls here, and
-/// the band's other stations can (a style without portable endings); a generator is cheap to
-/// make, so a thread that needs calls makes one of its own.
+/// depend on the seed alone. The sprint, the pile-up's callers and the band's other stations
+/// (a style without portable endings) draw their calls here; a generator is cheap to make, so
+/// a thread that needs calls makes one of its own.
 class CallsignGenerator {
 public:
     explicit CallsignGenerator(std::uint64_t seed, CallsignStyle style = {});
@@ -52,6 +52,7 @@ private:
     std::mt19937_64 engine_;
     CallsignStyle style_;
     std::vector<double> cumulative_;
+    std::vector<double> suffixLengths_;
     std::unordered_set<std::string> drawn_;
 };
 

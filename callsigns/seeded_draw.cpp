@@ -1,16 +1,9 @@
 #include "callsigns/seeded_draw.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace tonewick::callsigns {
-
-std::size_t indexAt(std::span<const double> cumulative, double unit) {
-    const double point = unit * cumulative.back();
-    const auto found = std::upper_bound(cumulative.begin(), cumulative.end(), point);
-    return std::min(static_cast<std::size_t>(found - cumulative.begin()), cumulative.size() - 1);
-}
 
 double gaussianDraw(std::mt19937_64& engine) {
     // 1 - u keeps the logarithm's argument in (0, 1].

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "callsigns/weighted_draw.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +25,6 @@ inline double unitDraw(std::mt19937_64& engine) {
     return static_cast<double>(engine() >> 11) * 0x1.0p-53;
 }
 
-/// @brief The index whose share of @p cumulative (running sums of weights, the last one
-/// positive) holds the point @p unit of [0, 1).
-std::size_t indexAt(std::span<const double> cumulative, double unit);
-
 /// @brief A whole number from 0 to @p count - 1, every one equally likely.
 inline std::size_t uniformIndex(std::mt19937_64& engine, std::size_t count) {
     return static_cast<std::size_t>(unitDraw(engine) * static_cast<double>(count));
@@ -40,6 +38,12 @@ inline double uniformDraw(std::mt19937_64& engine, double low, double high) {
 /// @brief A whole number from @p low to @p high, both included.
 inline int uniformInt(std::mt19937_64& engine, int low, int high) {
     return low + static_cast<int>(uniformIndex(engine, static_cast<std::size_t>(high - low + 1)));
+}
+
+/// @brief An index drawn by the weights whose running sums are @p cumulative
+/// (cumulativeWeights()).
+inline std::size_t weightedIndex(std::mt19937_64& engine, std::span<const double> cumulative) {
+    return indexAt(cumulative, unitDraw(engine));
 }
 
 /// @brief Whether an event of probability @p chance happens.

@@ -1,5 +1,6 @@
 #include "course/group_generator.h"
 
+#include "callsigns/seeded_draw.h"
 #include "course/koch_course.h"
 #include "morse/morse_encoder.h"
 #include "morse/tone_units.h"
@@ -10,31 +11,6 @@
 namespace tonewick::course {
 
 namespace {
-
-double weightOf(const CharacterWeights& weights, char character) {
-    const auto found = weights.find(character);
-    if (found == weights.end()) {
-        return 1.0;
-    }
-    // Not a positive number (zero, negative, NaN) draws never; too large a weight is capped
-    // so that the running sum stays finite.
-    return found->second > 0.0 ? std::min(found->second, 1e12) : 0.0;
-}
-
-std::vector<double> cumulative(const std::string& characters, const CharacterWeights& weights) {
-    std::vector<double> sums;
-    double sum = 0.0;
-    for (const char character : characters) {
-        sum += weightOf(weights, character);
-        sums.push_back(sum);
-    }
-    if (sum <= 0.0) {
-        for (std::size_t i = 0; i < sums.size(); ++i) {
-            sums[i] = static_cast<double>(i + 1);
-        }
-    }
-    return sums;
-}
 
 double secondsOfRun(const std::vector<std::string>& groups, const PlayingTime& playingTime) {
     return playingTime(joinGroups(groups));
@@ -56,31 +32,20 @@ CharacterWeights defaultWeights(std::string_view characters) {
 
 GroupGenerator::GroupGenerator(std::string_view characters, const CharacterWeights& weights,
                                std::uint64_t seed)
-    : engine_(seed), characters_(characters), cumulativeWeights_(cumulative(characters_, weights)) {
-}
-
-double GroupGenerator::nextUnit() {
-    // 53 random bits: the same number on every standard library, unlike its distributions.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
+    : engine_(seed), characters_(characters),
+      cumulativeWeights_(callsigns::cumulativeWeights(characters_, weights)) {}
 
 char GroupGenerator::nextCharacter() {
     if (characters_.empty()) {
         return 0;
     }
-    const double point = nextUnit() * cumulativeWeights_.back();
-    const auto found =
-        std::upper_bound(cumulativeWeights_.begin(), cumulativeWeights_.end(), point);
-    const auto index = std::min(static_cast<std::size_t>(found - cumulativeWeights_.begin()),
-                                characters_.size() - 1);
-    return characters_[index];
+    return characters_[callsigns::weightedIndex(engine_, cumulativeWeights_)];
 }
 
 int GroupGenerator::nextLength(GroupLength length) {
     const int shortest = std::clamp(length.shortest, kShortestGroup, kLongestGroup);
     const int longest = std::clamp(length.longest, shortest, kLongestGroup);
-    const int choices = longest - shortest + 1;
-    return shortest + std::min(static_cast<int>(nextUnit() * choices), choices - 1);
+    return callsigns::uniformInt(engine_, shortest, longest);
 }
 
 std::string GroupGenerator::nextGroup(GroupLength length) {

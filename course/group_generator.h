@@ -1,11 +1,11 @@
 #pragma once
 
-#include "morse/spacing.h"
+#include "callsigns/weighted_draw.h"
 #include "limits/limits.h"
+#include "morse/spacing.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,10 +13,9 @@
 
 namespace tonewick::course {
 
-/// @brief The relative weight of each character in a draw; a character missing from the map
-/// weighs 1. A weight that is not a positive number means the character is never drawn
-/// (unless every character weighs nothing: then all are equally likely).
-using CharacterWeights = std::map<char, double>;
+/// @brief The weights of a draw, by the one rule of callsigns::CharacterWeights (missing: 1; not
+/// positive: never).
+using callsigns::CharacterWeights;
 
 /// @brief The default weights for @p characters: when they are a lesson's characters, the
 /// characters that lesson introduces weigh 2 (so the new one comes up about twice as often as
@@ -56,7 +55,6 @@ public:
     const std::string& characters() const { return characters_; }
 
 private:
-    double nextUnit();
     int nextLength(GroupLength length);
 
     std::mt19937_64 engine_;

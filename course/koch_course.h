@@ -1,5 +1,7 @@
 #pragma once
 
+#include "course/lesson_count.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,14 +11,7 @@ namespace tonewick::course {
 
 /// @brief The characters in the order they are learnt.
 inline constexpr std::string_view kKochOrder = "KMURESNAPTLWI.JZ=FOY,VG5/Q92H38B?47C1D60X";
-/// @brief Lessons 1 to kLessonCount; lesson n holds the first n + 1 characters.
-inline constexpr int kLessonCount = 40;
 static_assert(kKochOrder.size() == kLessonCount + 1);
-
-/// @brief Whether @p lesson is one of the course's lessons (1 to kLessonCount).
-constexpr bool isLesson(int lesson) {
-    return lesson >= 1 && lesson <= kLessonCount;
-}
 
 /// @brief The characters of @p lesson: the first lesson + 1 of kKochOrder.
 /// @throws std::out_of_range when @p lesson is not 1 to kLessonCount.

@@ -1,6 +1,6 @@
 #include "course/lesson_progress.h"
 
-#include "course/koch_course.h"
+#include "course/lesson_count.h"
 
 #include <algorithm>
 #include <cmath>

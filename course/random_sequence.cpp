@@ -1,7 +1,6 @@
 #include "course/random_sequence.h"
 
 #include <string_view>
-#include <vector>
 
 namespace tonewick::drills {
 
@@ -9,11 +8,6 @@ namespace {
 
 constexpr std::uint32_t kMultiplier = 134775813;
 constexpr double kTwoTo32 = 4294967296.0;
-
-double weightOf(const DrawWeights& weights, char c) {
-    const auto found = weights.find(c);
-    return found == weights.end() || !(found->second > 0.0) ? 1.0 : found->second;
-}
 
 } // namespace
 
@@ -54,28 +48,19 @@ std::string RandomSequence::generate(int length) {
     return sequence;
 }
 
-char RandomSequence::nextWeightedCharacter(const DrawWeights& weights) {
+char RandomSequence::nextWeightedCharacter(const CharacterWeights& weights) {
     const std::string_view pool = randomPool.substr(static_cast<std::size_t>(class_.poolStart),
                                                     static_cast<std::size_t>(class_.poolCount));
-    std::vector<double> upTo;
-    double total = 0.0;
-    for (const char c : pool) {
-        total += weightOf(weights, c);
-        upTo.push_back(total);
-    }
     seed_ = seed_ * kMultiplier + 1;
-    // seed / 2^32 × total is exact for whole weights, so equal weights pick the character the
-    // plain draw picks.
-    const double point = seed_ / kTwoTo32 * total;
-    for (std::size_t i = 0; i < upTo.size(); ++i) {
-        if (point < upTo[i]) {
-            return pool[i];
-        }
+    if (pool.empty()) {
+        return '\0';
     }
-    return pool.empty() ? '\0' : pool.back();
+    // seed / 2^32 x the weights' sum is exact for whole weights, so equal weights pick the
+    // character the plain draw picks.
+    return pool[callsigns::indexAt(callsigns::cumulativeWeights(pool, weights), seed_ / kTwoTo32)];
 }
 
-std::string RandomSequence::generateWeighted(int length, const DrawWeights& weights) {
+std::string RandomSequence::generateWeighted(int length, const CharacterWeights& weights) {
     std::string sequence;
     for (int i = 0; i < length; ++i) {
         sequence.push_back(nextWeightedCharacter(weights));

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "callsigns/weighted_draw.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,9 @@ inline constexpr CharacterClass kNumbers{26, 10};
 inline constexpr CharacterClass kSimbols{36, 6};
 inline constexpr CharacterClass kAll{0, 42};
 
-/// @brief Relative weight of a character in a weighted draw; a character absent weighs 1.
-using DrawWeights = std::map<char, double>;
+/// @brief The weights of a weighted draw, by the one rule of callsigns::CharacterWeights
+/// (missing: 1; not positive: never).
+using callsigns::CharacterWeights;
 
 /// @brief The seed the clock gives at @p now: milliseconds since midnight UTC, that is
 /// ((hour × 60 + minute) × 60 + second) × 1000 + millisecond.
@@ -62,9 +64,9 @@ public:
 
     /// @brief One character of the selected class, each drawn in proportion to its weight.
     /// One generator step, as nextCharacter(): with every weight 1 both draw the same.
-    char nextWeightedCharacter(const DrawWeights& weights);
+    char nextWeightedCharacter(const CharacterWeights& weights);
     /// @brief @p length characters drawn by nextWeightedCharacter().
-    std::string generateWeighted(int length, const DrawWeights& weights);
+    std::string generateWeighted(int length, const CharacterWeights& weights);
 
 private:
     std::uint32_t seed_;

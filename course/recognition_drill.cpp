@@ -31,14 +31,12 @@ char RecognitionDrill::draw() {
     if (characters_.empty()) {
         return current_ = 0;
     }
-    std::vector<double> cumulative;
-    double sum = 0.0;
+    std::vector<double> weights;
     for (const char character : characters_) {
         const double b = badness_.at(character);
-        sum += b * b;
-        cumulative.push_back(sum);
+        weights.push_back(b * b);
     }
-    current_ = characters_[indexAt(cumulative, unitDraw(engine_))];
+    current_ = characters_[weightedIndex(engine_, cumulativeWeights(weights))];
     firstTry_ = true;
     return current_;
 }

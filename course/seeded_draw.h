@@ -6,9 +6,10 @@
 
 namespace tonewick::course {
 
+using callsigns::cumulativeWeights;
 using callsigns::freshSeed;
-using callsigns::indexAt;
 using callsigns::uniformIndex;
 using callsigns::unitDraw;
+using callsigns::weightedIndex;
 
 } // namespace tonewick::course

@@ -3,7 +3,7 @@
 #include "copy/blank.h"
 #include "copy/capital.h"
 #include "copy/exact_copy.h"
-#include "settings/speed_limits.h"
+#include "limits/speed_limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "band/keyed_sine.h"
-#include "band/rayleigh_fading.h"
+#include "band/station_text.h"
 #include "export/export_timeline.h"
 #include "playback/script_timeline.h"
 #include "playback/sound_settings.h"
@@ -9,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,39 +38,14 @@ private:
     std::int64_t next_;
 };
 
-/// @brief The ms per tick of a station keyed at @p wpm: a dit is two ticks.
-double stationTickMs(double wpm);
-/// @brief The script a station segment keys: its text with its Farnsworth gaps.
+/// @brief The ms per tick of a station keyed at @p wpm (a dit is two ticks): the station
+/// voices' own rule.
+using band::stationTickMs;
+/// @brief The script a station segment keys: its text with its Farnsworth gaps, spaced as
+/// the station voices space a live station's text.
 std::string stationScript(const StationSegment& segment);
 /// @brief Frames from a station's start to its end: its text, then the tail.
 std::int64_t stationFrameCount(const StationSegment& segment);
-
-/// @brief A station segment keyed on exact samples: its own click-free sine and fading, in
-/// place of the band's station voices, which take over this part.
-class StationVoice {
-public:
-    /// @brief @p offset: where the segment's sample 0 falls in the render; @p amplitude: the
-    /// tone's peak at the export's level.
-    StationVoice(const StationSegment& segment, double amplitude, std::int64_t offset,
-                 std::uint64_t seed);
-
-    /// @brief The frames from a key change to the edge's half amplitude.
-    static int latencyFrames(const StationSegment& segment);
-    /// @brief Adds the station's sound in the render's samples [from, from + frames).
-    void mix(float* left, float* right, std::int64_t from, int frames);
-
-private:
-    void keyAt(std::int64_t sample);
-
-    std::string script_;
-    double tickMs_;
-    std::int64_t origin_; ///< the render sample of the script's byte 0's key change
-    band::KeyedSine sine_;
-    std::optional<band::RayleighFading> fading_;
-    std::size_t position_ = 0; ///< the next byte whose key change is still to come
-    std::int64_t nextChange_;
-    std::int64_t end_;
-};
 
 /// @brief A clip brought to the export's rate, added as it is.
 class ClipVoice {

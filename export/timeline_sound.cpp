@@ -1,21 +1,17 @@
 #include "export/timeline_sound.h"
 
+#include "callsigns/seeded_draw.h"
 #include "export/clip_rate.h"
 #include "playback/fluid_log.h"
 #include "playback/sound_mix.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 namespace tonewick::exporter {
 namespace {
 
 constexpr std::int64_t kSynthBlock = 64;
-
-std::uint64_t clockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 QString withDetail(QString text, const std::string& detail) {
     if (!detail.empty()) {
@@ -39,9 +35,9 @@ QString setUpFailureText(const playback::ToneSynthFailure& failure) {
     }
 }
 
-bool hasScript(const ExportTimeline& timeline) {
+template <typename Segment> bool has(const ExportTimeline& timeline) {
     return std::any_of(timeline.segments.begin(), timeline.segments.end(), [](const auto& segment) {
-        return std::holds_alternative<ScriptSegment>(segment);
+        return std::holds_alternative<Segment>(segment);
     });
 }
 
@@ -49,16 +45,17 @@ bool hasScript(const ExportTimeline& timeline) {
 
 TimelineSound::TimelineSound(const ExportTimeline& timeline, const ExportSettings& settings)
     : frames_(timelineFrameCount(timeline)) {
-    const std::uint64_t seed = settings.seed.value_or(clockSeed());
+    const std::uint64_t seed = settings.seed.value_or(callsigns::freshSeed());
     engine_.emplace(
         playback::soundEngineSetup(settings.sound, settings.levelDb, kExportSampleRate, seed));
-    if (!engine_->isActive()) {
+    // Stations sound on the engine's own voices, so a timeline with stations keeps it.
+    if (!engine_->isActive() && !has<StationSegment>(timeline)) {
         engine_.reset();
     } else if (timeline.bandSpans.empty()) {
         engine_->setRunActive(true);
     }
     // The click-free tone needs no soundfont: the synthesizer only plays a script's notes.
-    if (hasScript(timeline) && !settings.sound.clickFreeTone) {
+    if (has<ScriptSegment>(timeline) && !settings.sound.clickFreeTone) {
         startSynth(settings);
     }
     addVoices(timeline, settings, seed);
@@ -97,24 +94,18 @@ void TimelineSound::startSynth(const ExportSettings& settings) {
 void TimelineSound::addVoices(const ExportTimeline& timeline, const ExportSettings& settings,
                               std::uint64_t seed) {
     const int toneLatency = engine_ ? engine_->toneLatencyFrames() : 0;
-    lead_ = toneLatency;
-    for (const TimelineSegment& segment : timeline.segments) {
-        if (const auto* station = std::get_if<StationSegment>(&segment)) {
-            lead_ = std::max<std::int64_t>(lead_, StationVoice::latencyFrames(*station));
-        }
-    }
+    lead_ = std::max(toneLatency, SegmentStations::latencyFrames(timeline));
     if (tone_) {
         // FluidSynth renders in blocks of 64 samples and starts a note on the next one: a lead
         // of whole blocks keeps its grid on the file's, as it is without a lead.
         lead_ = (lead_ + kSynthBlock - 1) / kSynthBlock * kSynthBlock;
     }
-    const double amplitude = band::kToneAmplitude * playback::levelFactor(settings.levelDb);
-    std::uint64_t stream = seed;
+    if (engine_) {
+        stations_.emplace(timeline, lead_, seed);
+    }
     for (const TimelineSegment& segment : timeline.segments) {
         if (const auto* script = std::get_if<ScriptSegment>(&segment)) {
             scripts_.emplace_back(*script, settings.sound, lead_ - toneLatency);
-        } else if (const auto* station = std::get_if<StationSegment>(&segment)) {
-            stations_.emplace_back(*station, amplitude, lead_, ++stream);
         } else if (const auto* clip = std::get_if<ClipSegment>(&segment)) {
             clips_.emplace_back(sharedClipAtExportRate(*clip), clip->startSample + lead_);
         }
@@ -153,9 +144,6 @@ void TimelineSound::renderAhead(float* left, float* right, int frames) {
         done += part;
         rendered_ += part;
     }
-    for (StationVoice& station : stations_) {
-        station.mix(left, right, from, frames);
-    }
     for (const ClipVoice& clip : clips_) {
         clip.mix(left, right, from, frames);
     }
@@ -167,6 +155,9 @@ void TimelineSound::applyDueMessages() {
     for (; nextEdge_ < bandEdges_.size() && bandEdges_[nextEdge_].sample <= rendered_;
          ++nextEdge_) {
         engine->setRunActive(bandEdges_[nextEdge_].starts);
+    }
+    if (stations_) {
+        stations_->scheduleDue(*engine_, rendered_);
     }
     for (ScriptVoice& script : scripts_) {
         while (script.nextSample() <= rendered_) {
@@ -180,6 +171,9 @@ void TimelineSound::applyDueMessages() {
 
 std::int64_t TimelineSound::nextMessageSample() const {
     std::int64_t next = nextEdge_ < bandEdges_.size() ? bandEdges_[nextEdge_].sample : kNever;
+    if (stations_) {
+        next = std::min(next, stations_->nextFrame());
+    }
     for (const ScriptVoice& script : scripts_) {
         next = std::min(next, script.nextSample());
     }

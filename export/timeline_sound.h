@@ -3,6 +3,7 @@
 #include "band/sound_engine.h"
 #include "export/export_settings.h"
 #include "export/export_timeline.h"
+#include "export/segment_stations.h"
 #include "export/segment_voices.h"
 #include "playback/synth_setup.h"
 
@@ -15,9 +16,10 @@ namespace tonewick::exporter {
 
 /// @brief A timeline's sound, rendered block after block as the built-in synthesizer renders
 /// it live: the same FluidSynth set-up at the synthesizer level, each message applied to it
-/// and to the sound engine the same way on its sample, the same mix. The stations and clips
-/// are added after it, so the band's fading of the operator's tone leaves them alone; the
-/// stations' level follows the synthesizer level as the tone does, a clip's stays its own.
+/// and to the sound engine the same way on its sample, the same mix. The stations are the
+/// engine's own station voices, as live (the band's fading of the operator's tone leaves
+/// them alone, their level follows the synthesizer level as the tone does); clips are added
+/// after the mix at their own level.
 class TimelineSound {
 public:
     /// @brief Throws ExportError when the synthesizer or a clip cannot be made ready.
@@ -42,7 +44,7 @@ private:
     std::optional<playback::ToneSynth> tone_;
     std::optional<band::SoundEngine> engine_;
     std::vector<ScriptVoice> scripts_;
-    std::vector<StationVoice> stations_;
+    std::optional<SegmentStations> stations_;
     std::vector<ClipVoice> clips_;
     struct BandEdge {
         std::int64_t sample; ///< of the render

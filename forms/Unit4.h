@@ -42,7 +42,7 @@ public:
 
     /// @brief Gives each character's weight for "Weak characters more often"; without one,
     /// or with the box clear, the draw is the plain one.
-    using WeightsProvider = std::function<tonewick::drills::DrawWeights(const std::string&)>;
+    using WeightsProvider = std::function<tonewick::drills::CharacterWeights(const std::string&)>;
     void setWeightsProvider(WeightsProvider provider) { weightsProvider_ = std::move(provider); }
 
 signals:

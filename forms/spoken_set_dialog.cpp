@@ -2,7 +2,7 @@
 
 #include "course/koch_course.h"
 #include "forms/spoken_set_request.h"
-#include "settings/speed_limits.h"
+#include "limits/speed_limits.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -6,10 +6,10 @@
 #include "forms/copy_check_view.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
-#include "loading/encoder_text.h"
 #include "forms/window_keys.h"
+#include "limits/speed_limits.h"
+#include "loading/encoder_text.h"
 #include "morse/spacing.h"
-#include "settings/speed_limits.h"
 
 #include <QDir>
 #include <QFile>

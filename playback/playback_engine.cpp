@@ -98,44 +98,29 @@ void PlaybackEngine::stop() {
 }
 
 void PlaybackEngine::setInterval(int intervalMs) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, intervalMs] { player->setInterval(intervalMs); }, Qt::QueuedConnection);
+    onPlayer([intervalMs](TonePlayer& player) { player.setInterval(intervalMs); });
 }
 
 void PlaybackEngine::loadScript(tonewick::morse::SharedScript script, std::size_t replaceGapTicks) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_,
-        [player, script = std::move(script), replaceGapTicks] {
-            player->loadScript(script, replaceGapTicks);
-        },
-        Qt::QueuedConnection);
+    onPlayer([script = std::move(script), replaceGapTicks](TonePlayer& player) {
+        player.loadScript(script, replaceGapTicks);
+    });
 }
 
 void PlaybackEngine::selectOutput(const OutputChoice& choice) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, choice] { player->selectOutput(choice); }, Qt::QueuedConnection);
+    onPlayer([choice](TonePlayer& player) { player.selectOutput(choice); });
 }
 
 void PlaybackEngine::setSound(const SoundSettings& sound) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, sound] { player->setSound(sound); }, Qt::QueuedConnection);
+    onPlayer([sound](TonePlayer& player) { player.setSound(sound); });
 }
 
 void PlaybackEngine::setInteractive(bool interactive) {
-    TonePlayer* player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, interactive] { player->setInteractive(interactive); },
-        Qt::QueuedConnection);
+    onPlayer([interactive](TonePlayer& player) { player.setInteractive(interactive); });
 }
 
 void PlaybackEngine::setOutputLevel(double levelDb) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, levelDb] { player->setOutputLevel(levelDb); }, Qt::QueuedConnection);
+    onPlayer([levelDb](TonePlayer& player) { player.setOutputLevel(levelDb); });
 }
 
 // The echo travels the same road as the player's reports: queued on the player's thread
@@ -151,22 +136,16 @@ void PlaybackEngine::markReached(quint64 token) {
 }
 
 void PlaybackEngine::startKeying(const KeyerSettings& settings) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, settings] { player->startKeying(settings); }, Qt::QueuedConnection);
+    onPlayer([settings](TonePlayer& player) { player.startKeying(settings); });
 }
 
 // Stamped here, on the caller's thread: an event waiting behind a tick of the player came in
 // time all the same.
 void PlaybackEngine::keyInput(sending::KeyInput input, bool pressed, qint64 timeNs) {
-    TonePlayer* const player = player_;
     const sending::Time handedAt = sending::steadyNow();
-    QMetaObject::invokeMethod(
-        player_,
-        [player, input, pressed, timeNs, handedAt] {
-            player->keyInput(input, pressed, sending::Time(timeNs), handedAt);
-        },
-        Qt::QueuedConnection);
+    onPlayer([input, pressed, timeNs, handedAt](TonePlayer& player) {
+        player.keyInput(input, pressed, sending::Time(timeNs), handedAt);
+    });
 }
 
 void PlaybackEngine::endKeying() {
@@ -174,57 +153,39 @@ void PlaybackEngine::endKeying() {
 }
 
 void PlaybackEngine::addStation(quint64 station, const StationSpec& spec) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, station, spec] { player->addStation(station, spec); },
-        Qt::QueuedConnection);
+    onPlayer([station, spec](TonePlayer& player) { player.addStation(station, spec); });
 }
 
 void PlaybackEngine::sendStationText(quint64 station, quint64 text, std::string characters,
                                      qint64 atNs) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_,
-        [player, station, text, characters = std::move(characters), atNs] {
-            player->sendStationText(station, text, characters, atNs);
-        },
-        Qt::QueuedConnection);
+    onPlayer([station, text, characters = std::move(characters), atNs](TonePlayer& player) {
+        player.sendStationText(station, text, characters, atNs);
+    });
 }
 
 void PlaybackEngine::stopStation(quint64 station, qint64 atNs) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, station, atNs] { player->stopStation(station, atNs); },
-        Qt::QueuedConnection);
+    onPlayer([station, atNs](TonePlayer& player) { player.stopStation(station, atNs); });
 }
 
 void PlaybackEngine::setStationPitch(quint64 station, double pitchHz, qint64 atNs) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_,
-        [player, station, pitchHz, atNs] { player->setStationPitch(station, pitchHz, atNs); },
-        Qt::QueuedConnection);
+    onPlayer([station, pitchHz, atNs](TonePlayer& player) {
+        player.setStationPitch(station, pitchHz, atNs);
+    });
 }
 
 void PlaybackEngine::setStationLevel(quint64 station, double levelDb, qint64 atNs) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_,
-        [player, station, levelDb, atNs] { player->setStationLevel(station, levelDb, atNs); },
-        Qt::QueuedConnection);
+    onPlayer([station, levelDb, atNs](TonePlayer& player) {
+        player.setStationLevel(station, levelDb, atNs);
+    });
 }
 
 void PlaybackEngine::setStationSpeed(quint64 station, double wpm, qint64 atNs) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, station, wpm, atNs] { player->setStationSpeed(station, wpm, atNs); },
-        Qt::QueuedConnection);
+    onPlayer(
+        [station, wpm, atNs](TonePlayer& player) { player.setStationSpeed(station, wpm, atNs); });
 }
 
 void PlaybackEngine::removeStation(quint64 station) {
-    TonePlayer* const player = player_;
-    QMetaObject::invokeMethod(
-        player_, [player, station] { player->removeStation(station); }, Qt::QueuedConnection);
+    onPlayer([station](TonePlayer& player) { player.removeStation(station); });
 }
 
 QString PlaybackEngine::outputName() const {

@@ -123,6 +123,14 @@ private:
                    std::shared_ptr<tonewick::timer::RefreshSignal> timeBase,
                    const PlaybackPreferences& preferences, QObject* parent);
 
+    /// @brief Queues @p call (given the player) to the playback thread, behind every request
+    /// made before it: how each request reaches the player.
+    template <typename Call> void onPlayer(Call call) {
+        TonePlayer* const player = player_;
+        QMetaObject::invokeMethod(
+            player_, [player, call = std::move(call)] { call(*player); }, Qt::QueuedConnection);
+    }
+
     QThread* thread_ = nullptr;
     TonePlayer* player_ = nullptr;
     QString outputName_;

@@ -1,6 +1,6 @@
 #include "playback/station_roster.h"
 
-#include "morse/spacing.h"
+#include "callsigns/seeded_draw.h"
 #include "playback/message_queue.h"
 
 #include <algorithm>
@@ -25,14 +25,7 @@ std::optional<int> StationRoster::slotOf(Id station) const {
 }
 
 band::StationSetup StationRoster::setupOf(const StationSpec& spec) const {
-    band::StationSetup setup;
-    setup.pitchHz = spec.pitchHz;
-    setup.levelDb = spec.levelDb;
-    setup.wpm = spec.wpm;
-    setup.fading = spec.fading;
-    setup.riseMs = spec.riseMs;
-    setup.seed = spec.seed != 0 ? spec.seed : static_cast<std::uint64_t>(steadyNowNs());
-    return setup;
+    return band::stationSetup(spec, spec.seed != 0 ? spec.seed : callsigns::freshSeed());
 }
 
 bool StationRoster::order(MidiOutput& output, band::Command::Kind kind, int slot, std::int64_t atNs,
@@ -70,13 +63,12 @@ void StationRoster::send(Id station, Id text, std::string_view characters, std::
         return;
     }
     Station& entry = *slots_[static_cast<std::size_t>(*slot)];
-    const double tickMs = morse::characterWpm(1.0) / entry.spec.wpm;
     StationOrder order;
     order.command.kind = band::Command::Kind::SendText;
     order.command.station = static_cast<std::uint8_t>(*slot);
     order.atNs = instant(atNs);
     order.text = band::StationText::encode(
-        characters, morse::farnsworthSpacing(tickMs, entry.spec.effectiveWpm));
+        characters, band::stationSpacing(entry.spec.wpm, entry.spec.effectiveWpm));
     if (!output.orderStation(order)) {
         ended_(station, text, false, order.atNs);
         return;

@@ -1,5 +1,6 @@
 #include "playback/synth_output.h"
 
+#include "callsigns/seeded_draw.h"
 #include "playback/audio_threads.h"
 #include "playback/fluid_log.h"
 #include "playback/midi_apply.h"
@@ -393,8 +394,8 @@ void SynthOutput::installSoundEngine() {
     if (!engine_ || !engine_->renderer) {
         return;
     }
-    engine_->renderer->setSoundEngine(std::make_unique<band::SoundEngine>(soundEngineSetup(
-        ownSound_, levelDb_, sampleRate(), static_cast<std::uint64_t>(steadyNowNs()))));
+    engine_->renderer->setSoundEngine(std::make_unique<band::SoundEngine>(
+        soundEngineSetup(ownSound_, levelDb_, sampleRate(), callsigns::freshSeed())));
     engineSound_ = ownSound_;
     engineSound_.breakIn = band::BreakIn::Off;
     engineLevelDb_ = 0.0;
@@ -440,8 +441,7 @@ void SynthOutput::applyOwnSound() {
         std::shared_ptr<band::BandSound> band;
         if (now.band.any()) {
             band = std::make_shared<band::BandSound>(sampleRate(), now.tone.pitchHz, now.band,
-                                                     toneAmplitude(),
-                                                     static_cast<std::uint64_t>(steadyNowNs()));
+                                                     toneAmplitude(), callsigns::freshSeed());
         }
         band::Command command;
         command.kind = Kind::Band;

@@ -90,6 +90,7 @@ band::EngineSetup soundEngineSetup(const SoundSettings& sound, double levelDb, d
     setup.tone = sound.tone;
     setup.band = sound.band;
     setup.toneAmplitude = ownToneAmplitude(sound, levelDb);
+    setup.stationGain = levelFactor(levelDb);
     setup.seed = seed;
     return setup;
 }

@@ -47,7 +47,8 @@ double synthGainFor(double levelDb);
 double ownToneAmplitude(const SoundSettings& sound, double levelDb);
 
 /// @brief The sound engine of @p sound at the synthesizer level @p levelDb: the click-free
-/// tone at its volume, the band around it, all scaled by the level as FluidSynth's tone is.
+/// tone at its volume, the band around it and the stations, all scaled by the level as
+/// FluidSynth's tone is (live and in exports alike).
 band::EngineSetup soundEngineSetup(const SoundSettings& sound, double levelDb, double sampleRate,
                                    std::uint64_t seed);
 

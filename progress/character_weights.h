@@ -1,5 +1,7 @@
 #pragma once
 
+#include "callsigns/weighted_draw.h"
+
 #include <map>
 #include <string>
 
@@ -8,8 +10,8 @@ namespace tonewick::progress {
 /// @brief Each character's share of errors in its recent checks, 0 to 1. A character with
 /// no checks is absent.
 using ErrorRates = std::map<char, double>;
-/// @brief Relative weight of each character in a draw; a character absent weighs 1.
-using CharacterWeights = std::map<char, double>;
+/// @brief The weights of a draw, by the one rule of callsigns::CharacterWeights.
+using callsigns::CharacterWeights;
 
 /// @brief How many of a character's latest checks its error rate looks at.
 inline constexpr int kRecentChecks = 200;

@@ -134,10 +134,12 @@ void ProgressService::reportOpened(bool ok, const QString& message, const Lesson
     emit errorRatesChanged();
 }
 
-// On the record's thread, after a write: what became of it goes back to the handle, and
-// writes the disk refused are tried again later.
-void ProgressService::reportWrite(const std::shared_ptr<ProgressRecord>& record, bool ok,
-                                  int lostBefore, const QPointer<QObject>& origin) {
+// On the record's thread, every write: what became of it goes back to the handle, and writes
+// the disk refused are tried again later. Returns whether @p store succeeded.
+bool ProgressService::write(const std::shared_ptr<ProgressRecord>& record,
+                            const std::function<bool()>& store, const QPointer<QObject>& origin) {
+    const int lostBefore = record->lostWrites();
+    const bool ok = store();
     const bool lost = (!ok && record->isOpen()) || record->lostWrites() > lostBefore;
     const std::size_t waiting = record->unwrittenCount();
     if (waiting > 0) {
@@ -149,6 +151,7 @@ void ProgressService::reportWrite(const std::shared_ptr<ProgressRecord>& record,
             takeWriteReport(lost, waiting, reason, path, origin);
         },
         Qt::QueuedConnection);
+    return ok;
 }
 
 void ProgressService::retryLater(const std::shared_ptr<ProgressRecord>& record) {
@@ -161,9 +164,13 @@ void ProgressService::retryLater(const std::shared_ptr<ProgressRecord>& record) 
     QTimer::singleShot(kRetryMs, worker_, [this, weak = std::weak_ptr(record)] {
         retryDue_ = false;
         if (const auto record = weak.lock()) {
-            const int lostBefore = record->lostWrites();
-            record->writeUnwritten();
-            reportWrite(record, true, lostBefore, nullptr);
+            (void)write(
+                record,
+                [&record] {
+                    record->writeUnwritten();
+                    return true;
+                },
+                nullptr);
         }
     });
 }
@@ -185,9 +192,8 @@ void ProgressService::takeWriteReport(bool lost, std::size_t waiting, const QStr
 
 void ProgressService::storeCheckFrom(const CheckRecord& check, QObject* origin) {
     post([this, record = record_, check, origin = QPointer<QObject>(origin)] {
-        const int lostBefore = record->lostWrites();
-        const bool ok = record->store(check);
-        reportWrite(record, ok, lostBefore, origin);
+        const bool ok = write(
+            record, [&] { return record->store(check); }, origin);
         const ErrorRates rates = record->recentErrorRates(charactersOf(check));
         QMetaObject::invokeMethod(
             this,
@@ -201,9 +207,8 @@ void ProgressService::storeCheckFrom(const CheckRecord& check, QObject* origin) 
 
 void ProgressService::storeSprintAttemptFrom(const SprintAttemptRecord& attempt, QObject* origin) {
     post([this, record = record_, attempt, origin = QPointer<QObject>(origin)] {
-        const int lostBefore = record->lostWrites();
-        const bool ok = record->storeSprintAttempt(attempt);
-        reportWrite(record, ok, lostBefore, origin);
+        const bool ok = write(
+            record, [&] { return record->storeSprintAttempt(attempt); }, origin);
         const auto best = record->bestSprints(attempt.kind);
         QMetaObject::invokeMethod(
             this,
@@ -226,9 +231,8 @@ void ProgressService::requestBestSprints(const QString& kind) {
 void ProgressService::storeRecognitionAnswerFrom(const RecognitionAnswerRecord& answer,
                                                  const CheckRecord& check, QObject* origin) {
     post([this, record = record_, answer, check, origin = QPointer<QObject>(origin)] {
-        const int lostBefore = record->lostWrites();
-        const bool ok = record->storeRecognitionAnswer(answer, check);
-        reportWrite(record, ok, lostBefore, origin);
+        const bool ok = write(
+            record, [&] { return record->storeRecognitionAnswer(answer, check); }, origin);
         const ErrorRates rates = record->recentErrorRates(charactersOf(check));
         QMetaObject::invokeMethod(
             this,
@@ -273,9 +277,9 @@ void ProgressService::mergeLessonProgress(const LessonProgress& progress) {
 void ProgressService::storeLessonScore(int lesson, double percent, int highestUnlocked) {
     mergeLessonProgress({highestUnlocked, {{lesson, percent}}});
     post([this, record = record_, lesson, percent, highestUnlocked] {
-        const int lostBefore = record->lostWrites();
-        const bool ok = record->storeLessonScore(lesson, percent, highestUnlocked);
-        reportWrite(record, ok, lostBefore, nullptr);
+        (void)write(
+            record, [&] { return record->storeLessonScore(lesson, percent, highestUnlocked); },
+            nullptr);
     });
     emit lessonProgressChanged();
 }

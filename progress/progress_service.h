@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -105,8 +106,8 @@ private:
     void reportDamage(const QString& message);
     void updateRates(const ErrorRates& rates);
     void mergeLessonProgress(const LessonProgress& progress);
-    void reportWrite(const std::shared_ptr<ProgressRecord>& record, bool ok, int lostBefore,
-                     const QPointer<QObject>& origin);
+    bool write(const std::shared_ptr<ProgressRecord>& record, const std::function<bool()>& store,
+               const QPointer<QObject>& origin);
     void takeWriteReport(bool lost, std::size_t waiting, const QString& reason, const QString& path,
                          const QPointer<QObject>& origin);
     void retryLater(const std::shared_ptr<ProgressRecord>& record);

@@ -1,5 +1,6 @@
 #include "sending/keyed_text.h"
 
+#include "callsigns/seeded_draw.h"
 #include "morse/morse_table.h"
 #include "morse/spacing.h"
 
@@ -11,15 +12,19 @@ namespace tonewick::sending {
 
 namespace {
 
+// The error is drawn by the seeded draws, so a sender's seed keys the same marks on every
+// standard library.
 struct Sender {
     const FistShape& shape;
-    std::mt19937 random;
-    std::uniform_real_distribution<double> error;
+    std::mt19937_64 random;
     KeyEdges edges;
     double now = 0.0;
     Time start;
 
-    double scaled(double length) { return length * (1.0 + error(random)); }
+    double scaled(double length) {
+        return length *
+               (1.0 + callsigns::uniformDraw(random, -shape.timingError, shape.timingError));
+    }
     void key(double mark) {
         edges.push_back(
             {true, start + std::chrono::duration_cast<Time>(std::chrono::duration<double>(now))});
@@ -45,12 +50,7 @@ std::vector<std::string_view> codesOf(std::string_view text) {
 } // namespace
 
 KeyEdges keyText(std::string_view text, const FistShape& shape, Time start) {
-    Sender sender{shape,
-                  std::mt19937(shape.seed),
-                  std::uniform_real_distribution<double>(-shape.timingError, shape.timingError),
-                  {},
-                  0.0,
-                  start};
+    Sender sender{shape, std::mt19937_64(shape.seed), {}, 0.0, start};
     const std::vector<std::string_view> codes = codesOf(text);
     const double endWpm = shape.endWpm > 0 ? shape.endWpm : shape.wpm;
     bool wordGapOwed = false;

@@ -2,7 +2,7 @@
 // its own settings folder, exit codes and messages read back.
 #include "envelope_decoder.h"
 #include "file_readers.h"
-#include "support/full_folder.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 #include "app/command_line.h"
@@ -519,7 +519,8 @@ TEST_F(ProgramTest, AMidiExportOnAFullDiskGivesTheSystemsReason) {
     }
     folder.write("long.txt", text);
     std::filesystem::create_directory(folder.path() / "disk");
-    const tonewick::test::FullFolder disk(folder.path() / "disk", 64 * 1024);
+    const tonewick::test::SmallDisk disk(folder.path() / "disk", 64 * 1024,
+                                         tonewick::test::SmallDisk::Fallback::FileSizeLimit);
     std::printf("on %s\n", disk.description().c_str());
     const ProgramRun result = run({"--export", "disk/full.mid", "--tick", "5", "long.txt"},
                                   [&disk] { disk.applyLimit(); });

@@ -86,6 +86,15 @@ std::vector<ChorusStation> twentyStations() {
     return stations;
 }
 
+band::BandConditions chorusBand() {
+    band::BandConditions conditions;
+    conditions.noise = true;
+    conditions.snrDb = 30;
+    conditions.filterHz = 2400;
+    conditions.qsb = band::Fading::Slow;
+    return conditions;
+}
+
 namespace {
 
 // The changed station's second word gap: the ticks before it and its own.

@@ -25,6 +25,9 @@ struct ChorusStation {
 /// its own as wide as its keying needs.
 std::vector<ChorusStation> twentyStations();
 
+/// @brief The band they sound over: noise at 30 dB through the 2,400 Hz filter, slow fading.
+band::BandConditions chorusBand();
+
 /// @brief Station kChanged changes pitch and speed to these at the word gap kChangeAtTicks
 /// ticks into its text.
 inline constexpr std::size_t kChanged = 9;

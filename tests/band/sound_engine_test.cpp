@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -88,6 +90,34 @@ TEST(SoundEngine, FadingScalesTheSynthesizersTone) {
     const auto [low, high] = std::minmax_element(left.begin() + 4800, left.end());
     EXPECT_LT(*low, 0.4F);
     EXPECT_GT(*high, 0.55F);
+}
+
+// The engine renders nothing while the click-free tone is silent; its phase runs on all the
+// same, so an element after a long silence is the continuous sine's, as a keyed oscillator's.
+TEST(SoundEngine, TheTonesPhaseRunsOnThroughSilence) {
+    EngineSetup setup;
+    setup.clickFreeTone = true;
+    SoundEngine engine(setup);
+    std::vector<float> left(48000 * 3, 0.0F);
+    std::vector<float> right(left.size(), 0.0F);
+    const std::size_t secondOn = 48000 * 2 + 17; // after chunks of silence, mid-chunk
+    const auto renderTo = [&](std::size_t from, std::size_t to) {
+        engine.process(left.data() + from, right.data() + from, static_cast<int>(to - from));
+    };
+    engine.keyDown();
+    renderTo(0, 4800);
+    engine.keyUp();
+    renderTo(4800, secondOn);
+    engine.keyDown();
+    renderTo(secondOn, left.size());
+    const double step = 2.0 * std::numbers::pi * setup.tone.pitchHz / setup.sampleRate;
+    for (const std::size_t from : {std::size_t{2400}, secondOn + 2400}) {
+        for (std::size_t n = from; n < from + 480; ++n) {
+            ASSERT_NEAR(left[n], setup.toneAmplitude * std::sin(step * static_cast<double>(n)),
+                        1e-4)
+                << "sample " << n;
+        }
+    }
 }
 
 } // namespace

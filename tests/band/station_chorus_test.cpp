@@ -21,7 +21,7 @@ constexpr double kRate = 48000.0;
 
 TEST(StationChorus, EveryStationsTextReadsBackFromItsOwnPitch) {
     EngineSetup setup;
-    setup.band = {true, 30, 2400, Fading::Slow, Intensity::Off, Intensity::Off};
+    setup.band = tonewick::analysis::chorusBand();
     setup.seed = 11;
     SoundEngine engine(setup);
     engine.setRunActive(true);

@@ -83,8 +83,9 @@ TEST_F(Stations, ATextBeginsOnTheFrameItWasSentForAndItsEndIsReportedThere) {
     order(Kind::SendText, 3, 12'345, 0.0, text.get());
     EXPECT_FALSE(engine.idle());
     renderUntil(96'000);
-    // The sine starts at phase 0, so its first sample on the edge's first is 0.
-    EXPECT_EQ(firstSound(), 12'346) << "the first edge starts on the command's own sample";
+    // The carrier's phase has run on since the engine began, so the edge's first sample
+    // already sounds.
+    EXPECT_EQ(firstSound(), 12'345) << "the first edge starts on the command's own sample";
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].finished);
     EXPECT_EQ(reports[0].station, 3);
@@ -92,6 +93,31 @@ TEST_F(Stations, ATextBeginsOnTheFrameItWasSentForAndItsEndIsReportedThere) {
     const double perTick = StationKeying::framesPerTick(kRate, 44.0);
     EXPECT_NEAR(static_cast<double>(reports[0].frame), 12'345 + text->ticks() * perTick, 0.5);
     EXPECT_TRUE(engine.idle()) << "nothing sounds once the last edge has ended";
+}
+
+// A text keys the same samples whenever it is sent, so an export's station does not depend
+// on where its render began; two stations sent on one frame do not start in phase.
+TEST(StationCarriers, ATextSoundsTheSameWheneverItIsSentAndVoicesStartApart) {
+    const auto text = StationText::encode("TEST");
+    const auto keyed = [&](int station, std::int64_t at) {
+        SoundEngine engine{EngineSetup{}};
+        for (const Kind kind : {Kind::AddStation, Kind::SendText}) {
+            Command command;
+            command.kind = kind;
+            command.station = static_cast<std::uint8_t>(station);
+            command.setup.wpm = 30.0;
+            command.text = text.get();
+            command.frame = kind == Kind::AddStation ? 0 : at;
+            EXPECT_TRUE(engine.schedule(command));
+        }
+        std::vector<float> left(static_cast<std::size_t>(at) + 48000, 0.0F);
+        std::vector<float> right(left.size(), 0.0F);
+        engine.process(left.data(), right.data(), static_cast<int>(left.size()));
+        return std::vector<float>(left.begin() + at, left.end());
+    };
+    const std::vector<float> soon = keyed(4, 480);
+    EXPECT_EQ(keyed(4, 48'017), soon) << "a text sent later sounds the same";
+    EXPECT_NE(keyed(5, 480), soon) << "another voice's carrier starts at another phase";
 }
 
 // A long dah at 600 Hz, then at 750 Hz from a frame in its middle: no break, the new pitch

@@ -8,7 +8,7 @@
 namespace {
 
 using tonewick::drills::CharacterClass;
-using tonewick::drills::DrawWeights;
+using tonewick::drills::CharacterWeights;
 using tonewick::drills::kAll;
 using tonewick::drills::kLetters;
 using tonewick::drills::kNumbers;
@@ -20,8 +20,8 @@ using tonewick::drills::RandomSequence;
 TEST(WeightedDraw, EqualWeightsDrawThePlainSequence) {
     for (const CharacterClass characterClass : {kLetters, kNumbers, kSimbols, kAll}) {
         for (const std::uint32_t seed : {0u, 1u, 43'200'000u, 86'399'999u, 0xFFFFFFFFu}) {
-            for (const DrawWeights& weights :
-                 {DrawWeights{}, DrawWeights{{'a', 1.0}, {'5', 1.0}}}) {
+            for (const CharacterWeights& weights :
+                 {CharacterWeights{}, CharacterWeights{{'a', 1.0}, {'5', 1.0}}}) {
                 RandomSequence plain(seed);
                 RandomSequence weighted(seed);
                 plain.selectClass(characterClass);
@@ -35,7 +35,7 @@ TEST(WeightedDraw, EqualWeightsDrawThePlainSequence) {
 
 struct WeightCase {
     CharacterClass characterClass;
-    DrawWeights weights;
+    CharacterWeights weights;
 };
 
 void PrintTo(const WeightCase& weightCase, std::ostream* out) {
@@ -61,7 +61,7 @@ TEST_P(WeightedShares, FollowTheWeights) {
         tonewick::drills::randomPool.substr(static_cast<std::size_t>(characterClass.poolStart),
                                             static_cast<std::size_t>(characterClass.poolCount));
     const auto weightOf = [&weights](char c) {
-        return weights.count(c) && weights.at(c) > 0.0 ? weights.at(c) : 1.0;
+        return !weights.contains(c) ? 1.0 : weights.at(c) > 0.0 ? weights.at(c) : 0.0;
     };
     double total = 0.0;
     for (const char c : pool) {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WeightCase{kLetters, {{'h', 5.0}, {'q', 3.0}}},
                     WeightCase{kNumbers, {{'5', 5.0}, {'4', 2.5}, {'a', 100.0}}},
                     WeightCase{kSimbols, {{',', 1.8}, {'?', 4.2}}},
-                    // A weight of nothing or less is the weight of a character with no record.
+                    // A weight of nothing or less is never drawn, as in the lessons.
                     WeightCase{kNumbers, {{'0', 0.0}, {'1', -2.0}}}));
 
 } // namespace

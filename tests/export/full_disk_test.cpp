@@ -1,7 +1,7 @@
 // Exports onto a disk that fills: a real tmpfs of a few hundred KiB where the test may mount
 // one, else the file-size limit. Every format gives the system's reason and leaves nothing.
 #include "export_test_support.h"
-#include "support/full_folder.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 #include "export/script_export.h"
@@ -37,7 +37,7 @@ class FullDiskTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         std::filesystem::create_directory(diskFolder());
-        disk.emplace(diskFolder(), kDiskBytes);
+        disk.emplace(diskFolder(), kDiskBytes, tonewick::test::SmallDisk::Fallback::FileSizeLimit);
         std::printf("on %s\n", disk->description().c_str());
     }
     void TearDown() override { disk.reset(); }
@@ -61,11 +61,11 @@ protected:
     }
 
     tonewick::test::TempFolder folder;
-    std::optional<tonewick::test::FullFolder> disk;
+    std::optional<tonewick::test::SmallDisk> disk;
 };
 
 TEST_P(FullDiskTest, TheSystemsReasonAndNothingLeft) {
-    if (disk->isTmpfs() && std::string(GetParam()) == "wav") {
+    if (disk->mounted() && std::string(GetParam()) == "wav") {
         GTEST_SKIP() << "a WAV file is refused before it is written (next test)";
     }
     const std::string name = std::string("out.") + GetParam();
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FullDiskTest,
 // A WAV file's size is known before it is written: too large for the disk, it is refused with
 // both figures, and nothing is written at all.
 TEST_F(FullDiskTest, AWavLargerThanTheDiskIsRefusedBeforeWriting) {
-    if (!disk->isTmpfs()) {
+    if (!disk->mounted()) {
         GTEST_SKIP() << "needs a disk of its own, which only root may mount here";
     }
     const std::string error = exportError("long.wav", 5);

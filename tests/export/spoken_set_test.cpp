@@ -9,6 +9,7 @@
 #include "tone_analysis.h"
 
 #include "export/script_export.h"
+#include "export/segment_stations.h"
 #include "export/segment_voices.h"
 #include "export/spoken_set_job.h"
 
@@ -129,7 +130,9 @@ protected:
 };
 
 std::int64_t edgeFrames(const StationSegment& morse) {
-    return tonewick::exporter::StationVoice::latencyFrames(morse);
+    tonewick::exporter::ExportTimeline alone;
+    alone.segments.push_back(morse);
+    return tonewick::exporter::SegmentStations::latencyFrames(alone);
 }
 
 // The first sample a Morse part sounds on and the last, its edges included.

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "tone_analysis.h"
 
+#include "band/band_settings.h"
 #include "export/export_settings.h"
 #include "export/script_export.h"
 #include "export/segment_voices.h"
@@ -110,6 +111,93 @@ TEST_P(StationEdges, EveryElementIsHalfWayOnItsSample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, StationEdges, ::testing::Values(12.0, 25.0, 44.0, 70.0));
+
+// More stations than the sound engine's 64 voices, one after another (a set of hundreds of
+// items): a voice is taken again once its station has fallen silent, and the last station
+// is as exact as the first. More than 64 at once is refused.
+TEST_F(TimelineExportTest, StationsOneAfterAnotherMayOutnumberTheVoices) {
+    StationSegment station;
+    station.text = "T";
+    station.wpm = 40;
+    station.pitchHz = 650;
+    ExportTimeline timeline;
+    constexpr std::int64_t kEvery = 6000; // a dah of 90 ms, its edges and a pause
+    for (int i = 0; i < 100; ++i) {
+        station.startSample = 1000 + i * kEvery;
+        timeline.segments.emplace_back(station);
+    }
+    const AudioFile audio = render("many.wav", timeline);
+    for (const StationSegment& placed : {std::get<StationSegment>(timeline.segments.front()),
+                                         std::get<StationSegment>(timeline.segments.back())}) {
+        const auto from = static_cast<std::size_t>(placed.startSample - 500);
+        const auto found = tonewick::testing::halfAmplitudeCrossings(
+            std::span<const float>(audio.left).subspan(from, kEvery), placed.pitchHz, kRate, 2000,
+            1000);
+        const auto [rising, falling] = stationEdges(placed);
+        ASSERT_EQ(found.rising.size(), 1U) << "station at " << placed.startSample;
+        ASSERT_EQ(found.falling.size(), 1U) << "station at " << placed.startSample;
+        EXPECT_NEAR(found.rising[0] + double(from), rising[0], 1.0);
+        EXPECT_NEAR(found.falling[0] + double(from), falling[0], 1.0);
+    }
+
+    const ExportTimeline crowd{std::vector<tonewick::exporter::TimelineSegment>(65, station)};
+    EXPECT_THROW(tonewick::exporter::exportTimeline(qPath(folder.path() / "crowd.wav"), crowd, {},
+                                                    tonewick::testing::keepGoing),
+                 ExportError);
+}
+
+// A longer edge begins further before its sample: a station placed later but with the
+// longer edge is keyed first, on its own sample all the same.
+TEST_F(TimelineExportTest, EachStationsEdgeIsHalfWayOnItsSampleWhateverItsLength) {
+    StationSegment slowEdges;
+    slowEdges.startSample = 4000;
+    slowEdges.text = "T";
+    slowEdges.wpm = 20;
+    slowEdges.pitchHz = 500;
+    StationSegment quickEdges = slowEdges;
+    quickEdges.startSample = 3990;
+    quickEdges.pitchHz = 1100;
+    quickEdges.riseMs = 1;
+    quickEdges.levelDb = -80; // there, but out of the measure
+    const AudioFile audio = render("edges.wav", {{quickEdges, slowEdges}});
+    const auto found = tonewick::testing::halfAmplitudeCrossings(
+        audio.left, slowEdges.pitchHz, kRate, slowEdges.startSample + 2000, 4000);
+    const auto [rising, falling] = stationEdges(slowEdges);
+    ASSERT_EQ(found.rising.size(), 1U);
+    ASSERT_EQ(found.falling.size(), 1U);
+    EXPECT_NEAR(found.rising[0], rising[0], 1.0);
+    EXPECT_NEAR(found.falling[0], falling[0], 1.0);
+}
+
+struct StationLevel {
+    double stationDb;
+    double synthDb;
+};
+
+class StationLevels : public TimelineExportTest,
+                      public ::testing::WithParamInterface<StationLevel> {};
+
+// A station's level is its own against the tone's, and follows the synthesizer level as the
+// tone does, live and exported alike.
+TEST_P(StationLevels, FollowTheSynthesizerLevel) {
+    StationSegment station;
+    station.text = "T";
+    station.wpm = 20;
+    station.levelDb = GetParam().stationDb;
+    ExportSettings settings;
+    settings.levelDb = GetParam().synthDb;
+    const AudioFile audio = render("level.wav", {{station}}, settings);
+    // The middle of the dah of 180 ms.
+    const double steady =
+        tonewick::analysis::rms(std::span<const float>(audio.left).subspan(2400, 4800));
+    const double expected = tonewick::band::kToneAmplitude / std::sqrt(2.0) *
+                            std::pow(10.0, (GetParam().stationDb + GetParam().synthDb) / 20.0);
+    EXPECT_NEAR(20.0 * std::log10(steady / expected), 0.0, 0.05) << "dB apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StationLevels,
+                         ::testing::Values(StationLevel{0, 0}, StationLevel{-12, 0},
+                                           StationLevel{0, -10}, StationLevel{-6, 6}));
 
 TEST_F(TimelineExportTest, AClipLandsOnItsSampleAsItIs) {
     const auto clip = noiseClip(3000);

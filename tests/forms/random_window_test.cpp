@@ -398,7 +398,7 @@ private slots:
         std::string askedFor;
         form4->setWeightsProvider([&askedFor](const std::string& characters) {
             askedFor = characters;
-            return tonewick::drills::DrawWeights{{'e', 1e9}};
+            return tonewick::drills::CharacterWeights{{'e', 1e9}};
         });
         now = utc(0, 0, 0, 0);
         clickGenerate();

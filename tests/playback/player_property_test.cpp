@@ -3,6 +3,7 @@
 // once idle, no playback that starts by itself, never more than one chain of requests.
 #include "player_fixture.h"
 
+#include "callsigns/seeded_draw.h"
 #include "morse/morse_encoder.h"
 
 #include <array>
@@ -16,6 +17,7 @@ using tonewick::morse::SharedScript;
 using tonewick::testing::PlayerFixture;
 using tonewick::testing::script;
 namespace midi = tonewick::playback::midi;
+namespace callsigns = tonewick::callsigns;
 
 enum class Action { Play, Stop, Speed, NewScript, Tick };
 
@@ -54,18 +56,20 @@ protected:
                          [this] { expectPlaying = false; });
     }
 
+    // The seeded draws: a failing seed gives the same sequence on every standard library.
     Action pick() {
         // Ticks are the most common event, as they are while a script plays.
-        std::discrete_distribution<int> weights({3, 2, 2, 2, 11});
-        return static_cast<Action>(weights(random));
+        static const std::vector<double> weights =
+            callsigns::cumulativeWeights(std::vector<double>{3, 2, 2, 2, 11});
+        return static_cast<Action>(callsigns::weightedIndex(random, weights));
     }
 
+    int interval() { return callsigns::uniformInt(random, 5, 50); }
+
     void perform(Action action) {
-        std::uniform_int_distribution<int> interval(5, 50);
-        std::uniform_int_distribution<std::size_t> which(0, scripts.size() - 1);
         switch (action) {
         case Action::Play:
-            player->play(interval(random));
+            player->play(interval());
             expectPlaying = true;
             break;
         case Action::Stop:
@@ -73,13 +77,13 @@ protected:
             expectPlaying = false;
             break;
         case Action::Speed:
-            player->setInterval(interval(random));
+            player->setInterval(interval());
             break;
         case Action::NewScript: {
             // No gap, a short one, the word gap: the silence after a cut keeps every rule.
-            std::uniform_int_distribution<std::size_t> gap(0, 2);
-            player->loadScript(scripts[which(random)],
-                               std::array<std::size_t, 3>{0, 3, 22}[gap(random)]);
+            constexpr std::array<std::size_t, 3> kGaps{0, 3, 22};
+            player->loadScript(scripts[callsigns::uniformIndex(random, scripts.size())],
+                               kGaps[callsigns::uniformIndex(random, kGaps.size())]);
             break;
         }
         case Action::Tick:
@@ -128,7 +132,7 @@ protected:
         ASSERT_EQ(sounding, player->state().toneOn);
     }
 
-    std::mt19937 random{GetParam()};
+    std::mt19937_64 random{GetParam()};
     std::vector<SharedScript> scripts = sampleScripts();
     bool expectPlaying = false;
 };

@@ -306,10 +306,7 @@ std::unique_ptr<playback::SynthOutput> synthOnJack() {
 
 playback::SoundSettings bandSound() {
     playback::SoundSettings sound;
-    sound.band.noise = true;
-    sound.band.snrDb = 30;
-    sound.band.filterHz = 2400;
-    sound.band.qsb = band::Fading::Slow;
+    sound.band = analysis::chorusBand();
     return sound;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "morse/spacing.h"
 #include "limits/limits.h"
+#include "morse/spacing.h"
 
 namespace tonewick::settings {
 
