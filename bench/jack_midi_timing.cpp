@@ -138,6 +138,34 @@ bool nearLostCycles(const std::vector<std::int64_t>& xruns, std::int64_t atNs) {
     });
 }
 
+struct Intervals {
+    double shareWithin = 0; ///< percent of intervals kept to a frame
+    double worst = 0;       ///< frames
+};
+
+// Each interval between two events against the interval between their sends: what a
+// learner hears, whatever the latency. Intervals near lost cycles are left out.
+Intervals intervalErrors(const Run& run, const std::vector<std::int64_t>& xruns, double rate) {
+    const std::size_t count = std::min(run.sentNs.size(), run.events.size());
+    int measured = 0;
+    int within = 0;
+    Intervals intervals;
+    // From the first note on: the instrument goes out while the client is starting.
+    for (std::size_t i = 2; i < count; ++i) {
+        if (nearLostCycles(xruns, run.sentNs[i - 1]) || nearLostCycles(xruns, run.sentNs[i])) {
+            continue;
+        }
+        const double exact = double(run.sentNs[i] - run.sentNs[i - 1]) * rate / 1e9;
+        const double error =
+            std::abs(double(run.events[i].frame - run.events[i - 1].frame) - exact);
+        ++measured;
+        within += error <= 1.0 ? 1 : 0;
+        intervals.worst = std::max(intervals.worst, error);
+    }
+    intervals.shareWithin = measured > 0 ? 100.0 * within / measured : 0.0;
+    return intervals;
+}
+
 void report(const Run& run, const Capture& capture) {
     const double rate = capture.sampleRate();
     const auto cycles = capture.cycles();
@@ -160,10 +188,12 @@ void report(const Run& run, const Capture& capture) {
     for (const double offset : offsets) {
         errors.push_back(std::abs(offset - latency));
     }
-    std::printf("%6u  %-12s %6zu %6zu %6zu  %8.2f %8.2f %8.2f  %7.1f (%5.2f ms)\n",
+    const Intervals intervals = intervalErrors(run, xruns, rate);
+    std::printf("%6u  %-12s %6zu %6zu %6zu  %8.2f %8.2f %8.2f  %7.1f (%5.2f ms)  %6.1f %% %6.2f\n",
                 capture.periodFrames(), run.name.c_str(), run.sentNs.size(), run.events.size(),
                 nearLost, percentile(errors, 0.5), percentile(errors, 0.99),
-                percentile(errors, 1.0), latency, latency * 1000 / rate);
+                percentile(errors, 1.0), latency, latency * 1000 / rate, intervals.shareWithin,
+                intervals.worst);
 }
 
 int measure(const Options& options) {

@@ -70,14 +70,16 @@ void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
         scheduler->restartClock();
     }
     scheduler->beginCycle({jack_last_frame_time(shared->client()), frames, steadyNowNs()});
+    std::uint64_t markers = 0; // taken, never written: they count as delivered
     while (const auto message = queue.front()) {
         if (!scheduler->place(*message)) {
             break;
         }
+        markers += isMarker(message->message) ? 1 : 0;
         queue.pop();
     }
     takeStationOrders();
-    written.fetch_add(writeMerged(buffer, frames), std::memory_order_release);
+    written.fetch_add(markers + writeMerged(buffer, frames), std::memory_order_release);
     for (auto report = stations->reports().front(); report; report = stations->reports().front()) {
         if (!stationLink.report(*report, scheduler->sentNsOf(report->frame))) {
             break;
@@ -219,6 +221,14 @@ std::uint32_t JackMidiOutput::sendAt(std::uint32_t packedMessage, std::int64_t s
 
 std::uint32_t JackMidiOutput::sendImmediate(std::uint32_t packedMessage) {
     return push({packedMessage, steadyNowNs(), true});
+}
+
+// The scheduler holds its clock still for the run, so every note of it keeps its frame.
+void JackMidiOutput::setRunActive(bool active) {
+    if (session_ && !session_->serverGone() &&
+        session_->queue.push({active ? kRunStartsMarker : kRunEndsMarker, steadyNowNs()})) {
+        ++session_->queued;
+    }
 }
 
 std::uint32_t JackMidiOutput::push(const TimedMidiMessage& message) {

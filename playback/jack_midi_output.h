@@ -47,6 +47,9 @@ public:
     void collectStationEnds(std::vector<StationEnd>& ends) override;
 
     std::uint32_t sendAt(std::uint32_t packedMessage, std::int64_t sentNs) override;
+    /// @brief A run's start or end, among the messages: the frames of a run's notes keep the
+    /// intervals of their sends whatever the wake-ups of the cycles do meanwhile.
+    void setRunActive(bool active) override;
 
     /// @brief send() results other than 0.
     static constexpr std::uint32_t kNotOpen = 1;

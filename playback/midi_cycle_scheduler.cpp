@@ -1,5 +1,7 @@
 #include "playback/midi_cycle_scheduler.h"
 
+#include "playback/short_message.h"
+
 #include <algorithm>
 
 namespace tonewick::playback {
@@ -16,7 +18,19 @@ void MidiCycleScheduler::beginCycle(const CycleStart& cycle) {
     clock_.bufferStarted(firstFrame_, static_cast<int>(cycle.frames), cycle.nowNs);
 }
 
+void MidiCycleScheduler::restartClock() {
+    clock_ = StreamClock(sampleRate_, kLeadBucketNs);
+    clock_.holdLead(inRun_);
+}
+
 bool MidiCycleScheduler::place(const TimedMidiMessage& message) {
+    if (isMarker(message.message)) {
+        if (message.message == kRunStartsMarker || message.message == kRunEndsMarker) {
+            inRun_ = message.message == kRunStartsMarker;
+            clock_.holdLead(inRun_);
+        }
+        return true;
+    }
     if (count_ == placed_.size()) {
         return false;
     }

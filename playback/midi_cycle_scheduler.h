@@ -27,11 +27,16 @@ struct DueMessage {
 /// cycles. A StreamClock learns from the cycles' wake-ups where the server's frames lie on
 /// the steady clock; a message sent at t goes to the frame of t one period and a small guard
 /// later, so no message waits for a cycle boundary and every one keeps the same distance
-/// from its sending. A message marked immediate (a keyed tone) goes instead to the first frame
-/// of the cycle that takes it, or the earliest one not already used: a sidetone heard two
-/// periods late is felt under the key. Either way nothing is written before a message sent
-/// earlier. The server's frame times wrap around; the placement does not.
-/// Used only on the server's process thread: no locks, no allocation.
+/// from its sending. From a run's start marker to its end the clock's lead is held still
+/// (StreamClock::holdLead): the port's frames carry the intervals of the sends, so the
+/// wander of the earliest wake-ups must not move a note of the run; between runs it follows
+/// them. The markers are taken, never written.
+///
+/// A message marked immediate (a keyed tone) goes instead to the first frame of the cycle
+/// that takes it, or the earliest one not already used: a sidetone heard two periods late is
+/// felt under the key. Either way nothing is written before a message sent earlier. The
+/// server's frame times wrap around; the placement does not. Used only on the server's
+/// process thread: no locks, no allocation.
 class MidiCycleScheduler {
 public:
     /// @brief The smallest lead is taken over some 375-500 ms: the earliest wake-ups of that
@@ -46,8 +51,9 @@ public:
     void beginCycle(const CycleStart& cycle);
     /// @brief The server lost cycles: its frames moved against the clock, so what was
     /// learnt of their place is dropped and learnt again from the next cycle on.
-    void restartClock() { clock_ = StreamClock(sampleRate_, kLeadBucketNs); }
-    /// @brief Places @p message on its frame (see the class); false when no room is left.
+    void restartClock();
+    /// @brief Places @p message on its frame (see the class), or takes a run's marker; false
+    /// when no room is left.
     bool place(const TimedMidiMessage& message);
     /// @brief The current cycle's first frame, counted without wrapping.
     std::int64_t cycleFirstFrame() const { return firstFrame_; }
@@ -76,6 +82,7 @@ private:
     std::uint32_t nextOffset_ = 0;
     std::int64_t lastPlaced_ = 0;
     bool started_ = false;
+    bool inRun_ = false;
 };
 
 } // namespace tonewick::playback

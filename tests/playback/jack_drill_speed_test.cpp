@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -34,6 +36,20 @@ bool isNoteOff(const tonewick::testing::ReceivedEvent& event) {
     return event.bytes.size() == 3 && (event.bytes[0] & 0xF0) == 0x90 && event.bytes[2] == 0;
 }
 
+// Lost cycles move the server's frames against the clock, and the news of them reaches the
+// clients late on a busy machine: near the drill, the frames say nothing of its timing.
+// Those while the clients were starting (a server often loses some then) change nothing.
+bool lostCyclesDuring(const std::vector<std::chrono::steady_clock::time_point>& xruns,
+                      const std::vector<tonewick::testing::ReceivedEvent>& events) {
+    constexpr auto kMargin = std::chrono::milliseconds(300);
+    const auto firstNote = std::find_if(events.begin(), events.end(), isNoteOn);
+    const auto from =
+        (firstNote != events.end() ? *firstNote : events.front()).receivedAt - kMargin;
+    const auto to = events.back().receivedAt + kMargin;
+    return std::any_of(xruns.begin(), xruns.end(),
+                       [&](const auto at) { return at >= from && at <= to; });
+}
+
 TEST(JackDrillSpeed, ASprintAt44WpmSoundsADitOf27Point3MsToTheFrame) {
     JackServer server;
     ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
@@ -48,8 +64,9 @@ TEST(JackDrillSpeed, ASprintAt44WpmSoundsADitOf27Point3MsToTheFrame) {
     const bool arrived = QTest::qWaitFor([&] { return recorder.events().size() >= 9; }, kWaitMs);
     const auto events = recorder.events();
     ASSERT_TRUE(arrived) << events.size() << " events";
-    if (!recorder.xruns().empty()) {
-        GTEST_SKIP() << "the server lost cycles: its frames say nothing of the timing";
+    if (lostCyclesDuring(recorder.xruns(), events)) {
+        GTEST_SKIP() << "the server lost cycles during the drill: its frames say nothing of "
+                        "the timing";
     }
 
     // Element by element: a dit is 1.2 / 44 s, a dah three of it; a dit's space one.
