@@ -22,17 +22,24 @@ void addProblems(std::vector<std::string>& into, const char* file,
     }
 }
 
-std::optional<std::string> readDataFile(const char* name, const std::vector<std::string>& folders,
+} // namespace
+
+std::optional<std::string> readDataFile(std::string_view name,
+                                        const std::vector<std::string>& folders,
                                         std::vector<std::string>& problems) {
     const std::string path = course::findDataFile(name, folders);
-    auto text = path.empty() ? std::nullopt : course::readListFile(path);
-    if (!text) {
+    if (path.empty()) {
         problems.push_back(std::string(name) + " was not found with the program's data.");
+        return std::nullopt;
     }
-    return text;
+    try {
+        return course::readListFile(path, course::alwaysGoOn);
+    } catch (const course::ListProblem& problem) {
+        // A folder in its place, a file that can't be read, a wide encoding: said as it is.
+        problems.emplace_back(problem.what());
+        return std::nullopt;
+    }
 }
-
-} // namespace
 
 const std::string& NameList::draw(std::string_view countryId, std::mt19937_64& engine) const {
     const auto own = byCountry.find(countryId);
