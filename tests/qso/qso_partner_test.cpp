@@ -1,0 +1,1 @@
+#include "qso_fixture.h"
