@@ -345,7 +345,9 @@ bool QsoPartner::answerRequest(const QsoOverReading& reading, Time at) {
         stations_[partner_].speedUp();
     }
     if (!reading.asked.empty()) {
-        sendGives(reading.asked, infoDue_ ? missingItems() : std::vector<Item>{}, at);
+        // What the over gave, and lacked, is asked for along with the answer.
+        const bool gaveSome = infoDue_ && !reading.items.empty();
+        sendGives(reading.asked, gaveSome ? missingItems() : std::vector<Item>{}, at);
         return true;
     }
     if (reading.again || ((reading.slower || reading.faster) && !reading.content)) {

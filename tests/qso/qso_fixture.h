@@ -49,6 +49,11 @@ inline Time send(QsoPartner& partner, const std::string& text, Time start, Sent 
     return end;
 }
 
+/// @brief Whether @p text holds @p words as whole words.
+inline bool holds(const std::string& text, const std::string& words) {
+    return (" " + text + " ").find(" " + words + " ") != std::string::npos;
+}
+
 /// @brief Everything the partner sends from @p from to @p until, advanced in steps of @p step.
 inline std::vector<Transmission> listen(QsoPartner& partner, Time from, Time until,
                                         Time step = 10ms) {
