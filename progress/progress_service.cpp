@@ -241,6 +241,16 @@ void ProgressService::storeRecognitionAnswerFrom(const RecognitionAnswerRecord& 
     });
 }
 
+void ProgressService::storeQsoFrom(const QsoRecord& qso, QObject* origin) {
+    post([this, record = record_, qso, origin = QPointer<QObject>(origin)] {
+        const int lostBefore = record->lostWrites();
+        const bool ok = record->storeQso(qso);
+        reportWrite(record, ok, lostBefore, origin);
+        QMetaObject::invokeMethod(
+            this, [=, this] { emit qsoStored(ok); }, Qt::QueuedConnection);
+    });
+}
+
 void ProgressService::updateRates(const ErrorRates& rates) {
     for (const auto& [character, rate] : rates) {
         errorRates_[character] = rate;
