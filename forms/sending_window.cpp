@@ -3,6 +3,7 @@
 #include "copy/copy_check.h"
 #include "forms/copy_check_view.h"
 #include "forms/fist_table.h"
+#include "forms/keyer_speed.h"
 #include "forms/sending_keys.h"
 #include "keying/keying_service.h"
 #include "loading/encoder_text.h"
@@ -71,7 +72,7 @@ SendingWindow::~SendingWindow() {
 void SendingWindow::build() {
     ui.setupUi(this);
     ui.speedBox->setRange(limits::keyerWpm.low, limits::keyerWpm.high);
-    followSessionSpeed();
+    speed_ = new tonewick::forms::KeyerSpeedFollower(*ui.speedBox, session_);
     ui.midiHelpLabel->setText(midiHelp());
     ui.midiBox->addItem(tr("None"), QString());
     ui.fistTable->hide();
@@ -82,13 +83,6 @@ void SendingWindow::build() {
     connect(ui.checkButton, &QPushButton::clicked, this, &SendingWindow::checkTry);
     connect(ui.midiBox, &QComboBox::activated, this,
             [this] { keying_.setMidiInput(ui.midiBox->currentData().toString()); });
-    connect(ui.speedBox, &QSpinBox::valueChanged, this,
-            [this] { speedChosen_ = speedChosen_ || !followingSession_; });
-    connect(&session_, &tonewick::session::PlaybackSession::speedChanged, this, [this] {
-        if (!speedChosen_) {
-            followSessionSpeed();
-        }
-    });
     tonewick::forms::closeOnEscape(*this, [this] {
         if (!running_) {
             return false;
@@ -109,13 +103,6 @@ void SendingWindow::connectKeying() {
     connect(&keying_, &KeyingService::midiInputsLooking, this,
             &SendingWindow::lookingForMidiInputs);
     connect(&keying_, &KeyingService::midiInputsFound, this, &SendingWindow::showMidiInputs);
-}
-
-// Until the learner sets a speed here, the keyer keys at the main window's character speed.
-void SendingWindow::followSessionSpeed() {
-    followingSession_ = true;
-    ui.speedBox->setValue(static_cast<int>(std::lround(session_.characterWpm())));
-    followingSession_ = false;
 }
 
 KeyerMode SendingWindow::mode() const {
@@ -287,8 +274,8 @@ void SendingWindow::hideEvent(QHideEvent* event) {
 void SendingWindow::showEvent(QShowEvent* event) {
     session_.setInteractive(true);
     keying_.useMidiInputs(true);
-    if (!speedChosen_ && !running_) {
-        followSessionSpeed();
+    if (!running_) {
+        speed_->refresh();
     }
     QWidget::showEvent(event);
 }

@@ -16,6 +16,10 @@ namespace tonewick::session {
 class PlaybackSession;
 }
 
+namespace tonewick::forms {
+class KeyerSpeedFollower;
+}
+
 namespace tonewick::keying {
 class KeyingService;
 struct MidiInputChoice;
@@ -58,7 +62,6 @@ protected:
 private:
     void build();
     void connectKeying();
-    void followSessionSpeed();
     bool keyEvent(QKeyEvent* event, bool pressed);
     void releaseHeldKeys();
     void showReport(const tonewick::sending::FistReport& report, const QString& checkText);
@@ -72,7 +75,6 @@ private:
     std::function<std::string()> drawGroups_;
     Ui::SendingWindow ui;
     bool running_ = false;
-    bool speedChosen_ = false; ///< the learner set the keyer's speed here
-    bool followingSession_ = false;
+    tonewick::forms::KeyerSpeedFollower* speed_ = nullptr; ///< the speed box's
     std::set<tonewick::sending::KeyInput> held_; ///< keyboard keys down
 };
