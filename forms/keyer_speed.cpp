@@ -12,8 +12,7 @@ KeyerSpeedFollower::KeyerSpeedFollower(QSpinBox& box, session::PlaybackSession& 
     : QObject(&box), box_(box), session_(session) {
     refresh();
     connect(&box_, &QSpinBox::valueChanged, this, [this] { chosen_ = chosen_ || !following_; });
-    connect(&session_, &session::PlaybackSession::speedChanged, this,
-            &KeyerSpeedFollower::refresh);
+    connect(&session_, &session::PlaybackSession::speedChanged, this, &KeyerSpeedFollower::refresh);
 }
 
 void KeyerSpeedFollower::refresh() {

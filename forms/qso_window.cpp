@@ -146,9 +146,8 @@ void QsoWindow::takeData() {
         ui.kindBox->addItem(QString::fromStdString(kind.title), QString::fromStdString(kind.id));
     }
     if (!data_->usable()) {
-        ui.statusLabel->setText(
-            tr("No QSO can be made: the QSO data could not be read (%1).")
-                .arg(problemsText(data_->problems)));
+        ui.statusLabel->setText(tr("No QSO can be made: the QSO data could not be read (%1).")
+                                    .arg(problemsText(data_->problems)));
     } else if (!data_->problems.empty()) {
         ui.statusLabel->setText(
             tr("Some of the QSO data was left out: %1.").arg(problemsText(data_->problems)));
@@ -179,8 +178,9 @@ tonewick::sending::KeyerMode QsoWindow::mode() const {
 // Every control's state from what runs and what is chosen, in one place.
 void QsoWindow::stabilize() {
     const bool choosing = ready() && !running_;
-    for (QWidget* choice : {static_cast<QWidget*>(ui.kindBox), static_cast<QWidget*>(ui.modeBox),
-                            static_cast<QWidget*>(ui.levelBox), static_cast<QWidget*>(ui.speedBox)}) {
+    for (QWidget* choice :
+         {static_cast<QWidget*>(ui.kindBox), static_cast<QWidget*>(ui.modeBox),
+          static_cast<QWidget*>(ui.levelBox), static_cast<QWidget*>(ui.speedBox)}) {
         choice->setEnabled(choosing);
     }
     for (QWidget* keyed : {static_cast<QWidget*>(ui.leadBox), static_cast<QWidget*>(ui.keyBox),
@@ -428,10 +428,10 @@ void QsoWindow::checkQso() {
     if (partner_) {
         const tonewick::qso::QsoKind& kind = partner_->kind();
         const int station = partner_->partnerStation().id();
-        outcome.logs.push_back(
-            {tr("Partner"), tonewick::qso::checkLog(tonewick::qso::toldLog(partner_->partner(), kind,
-                                                                           textsOf(onAir_, station)),
-                                                    typedLog(0))});
+        outcome.logs.push_back({tr("Partner"), tonewick::qso::checkLog(
+                                                   tonewick::qso::toldLog(partner_->partner(), kind,
+                                                                          textsOf(onAir_, station)),
+                                                   typedLog(0))});
         for (std::size_t i = 0; i < meant_.size(); ++i) {
             outcome.overs.push_back(
                 {meant_[i], tonewick::loading::fromEncoderText(partner_->heard()[i].over.text)});
@@ -441,7 +441,8 @@ void QsoWindow::checkQso() {
             theirs.items[item] = copy.value;
         }
         outcome.partnersLog = theirs;
-        if (const auto* decoder = keying_.decoder(); decoder != nullptr && !decoder->marks().empty()) {
+        if (const auto* decoder = keying_.decoder();
+            decoder != nullptr && !decoder->marks().empty()) {
             outcome.fist = keying_.fistReport();
         }
         outcome.sentOnAir = oversText(onAir_, {station});
@@ -451,9 +452,9 @@ void QsoWindow::checkQso() {
         using tonewick::qso::kCallingStation;
         outcome.logs.push_back(
             {tr("First station"),
-             tonewick::qso::checkLog(tonewick::qso::toldLog(copyQso_->calling, kind,
-                                                            textsOf(onAir_, kCallingStation)),
-                                     typedLog(0))});
+             tonewick::qso::checkLog(
+                 tonewick::qso::toldLog(copyQso_->calling, kind, textsOf(onAir_, kCallingStation)),
+                 typedLog(0))});
         outcome.logs.push_back(
             {tr("Second station"),
              tonewick::qso::checkLog(tonewick::qso::toldLog(copyQso_->answering, kind,
@@ -485,8 +486,8 @@ tonewick::progress::QsoRecord QsoWindow::recordOf() const {
     } else if (copyQso_) {
         record.kind = ui.kindBox->currentData().toString();
         record.partnerCall = QString::fromStdString(copyQso_->calling.call);
-        record.partnerWpm = copyQso_->overs.empty() ? 0.0
-                                                    : copyQso_->overs.front().voice.speed.characterWpm;
+        record.partnerWpm =
+            copyQso_->overs.empty() ? 0.0 : copyQso_->overs.front().voice.speed.characterWpm;
         record.complete = copyQso_->complete && nextOver_ == copyQso_->overs.size();
     }
     return record;

@@ -39,8 +39,7 @@ class QsoWindow : public QWidget {
     Q_OBJECT
 public:
     /// @brief The QSO data is read from @p dataFolders on a worker as the window is made.
-    QsoWindow(tonewick::session::PlaybackSession& session,
-              tonewick::keying::KeyingService& keying,
+    QsoWindow(tonewick::session::PlaybackSession& session, tonewick::keying::KeyingService& keying,
               std::unique_ptr<tonewick::forms::PartnerVoice> voice,
               std::vector<std::string> dataFolders, QWidget* parent = nullptr);
     ~QsoWindow() override;

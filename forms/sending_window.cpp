@@ -5,11 +5,11 @@
 #include "forms/fist_table.h"
 #include "forms/keyer_speed.h"
 #include "forms/sending_keys.h"
+#include "forms/window_keys.h"
 #include "keying/keying_service.h"
 #include "loading/encoder_text.h"
 #include "sending/keyed_timeline.h"
 #include "sending/midi_keys.h"
-#include "forms/window_keys.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 

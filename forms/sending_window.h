@@ -76,5 +76,5 @@ private:
     Ui::SendingWindow ui;
     bool running_ = false;
     tonewick::forms::KeyerSpeedFollower* speed_ = nullptr; ///< the speed box's
-    std::set<tonewick::sending::KeyInput> held_; ///< keyboard keys down
+    std::set<tonewick::sending::KeyInput> held_;           ///< keyboard keys down
 };

@@ -130,7 +130,7 @@ void QsoPartner::hear(const pileup::OnAirCharacter& character) {
     if (character.character != ' ') {
         continuing_ = continuing_ || pending_.has_value();
         if (!assembler_.sending()) {
-            air_.dropFrom(character.start);
+            breakIn(character.start);
         }
     }
     assembler_.hear(character);
@@ -142,8 +142,14 @@ void QsoPartner::endOver(Time at) {
 
 void QsoPartner::keyDown(Time at) {
     runUntil(at);
-    air_.dropFrom(at);
+    breakIn(at);
     lastKeyDown_ = std::max(lastKeyDown_, at);
+}
+
+// The learner sends over the stations: what has not begun waits, and what sounds stops there.
+void QsoPartner::breakIn(Time at) {
+    air_.dropFrom(at);
+    quietFrom_ = std::min(quietFrom_, at);
 }
 
 std::vector<Transmission> QsoPartner::advance(Time now) {
@@ -173,7 +179,7 @@ std::optional<Time> QsoPartner::quietDue(Time after) const {
     if (pending_ || assembler_.pending() || !air_.empty()) {
         return std::nullopt;
     }
-    return std::max({air_.quietFrom(), lastOverEnd_, lastKeyDown_}) + after;
+    return std::max({quietFrom_, lastOverEnd_, lastKeyDown_}) + after;
 }
 
 std::optional<std::pair<Time, QsoPartner::Event>> QsoPartner::nextDue() const {
@@ -211,6 +217,7 @@ void QsoPartner::runUntil(Time now) {
         }
         case Event::Release:
             if (auto transmission = air_.release(at)) {
+                quietFrom_ = std::max(quietFrom_, transmission->end);
                 sent_.push_back(*transmission);
                 released_.push_back(std::move(*transmission));
             }

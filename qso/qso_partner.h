@@ -73,7 +73,7 @@ public:
     /// @brief The program's keyer finished the learner's over at @p at.
     void endOver(Time at);
     /// @brief The learner's key went down at @p at, before a character is decoded: a reply
-    /// not yet begun waits for what follows.
+    /// not yet begun waits for what follows, and an over on the air stops (break-in).
     void keyDown(Time at);
     /// @brief Everything due by @p now; returns the transmissions that begin by then, each once.
     std::vector<Transmission> advance(Time now);
@@ -103,6 +103,7 @@ private:
     void takeOver(const pileup::Over& over);
     std::optional<Time> replyDue() const;
     std::optional<Time> quietDue(Time after) const;
+    void breakIn(Time at);
 
     void handle(const HeardOver& heard, Time at);
     void answerCall(const QsoOverReading& reading, Time at);
@@ -144,6 +145,7 @@ private:
     bool continuing_ = false;             ///< the learner sends on before the answer began
     Time lastKeyDown_{};
     Time lastOverEnd_{};
+    Time quietFrom_{}; ///< the end of the stations' last over, or where the learner broke in
     std::vector<HeardOver> heard_;
     std::vector<Transmission> sent_;
     std::vector<Transmission> released_;

@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("File") << "&File" << QStringList{"&Open", "&Export..."};
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
         QTest::newRow("Trainning")
-            << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",    "&Progress",
+            << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",     "&Progress",
                                            "&Sending", "Spr&int", "&Recognition", "&QSO"};
         QTest::newRow("Config") << "&Config" << QStringList{"MIDI-Device", "&Settings..."};
         QTest::newRow("Help") << "&Help" << QStringList{"&About Tonewick 2", "Ac&knowledges"};

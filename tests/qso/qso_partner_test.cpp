@@ -413,6 +413,30 @@ TEST(QsoPartnerTimeline, ASecondStationCallsAndTheOneAnsweredIsWorked) {
     EXPECT_TRUE(holds(replies[0].text, "BOB")) << replies[0].text;
 }
 
+// The learner's key going down over the partner's last over stops it there: the silence that
+// ends the QSO runs from the break, not from where the over would have ended.
+TEST(QsoPartnerTimeline, BreakingInStopsThePartnersOver) {
+    QsoSetup setup;
+    setup.kind = "dx";
+    setup.partnerCallsCq = false;
+    setup.seed = 7;
+    QsoPartner partner(shippedData(), setup);
+    Time end = send(partner, "CQ DX W1TW", ms(0), Sent::ByKeyer);
+    const std::vector<Transmission> answer = listen(partner, end, end + ms(3000));
+    ASSERT_EQ(answer.size(), 1U);
+    end = send(partner, partner.partner().call + " 5NN", answer[0].end + ms(500), Sent::ByKeyer);
+    const std::vector<Transmission> report = listen(partner, end, end + ms(1000));
+    ASSERT_EQ(report.size(), 1U);
+    ASSERT_EQ(partner.stage(), QsoPartner::Stage::Closing);
+    const Time broke = report[0].start + ms(300);
+    ASSERT_LT(broke + setup.endAfter, report[0].end + setup.endAfter - ms(500));
+    partner.keyDown(broke);
+    listen(partner, broke, broke + setup.endAfter - ms(100));
+    EXPECT_FALSE(partner.done());
+    listen(partner, broke + setup.endAfter - ms(100), broke + setup.endAfter + ms(100));
+    EXPECT_TRUE(partner.done());
+}
+
 TEST(QsoPartnerTimeline, AnUnansweredCqIsCalledThreeTimesThenGivenUp) {
     QsoSetup setup;
     setup.seed = 7;
