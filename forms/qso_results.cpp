@@ -116,6 +116,12 @@ QsoResultText describeOutcome(const QsoOutcome& outcome) {
     if (outcome.partnersLog) {
         addPartnersLog(*outcome.partnersLog, html, text);
     }
+    if (!outcome.rstSent.trimmed().isEmpty()) {
+        const QString line = QObject::tr("You logged your report as sent: %1.")
+                                 .arg(outcome.rstSent.trimmed().toUpper());
+        html << QStringLiteral("<p>%1</p>").arg(escaped(line));
+        text << line;
+    }
     if (outcome.fist && outcome.fist->measured()) {
         const QString score = QObject::tr("Fist score %1 of 100").arg(outcome.fist->score);
         const QString fist = fistTableText(*outcome.fist, outcome.keyerWpm);

@@ -38,6 +38,7 @@ struct QsoOutcome {
     std::vector<CheckedLog> logs;
     std::vector<SentOver> overs;
     std::optional<qso::LogEntry> partnersLog; ///< what the partner logged of the learner
+    QString rstSent;                          ///< the report the learner logged as sent
     std::optional<sending::FistReport> fist;
     double keyerWpm = 0.0;
     QString sentOnAir; ///< every over of the stations, as sent

@@ -41,7 +41,11 @@ constexpr int kProblemsShown = 5;
 QString problemsText(const std::vector<std::string>& problems) {
     QStringList lines;
     for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        lines << QString::fromStdString(problems[i]);
+        QString line = QString::fromStdString(problems[i]);
+        if (line.endsWith(QLatin1Char('.'))) {
+            line.chop(1); // the lines are joined into one sentence
+        }
+        lines << line;
     }
     if (problems.size() > kProblemsShown) {
         lines << QsoWindow::tr("and %n more", nullptr,
@@ -441,6 +445,7 @@ void QsoWindow::checkQso() {
             theirs.items[item] = copy.value;
         }
         outcome.partnersLog = theirs;
+        outcome.rstSent = ui.rstSentEdit->text();
         if (const auto* decoder = keying_.decoder();
             decoder != nullptr && !decoder->marks().empty()) {
             outcome.fist = keying_.fistReport();

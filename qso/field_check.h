@@ -17,8 +17,9 @@ struct LogEntry {
     std::map<Item, std::string> items;
 };
 
-/// @brief What @p op told of itself in @p overs, of the items @p kind has a station give: the
-/// call, and each item whose value it sent (a level may leave an item out).
+/// @brief What @p op told of itself in @p overs, of the items @p kind has a station give: its
+/// call once sent (empty before), and each item whose value it sent (a level may leave an item
+/// out, a QSO cut short others).
 LogEntry toldLog(const QsoOperator& op, const QsoKind& kind, const std::vector<std::string>& overs);
 
 /// @brief One field of a copied log against what was sent.
@@ -29,8 +30,8 @@ struct FieldCheck {
     bool right = false;
 };
 
-/// @brief The fields of @p copied checked against @p sent, the call first, then every item
-/// @p sent holds, in the order of allItems(): letter case and blanks between words never
+/// @brief The fields of @p copied checked against @p sent, the call first (when @p sent has
+/// one), then every item @p sent holds, in the order of allItems(): letter case and blanks between words never
 /// count, an RST or a number compares as its figures (5NN as 599, cut numbers as digits).
 std::vector<FieldCheck> checkLog(const LogEntry& sent, const LogEntry& copied);
 

@@ -122,7 +122,8 @@ QsoData parseQsoData(const QsoTexts& texts) {
     addProblems(data.problems, kPhrasesFile, std::exchange(problems, {}));
     data.towns = parseChoices(texts.towns, problems);
     addProblems(data.problems, kTownsFile, std::exchange(problems, {}));
-    if (!data.towns.contains("*")) {
+    // A file not read at all is said once, as not found.
+    if (!texts.towns.empty() && !data.towns.contains("*")) {
         data.problems.push_back(std::string(kTownsFile) + " has no towns for '*', every other "
                                                           "country");
     }

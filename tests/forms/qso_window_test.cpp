@@ -336,6 +336,23 @@ TEST_F(QsoWindowTest, TheFieldCheckOfAQsoToCopyMarksAWrongNameWrong) {
     EXPECT_TRUE(sent.at(0).at(0).value<progress::QsoRecord>().copying);
 }
 
+// For those who practise copying only: an over typed is keyed by the program at the
+// learner's speed, and the partner answers it as keyed.
+TEST_F(QsoWindowTest, ATypedOverIsKeyedByTheProgramAndAnswered) {
+    makeWindow();
+    choose(0, 1);
+    window->startQso();
+    auto* over = child<QLineEdit>("overEdit");
+    over->setFocus();
+    QTest::keyClicks(over, QStringLiteral("cq cq de w1tw k"));
+    QTest::keyClick(over, Qt::Key_Return);
+    EXPECT_TRUE(over->text().isEmpty());
+    const pileup::Transmission answer = nextFromPartner(0);
+    EXPECT_TRUE(holds(answer.text, "W1TW DE " + window->partner()->partner().call)) << answer.text;
+    ASSERT_EQ(window->partner()->heard().size(), 1U);
+    EXPECT_EQ(window->partner()->heard()[0].over.text, "CQ CQ DE W1TW K");
+}
+
 // Without its data the window says which file is missing, and no QSO starts.
 TEST_F(QsoWindowTest, AMissingDataFileIsSaidAndNoQsoStarts) {
     const test::TempFolder data;

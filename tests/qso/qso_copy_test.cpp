@@ -120,9 +120,14 @@ TEST(FieldCheck, TheLogOfAStationHoldsWhatItSent) {
     op.call = "K1ABC";
     op.facts = {{"rst", "599"}, {"state", "MA"}, {"ref", "K-0123"}};
     op.cutReport = true;
-    const LogEntry told = toldLog(op, portable, {"W1TW UR 5NN 5NN MA MA BK", "TU 73"});
+    const LogEntry told = toldLog(op, portable, {"W1TW UR 5NN 5NN MA MA BK", "TU 73 DE K1ABC"});
     EXPECT_EQ(told.call, "K1ABC");
     EXPECT_EQ(told.items, (std::map<Item, std::string>{{Item::Rst, "599"}, {Item::State, "MA"}}));
+    // Before it has sent anything, there is nothing to log.
+    const LogEntry none = toldLog(op, portable, {});
+    EXPECT_TRUE(none.call.empty());
+    EXPECT_TRUE(none.items.empty());
+    EXPECT_TRUE(checkLog(none, {"K1ABC", {{Item::Rst, "599"}}}).empty());
 }
 
 } // namespace
