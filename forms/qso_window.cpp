@@ -1,9 +1,9 @@
 #include "forms/qso_window.h"
 
 #include "callsigns/seeded_draw.h"
+#include "forms/keyboard_key.h"
 #include "forms/keyer_speed.h"
 #include "forms/qso_results.h"
-#include "forms/sending_keys.h"
 #include "forms/window_keys.h"
 #include "keying/keying_service.h"
 #include "loading/encoder_text.h"
@@ -97,14 +97,16 @@ QsoWindow::QsoWindow(tonewick::session::PlaybackSession& session,
 }
 
 // A read still under way finishes on its own: it holds nothing of the window.
-QsoWindow::~QsoWindow() {
-    qApp->removeEventFilter(this);
-}
+QsoWindow::~QsoWindow() = default;
 
 void QsoWindow::build() {
     ui.setupUi(this);
     ui.speedBox->setRange(limits::keyerWpm.low, limits::keyerWpm.high);
     speed_ = new tonewick::forms::KeyerSpeedFollower(*ui.speedBox, session_);
+    // The keys key wherever the focus is but in a text box, where they type.
+    key_ = new tonewick::forms::KeyboardKey(
+        *this, keying_, [this] { return mode(); },
+        [](const QWidget& widget) { return !takesText(&widget); });
     ui.rstSentEdit->setPlaceholderText(QStringLiteral("599"));
     pump_.setSingleShot(true);
     connect(&pump_, &QTimer::timeout, this, &QsoWindow::pump);
@@ -259,9 +261,8 @@ void QsoWindow::startPartner() {
     setup.start = tonewick::sending::steadyNow() + kLeadIn;
     setup.seed = tonewick::callsigns::freshSeed();
     partner_ = std::make_unique<tonewick::qso::QsoPartner>(data_, setup);
-    held_.clear();
     keying_.startListening({mode(), double(ui.speedBox->value()), ui.reverseBox->isChecked()});
-    qApp->installEventFilter(this);
+    key_->start();
     // The keys key wherever the focus is but in a text box.
     ui.stopButton->setFocus();
     ui.statusLabel->setText(setup.partnerCallsCq
@@ -384,8 +385,7 @@ void QsoWindow::finishQso(const QString& status) {
     pump_.stop();
     if (partner_) {
         keying_.stopListening();
-        qApp->removeEventFilter(this);
-        held_.clear();
+        key_->stop();
     }
     ui.statusLabel->setText(status);
     stabilize();
@@ -496,45 +496,6 @@ tonewick::progress::QsoRecord QsoWindow::recordOf() const {
         record.complete = copyQso_->complete && nextOver_ == copyQso_->overs.size();
     }
     return record;
-}
-
-bool QsoWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!running_ || !partner_ || (!press && event->type() != QEvent::KeyRelease)) {
-        return false;
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || takesText(widget)) {
-        return false;
-    }
-    return keyEvent(static_cast<QKeyEvent*>(event), press);
-}
-
-bool QsoWindow::keyEvent(QKeyEvent* event, bool pressed) {
-    const auto input = tonewick::forms::keyboardKeyInput(*event, mode());
-    if (!input) {
-        return false;
-    }
-    if (!event->isAutoRepeat() &&
-        (pressed ? held_.insert(*input).second : held_.erase(*input) > 0)) {
-        keying_.keyInput(*input, pressed, tonewick::sending::steadyNow());
-    }
-    return true;
-}
-
-void QsoWindow::releaseHeldKeys() {
-    const auto now = tonewick::sending::steadyNow();
-    for (const tonewick::sending::KeyInput input : held_) {
-        keying_.keyInput(input, false, now);
-    }
-    held_.clear();
-}
-
-void QsoWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        releaseHeldKeys();
-    }
-    QWidget::changeEvent(event);
 }
 
 // The sidetone follows the key while the window is shown; its MIDI key inputs are open.

@@ -15,7 +15,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,9 @@ namespace tonewick::session {
 class PlaybackSession;
 }
 namespace tonewick::forms {
+class KeyboardKey;
 class KeyerSpeedFollower;
-}
+} // namespace tonewick::forms
 namespace tonewick::keying {
 class KeyingService;
 struct SentCharacter;
@@ -67,10 +67,8 @@ signals:
     void qsoChecked(const tonewick::progress::QsoRecord& qso);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -90,8 +88,6 @@ private:
     void takeHeardOvers();
     QString meantFor(const std::string& decoded);
     void finishQso(const QString& status);
-    bool keyEvent(QKeyEvent* event, bool pressed);
-    void releaseHeldKeys();
 
     tonewick::qso::LogEntry typedLog(int row) const;
     tonewick::progress::QsoRecord recordOf() const;
@@ -110,7 +106,7 @@ private:
     std::vector<QString> meant_;    ///< what the learner meant by each over the partner took
     QTimer pump_;
     bool running_ = false;
-    bool checkable_ = false; ///< a QSO was made and not yet checked
-    std::set<tonewick::sending::KeyInput> held_;
+    bool checkable_ = false;                               ///< a QSO was made and not yet checked
     tonewick::forms::KeyerSpeedFollower* speed_ = nullptr; ///< the speed box's
+    tonewick::forms::KeyboardKey* key_ = nullptr;          ///< the keyboard's keys as the key
 };

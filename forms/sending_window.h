@@ -17,8 +17,9 @@ class PlaybackSession;
 }
 
 namespace tonewick::forms {
+class KeyboardKey;
 class KeyerSpeedFollower;
-}
+} // namespace tonewick::forms
 
 namespace tonewick::keying {
 class KeyingService;
@@ -53,17 +54,13 @@ signals:
     void sendingChecked(const tonewick::progress::CheckRecord& check);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void build();
     void connectKeying();
-    bool keyEvent(QKeyEvent* event, bool pressed);
-    void releaseHeldKeys();
     void showReport(const tonewick::sending::FistReport& report, const QString& checkText);
     void lookingForMidiInputs();
     void showMidiInputs(const QList<tonewick::keying::MidiInputChoice>& sources,
@@ -76,5 +73,5 @@ private:
     Ui::SendingWindow ui;
     bool running_ = false;
     tonewick::forms::KeyerSpeedFollower* speed_ = nullptr; ///< the speed box's
-    std::set<tonewick::sending::KeyInput> held_;           ///< keyboard keys down
+    tonewick::forms::KeyboardKey* key_ = nullptr;          ///< the keyboard's keys as the key
 };

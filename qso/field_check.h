@@ -31,8 +31,9 @@ struct FieldCheck {
 };
 
 /// @brief The fields of @p copied checked against @p sent, the call first (when @p sent has
-/// one), then every item @p sent holds, in the order of allItems(): letter case and blanks between words never
-/// count, an RST or a number compares as its figures (5NN as 599, cut numbers as digits).
+/// one), then every item @p sent holds, in the order of allItems(): letter case and blanks between
+/// words never count, an RST or a number compares as its figures (5NN as 599, cut numbers as
+/// digits).
 std::vector<FieldCheck> checkLog(const LogEntry& sent, const LogEntry& copied);
 
 } // namespace tonewick::qso

@@ -1,5 +1,6 @@
 #include "qso/qso_partner.h"
 
+#include "pileup/earliest.h"
 #include "pileup/over_reading.h"
 #include "sending/key_timing.h"
 
@@ -183,21 +184,16 @@ std::optional<Time> QsoPartner::quietDue(Time after) const {
 }
 
 std::optional<std::pair<Time, QsoPartner::Event>> QsoPartner::nextDue() const {
-    std::optional<std::pair<Time, Event>> next;
-    const auto consider = [&next](std::optional<Time> at, Event event) {
-        if (at && (!next || *at < next->first)) {
-            next = std::pair{*at, event};
-        }
-    };
-    consider(assembler_.endsAt(), Event::OverEnd);
-    consider(replyDue(), Event::Reply);
-    consider(air_.nextStart(), Event::Release);
+    pileup::Earliest<Event> next;
+    next.consider(assembler_.endsAt(), Event::OverEnd);
+    next.consider(replyDue(), Event::Reply);
+    next.consider(air_.nextStart(), Event::Release);
     if (stage_ == Stage::Calling) {
-        consider(quietDue(setup_.cqAgainAfter), Event::CqAgain);
+        next.consider(quietDue(setup_.cqAgainAfter), Event::CqAgain);
     } else if (stage_ == Stage::Closing) {
-        consider(quietDue(setup_.endAfter), Event::Ending);
+        next.consider(quietDue(setup_.endAfter), Event::Ending);
     }
-    return next;
+    return next.next();
 }
 
 void QsoPartner::runUntil(Time now) {
