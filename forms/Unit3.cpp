@@ -4,8 +4,8 @@
 #include "forms/caption_fit.h"
 #include "forms/command.h"
 #include "forms/design_fonts.h"
-#include "forms/window_keys.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
 #include "session/playback_session.h"
 
 #include <QKeyEvent>

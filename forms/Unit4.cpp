@@ -6,9 +6,9 @@
 #include "forms/command.h"
 #include "forms/copy_check_view.h"
 #include "forms/design_fonts.h"
-#include "forms/text_box_limit.h"
-#include "forms/window_keys.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
+#include "forms/text_box_limit.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 

@@ -91,15 +91,15 @@ void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                      [&sprint](const QString& kind, const std::vector<progress::BestSprint>& best) {
                          sprint.showBestAttempts(kind, bestSprintLines(best));
                      });
-    QObject::connect(
-        &recognition, &RecognitionWindow::answered, &service,
-        [&service, &session, &recognition](const course::RecognitionAnswer& answer) {
-            const QDateTime now = progress::recordTime();
-            service.storeRecognitionAnswerFrom(
-                recognitionAnswerRecord(answer, now),
-                recognitionCheckRecord(answer, now, session.characterWpm(), session.effectiveWpm()),
-                &recognition);
-        });
+    QObject::connect(&recognition, &RecognitionWindow::answered, &service,
+                     [&service, &session, &recognition](const course::RecognitionAnswer& answer) {
+                         const QDateTime now = progress::recordTime();
+                         service.storeRecognitionAnswerFrom(
+                             recognitionAnswerRecord(answer, now),
+                             recognitionCheckRecord(answer, now, session.characterWpm(),
+                                                    session.effectiveWpm()),
+                             &recognition);
+                     });
 }
 
 } // namespace tonewick::forms

@@ -7,14 +7,14 @@
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
 #include "forms/speed_text.h"
-#include "forms/text_box_limit.h"
 #include "loading/encoder_text.h"
+#include "forms/text_box_limit.h"
 
+#include <QDir>
+#include <QShortcut>
 #include "forms/window_keys.h"
 #include "morse/morse_table.h"
 #include "settings/limits.h"
-#include <QDir>
-#include <QShortcut>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "forms/copy_check_view.h"
 #include "forms/drill_exports.h"
 #include "forms/export_dialog.h"
-#include "forms/window_keys.h"
 #include "loading/encoder_text.h"
+#include "forms/window_keys.h"
 #include "morse/spacing.h"
 #include "settings/speed_limits.h"
 
