@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tonewick::forms {
 
 namespace {
@@ -82,7 +84,71 @@ void addCopy(const QsoOutcome& outcome, QStringList& html, QStringList& text) {
     text << QObject::tr("Your copy: %1 %2").arg(accuracyText(check), mistakesText(check, sent));
 }
 
+QString oversText(const std::vector<pileup::Transmission>& overs,
+                  const std::vector<int>& stations) {
+    QStringList texts;
+    for (const pileup::Transmission& over : overs) {
+        if (std::ranges::find(stations, over.station) != stations.end()) {
+            texts << QString::fromStdString(over.text);
+        }
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+std::vector<std::string> textsOf(const std::vector<pileup::Transmission>& overs, int station) {
+    std::vector<std::string> texts;
+    for (const pileup::Transmission& over : overs) {
+        if (over.station == station) {
+            texts.push_back(over.text);
+        }
+    }
+    return texts;
+}
+
+CheckedLog checkedLog(const QString& whose, const qso::QsoOperator& op, const qso::QsoKind& kind,
+                      const std::vector<pileup::Transmission>& onAir, int station,
+                      const qso::LogEntry& typed) {
+    return {whose, qso::checkLog(qso::toldLog(op, kind, textsOf(onAir, station)), typed)};
+}
+
 } // namespace
+
+QsoOutcome partnerOutcome(const qso::QsoPartner& partner,
+                          const std::vector<pileup::Transmission>& onAir,
+                          const std::vector<QString>& meant, const TypedLogs& typed,
+                          const std::optional<sending::FistReport>& fist) {
+    QsoOutcome outcome;
+    const int station = partner.partnerStation().id();
+    outcome.logs.push_back(checkedLog(QObject::tr("Partner"), partner.partner(), partner.kind(),
+                                      onAir, station, typed.first));
+    for (std::size_t i = 0; i < meant.size() && i < partner.heard().size(); ++i) {
+        outcome.overs.push_back({meant[i], loading::fromEncoderText(partner.heard()[i].over.text)});
+    }
+    qso::LogEntry theirs{partner.learnerCall(), {}};
+    for (const auto& [item, copy] : partner.copied()) {
+        theirs.items[item] = copy.value;
+    }
+    outcome.partnersLog = theirs;
+    outcome.rstSent = typed.rstSent;
+    outcome.fist = fist;
+    outcome.keyerWpm = typed.keyerWpm;
+    outcome.sentOnAir = oversText(onAir, {station});
+    outcome.copy = typed.copy;
+    return outcome;
+}
+
+QsoOutcome copyOutcome(const qso::CopyQso& qso, const qso::QsoKind& kind,
+                       const std::vector<pileup::Transmission>& onAir, const TypedLogs& typed) {
+    QsoOutcome outcome;
+    outcome.logs.push_back(checkedLog(QObject::tr("First station"), qso.calling, kind, onAir,
+                                      qso::kCallingStation, typed.first));
+    outcome.logs.push_back(checkedLog(QObject::tr("Second station"), qso.answering, kind, onAir,
+                                      qso::kAnsweringStation, typed.second));
+    outcome.sentOnAir = oversText(onAir, {qso::kCallingStation, qso::kAnsweringStation});
+    outcome.copy = typed.copy;
+    outcome.keyerWpm = typed.keyerWpm;
+    return outcome;
+}
 
 QString fieldName(std::optional<Item> item) {
     if (!item) {

@@ -2,6 +2,7 @@
 
 #include "progress/qso_record.h"
 #include "qso/field_check.h"
+#include "qso/qso_copy.h"
 #include "qso/qso_partner.h"
 #include "sending/fist_report.h"
 
@@ -44,6 +45,26 @@ struct QsoOutcome {
     QString sentOnAir; ///< every over of the stations, as sent
     QString copy;      ///< the learner's copy
 };
+
+/// @brief What the learner wrote: the log's two rows (the second for a QSO to copy), the copy,
+/// the report logged as sent, and the keyer's speed.
+struct TypedLogs {
+    qso::LogEntry first;
+    qso::LogEntry second;
+    QString copy;
+    QString rstSent;
+    double keyerWpm = 0.0;
+};
+
+/// @brief A QSO with @p partner: its log against what it sent of @p onAir, what it copied of
+/// each over beside @p meant, what it logged, the fist, the copy of its overs.
+QsoOutcome partnerOutcome(const qso::QsoPartner& partner,
+                          const std::vector<pileup::Transmission>& onAir,
+                          const std::vector<QString>& meant, const TypedLogs& typed,
+                          const std::optional<sending::FistReport>& fist);
+/// @brief A QSO to copy, as far as @p onAir went: both stations' logs and the copy of both.
+QsoOutcome copyOutcome(const qso::CopyQso& qso, const qso::QsoKind& kind,
+                       const std::vector<pileup::Transmission>& onAir, const TypedLogs& typed);
 
 /// @brief The item's name in a log: "RST", "Name", "QTH", "Number", "Park"; "Call" for none.
 QString fieldName(std::optional<qso::Item> item);

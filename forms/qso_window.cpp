@@ -59,26 +59,6 @@ bool takesText(const QWidget* widget) {
            qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
 }
 
-QString oversText(const std::vector<Transmission>& overs, const std::vector<int>& stations) {
-    QStringList texts;
-    for (const Transmission& over : overs) {
-        if (std::ranges::find(stations, over.station) != stations.end()) {
-            texts << QString::fromStdString(over.text);
-        }
-    }
-    return texts.join(QLatin1Char(' '));
-}
-
-std::vector<std::string> textsOf(const std::vector<Transmission>& overs, int station) {
-    std::vector<std::string> texts;
-    for (const Transmission& over : overs) {
-        if (over.station == station) {
-            texts.push_back(over.text);
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
 QsoWindow::QsoWindow(tonewick::session::PlaybackSession& session,
@@ -426,46 +406,18 @@ void QsoWindow::checkQso() {
     }
     checkable_ = false;
     using namespace tonewick::forms;
+    const TypedLogs typed{typedLog(0), typedLog(1), ui.copyEdit->toPlainText(),
+                          ui.rstSentEdit->text(), double(ui.speedBox->value())};
     QsoOutcome outcome;
-    outcome.copy = ui.copyEdit->toPlainText();
-    outcome.keyerWpm = ui.speedBox->value();
     if (partner_) {
-        const tonewick::qso::QsoKind& kind = partner_->kind();
-        const int station = partner_->partnerStation().id();
-        outcome.logs.push_back({tr("Partner"), tonewick::qso::checkLog(
-                                                   tonewick::qso::toldLog(partner_->partner(), kind,
-                                                                          textsOf(onAir_, station)),
-                                                   typedLog(0))});
-        for (std::size_t i = 0; i < meant_.size(); ++i) {
-            outcome.overs.push_back(
-                {meant_[i], tonewick::loading::fromEncoderText(partner_->heard()[i].over.text)});
-        }
-        tonewick::qso::LogEntry theirs{partner_->learnerCall(), {}};
-        for (const auto& [item, copy] : partner_->copied()) {
-            theirs.items[item] = copy.value;
-        }
-        outcome.partnersLog = theirs;
-        outcome.rstSent = ui.rstSentEdit->text();
+        std::optional<tonewick::sending::FistReport> fist;
         if (const auto* decoder = keying_.decoder();
             decoder != nullptr && !decoder->marks().empty()) {
-            outcome.fist = keying_.fistReport();
+            fist = keying_.fistReport();
         }
-        outcome.sentOnAir = oversText(onAir_, {station});
+        outcome = partnerOutcome(*partner_, onAir_, meant_, typed, fist);
     } else if (copyQso_) {
-        const tonewick::qso::QsoKind& kind = *chosenKind();
-        using tonewick::qso::kAnsweringStation;
-        using tonewick::qso::kCallingStation;
-        outcome.logs.push_back(
-            {tr("First station"),
-             tonewick::qso::checkLog(
-                 tonewick::qso::toldLog(copyQso_->calling, kind, textsOf(onAir_, kCallingStation)),
-                 typedLog(0))});
-        outcome.logs.push_back(
-            {tr("Second station"),
-             tonewick::qso::checkLog(tonewick::qso::toldLog(copyQso_->answering, kind,
-                                                            textsOf(onAir_, kAnsweringStation)),
-                                     typedLog(1))});
-        outcome.sentOnAir = oversText(onAir_, {kCallingStation, kAnsweringStation});
+        outcome = copyOutcome(*copyQso_, *chosenKind(), onAir_, typed);
     }
     const QsoResultText result = describeOutcome(outcome);
     ui.resultView->setHtml(result.html);
