@@ -309,6 +309,7 @@ TEST_F(QsoWindowTest, TheFieldCheckOfAQsoToCopyMarksAWrongNameWrong) {
     choose(1, 0);
     child<QSpinBox>("speedBox")->setValue(40);
     window->startQso();
+    const auto started = std::chrono::steady_clock::now();
     // The calling station's first over gives its name.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->onAir().size() >= 3; }, 60000));
     const qso::CopyQso& qso = *window->copyQso();
@@ -319,6 +320,17 @@ TEST_F(QsoWindowTest, TheFieldCheckOfAQsoToCopyMarksAWrongNameWrong) {
         }
     }
     EXPECT_GE(notes.size(), 2U) << "two stations at two pitches";
+    // The CQ, heard whole before the answer to it, reads back as sent from its note.
+    const pileup::Transmission& cq = window->onAir().front();
+    int cqNote = 0;
+    for (const playback::RecordedMessage& m : log->messages()) {
+        if (m.sentAt > started && isNoteOn(m.message)) {
+            cqNote = noteOf(m.message);
+            break;
+        }
+    }
+    EXPECT_EQ(decodedAt(cqNote, started, cq.voice.speed.characterWpm).substr(0, cq.text.size()),
+              cq.text);
     child<QLineEdit>("firstCallEdit")->setText(QString::fromStdString(qso.calling.call).toLower());
     child<QLineEdit>("firstNameEdit")->setText(QStringLiteral("ZZTOP"));
     QSignalSpy sent(window.get(), &QsoWindow::qsoChecked);
