@@ -226,6 +226,7 @@ void QsoWindow::startQso() {
     }
     running_ = true;
     checkable_ = true;
+    made_ = {chosenKind()->id, ui.levelBox->currentIndex() + 1, double(ui.speedBox->value())};
     copying() ? startCopy() : startPartner();
     stabilize();
     pump();
@@ -233,9 +234,9 @@ void QsoWindow::startQso() {
 
 void QsoWindow::startPartner() {
     tonewick::qso::QsoSetup setup;
-    setup.kind = chosenKind()->id;
+    setup.kind = made_.kind;
     setup.partnerCallsCq = ui.leadBox->currentIndex() == 0;
-    setup.level = ui.levelBox->currentIndex() + 1;
+    setup.level = made_.level;
     setup.learnerWpm = ui.speedBox->value();
     setup.hour = QTime::currentTime().hour();
     setup.start = tonewick::sending::steadyNow() + kLeadIn;
@@ -253,8 +254,8 @@ void QsoWindow::startPartner() {
 
 void QsoWindow::startCopy() {
     tonewick::qso::CopySetup setup;
-    setup.kind = chosenKind()->id;
-    setup.level = ui.levelBox->currentIndex() + 1;
+    setup.kind = made_.kind;
+    setup.level = made_.level;
     setup.wpm = ui.speedBox->value();
     setup.hour = QTime::currentTime().hour();
     setup.start = tonewick::sending::steadyNow() + kLeadIn;
@@ -382,7 +383,8 @@ void QsoWindow::stopQso() {
 
 tonewick::qso::LogEntry QsoWindow::typedLog(int row) const {
     const bool first = row == 0;
-    const tonewick::qso::QsoKind* kind = chosenKind();
+    // The log of the QSO made, whatever is chosen for the next.
+    const tonewick::qso::QsoKind* kind = data_->kind(made_.kind);
     const auto text = [](const QLineEdit* box) {
         return tonewick::loading::toEncoderText(box->text());
     };
@@ -407,7 +409,7 @@ void QsoWindow::checkQso() {
     checkable_ = false;
     using namespace tonewick::forms;
     const TypedLogs typed{typedLog(0), typedLog(1), ui.copyEdit->toPlainText(),
-                          ui.rstSentEdit->text(), double(ui.speedBox->value())};
+                          ui.rstSentEdit->text(), made_.wpm};
     QsoOutcome outcome;
     if (partner_) {
         std::optional<tonewick::sending::FistReport> fist;
@@ -417,7 +419,7 @@ void QsoWindow::checkQso() {
         }
         outcome = partnerOutcome(*partner_, onAir_, meant_, typed, fist);
     } else if (copyQso_) {
-        outcome = copyOutcome(*copyQso_, *chosenKind(), onAir_, typed);
+        outcome = copyOutcome(*copyQso_, *data_->kind(made_.kind), onAir_, typed);
     }
     const QsoResultText result = describeOutcome(outcome);
     ui.resultView->setHtml(result.html);
@@ -433,15 +435,14 @@ tonewick::progress::QsoRecord QsoWindow::recordOf() const {
     tonewick::progress::QsoRecord record;
     record.time = QDateTime::currentDateTime();
     record.copying = !partner_;
-    record.level = ui.levelBox->currentIndex() + 1;
-    record.wpm = ui.speedBox->value();
+    record.kind = QString::fromStdString(made_.kind);
+    record.level = made_.level;
+    record.wpm = made_.wpm;
     if (partner_) {
-        record.kind = QString::fromStdString(partner_->kind().id);
         record.partnerCall = QString::fromStdString(partner_->partner().call);
         record.partnerWpm = partner_->partnerStation().voice().speed.characterWpm;
         record.complete = partner_->complete();
     } else if (copyQso_) {
-        record.kind = ui.kindBox->currentData().toString();
         record.partnerCall = QString::fromStdString(copyQso_->calling.call);
         record.partnerWpm =
             copyQso_->overs.empty() ? 0.0 : copyQso_->overs.front().voice.speed.characterWpm;

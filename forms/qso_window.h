@@ -98,6 +98,12 @@ private:
     Ui::QsoWindow ui;
     QFutureWatcher<std::shared_ptr<const tonewick::qso::QsoData>> loading_;
     std::shared_ptr<const tonewick::qso::QsoData> data_;
+    /// @brief What the QSO under way or last made is.
+    struct Made {
+        std::string kind;
+        int level = 1;
+        double wpm = 0.0;
+    } made_;
     std::unique_ptr<tonewick::qso::QsoPartner> partner_;
     std::optional<tonewick::qso::CopyQso> copyQso_;
     std::size_t nextOver_ = 0; ///< of the QSO to copy, the next to sound
