@@ -15,6 +15,7 @@
 #include "forms/lessons_window.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
+#include "forms/qso_window.h"
 #include "forms/recognition_window.h"
 #include "forms/sending_window.h"
 #include "forms/sprint_window.h"
@@ -77,8 +78,8 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
                      [&progress, sending = sending_](const progress::CheckRecord& check) {
                          progress.storeCheckFrom(check, sending);
                      });
-    // A sprint item at its own pitch: the user's sound with the note moved, back to the
-    // user's own at the end of the attempt.
+    // A sprint item, or a station of the air, at its own pitch: the user's sound with the note
+    // moved, back to the user's own at the end of the attempt or the over.
     auto shiftPitch = [&engine, main](int semitones) {
         playback::SoundSettings sound = main->userSettings().sound;
         sound.note = std::clamp(sound.note + semitones, settings::limits::note.low,
@@ -98,6 +99,15 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     form1_->setChoicesFile(settings.file());
     answers_ = std::make_unique<speech::SpokenAnswers>(
         session, [main] { return main->userSettings().speech; }, forms::programDataFolders());
+    // Until the band's station voices sound the partner, the session plays its overs.
+    auto partnerVoice = std::make_unique<forms::SessionPartnerVoice>(
+        session, shiftPitch, [main] { return double(main->userSettings().sound.tone.pitchHz); });
+    qso_ = new QsoWindow(session, *keying_, std::move(partnerVoice), forms::programDataFolders(),
+                         main);
+    QObject::connect(qso_, &QsoWindow::qsoChecked, &progress,
+                     [&progress, qso = qso_](const progress::QsoRecord& record) {
+                         progress.storeQsoFrom(record, qso);
+                     });
     listWindows();
     connectWindows();
     tellSettingsNotWritten(settings);
@@ -119,7 +129,8 @@ void ProgramWindows::listWindows() {
                 {QStringLiteral("Progress"), progressWindow_, QStringLiteral("Progress1")},
                 {QStringLiteral("Sending"), sending_, QStringLiteral("Sending1")},
                 {QStringLiteral("Sprint"), sprint_, QStringLiteral("Sprint1")},
-                {QStringLiteral("Recognition"), recognition_, QStringLiteral("Recognition1")}};
+                {QStringLiteral("Recognition"), recognition_, QStringLiteral("Recognition1")},
+                {QStringLiteral("Qso"), qso_, QStringLiteral("Qso1")}};
 }
 
 void ProgramWindows::connectWindows() {

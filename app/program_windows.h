@@ -9,6 +9,7 @@
 class LessonsWindow;
 class ProgressWindow;
 class SendingWindow;
+class QsoWindow;
 class RecognitionWindow;
 class SprintWindow;
 class QWidget;
@@ -70,6 +71,7 @@ public:
     SendingWindow& sending() const { return *sending_; }
     SprintWindow& sprint() const { return *sprint_; }
     RecognitionWindow& recognition() const { return *recognition_; }
+    QsoWindow& qso() const { return *qso_; }
     /// @brief The operator's one ear, whose clients the keying windows are.
     keying::KeyingService& keying() const { return *keying_; }
     /// @brief The drills' voice, which says their answers.
@@ -102,6 +104,7 @@ private:
     SendingWindow* sending_ = nullptr;
     SprintWindow* sprint_ = nullptr;
     RecognitionWindow* recognition_ = nullptr;
+    QsoWindow* qso_ = nullptr;
     std::vector<ProgramWindow> windows_;
 };
 

@@ -183,4 +183,14 @@ QChart* makeRecognitionChart(const ProgressFigures& figures) {
     return chart;
 }
 
+QChart* makeQsoChart(const ProgressFigures& figures) {
+    using Day = progress::QsoDay;
+    return twoLineChart<Day>(
+        QObject::tr("QSOs per day"), figures, figures.qsoDays,
+        dayLine(QObject::tr("Log fields right (%)")), percentAxis(QObject::tr("Fields right (%)")),
+        [](const Day& day) { return day.fieldsPercent(); }, dayLine(QObject::tr("QSOs")),
+        [](double most) { return valueAxis(QObject::tr("QSOs"), most, QStringLiteral("%d")); },
+        [](const Day& day) { return static_cast<double>(day.qsos); });
+}
+
 } // namespace tonewick::forms

@@ -26,5 +26,8 @@ QChart* makeSprintChart(const progress::ProgressFigures& figures);
 /// @brief Recognition's share answered in time (left axis) and median reaction time (right
 /// axis) per day.
 QChart* makeRecognitionChart(const progress::ProgressFigures& figures);
+/// @brief The log's fields copied right in the QSOs (left axis) and the QSOs made (right axis)
+/// per day.
+QChart* makeQsoChart(const progress::ProgressFigures& figures);
 
 } // namespace tonewick::forms

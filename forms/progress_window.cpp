@@ -31,6 +31,8 @@ QString drillOf(int index) {
         return tonewick::progress::kSprintDrill;
     case 5:
         return tonewick::progress::kRecognitionDrill;
+    case 6:
+        return tonewick::progress::kQsoDrill;
     default:
         return {};
     }
@@ -62,12 +64,14 @@ void ProgressWindow::connectControls() {
     connect(&service_, &ProgressService::exportFinished, this, &ProgressWindow::showExportResult);
     connect(&service_, &ProgressService::opened, this, &ProgressWindow::stabilizeForm);
     connect(&service_, &ProgressService::unavailable, this, &ProgressWindow::stabilizeForm);
-    // A check stored while the window is open shows at once.
-    connect(&service_, &ProgressService::checkStored, this, [this] {
-        if (isVisible()) {
-            refresh();
-        }
-    });
+    // A check or a QSO stored while the window is open shows at once.
+    for (const auto stored : {&ProgressService::checkStored, &ProgressService::qsoStored}) {
+        connect(&service_, stored, this, [this] {
+            if (isVisible()) {
+                refresh();
+            }
+        });
+    }
 }
 
 tonewick::progress::ProgressQuery ProgressWindow::query() const {
@@ -100,8 +104,8 @@ void ProgressWindow::stabilizeForm() {
 }
 
 std::vector<QChartView*> ProgressWindow::chartViews() const {
-    return {ui.characterChart, ui.dayChart,    ui.fistChart,
-            ui.spacingChart,   ui.sprintChart, ui.recognitionChart};
+    return {ui.characterChart, ui.dayChart,         ui.fistChart, ui.spacingChart,
+            ui.sprintChart,    ui.recognitionChart, ui.qsoChart};
 }
 
 void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figures) {
@@ -118,7 +122,8 @@ void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figu
         {ui.fistChart, makeFistChart(figures), fistDayLines(figures)},
         {ui.spacingChart, makeSpacingChart(figures), fistDayLines(figures)},
         {ui.sprintChart, makeSprintChart(figures), sprintDayLines(figures)},
-        {ui.recognitionChart, makeRecognitionChart(figures), recognitionDayLines(figures)}};
+        {ui.recognitionChart, makeRecognitionChart(figures), recognitionDayLines(figures)},
+        {ui.qsoChart, makeQsoChart(figures), qsoDayLines(figures)}};
     for (const auto& [view, chart, lines] : charts) {
         // setChart hands the new chart to the view; the old one is deleted here.
         QChart* old = view->chart();

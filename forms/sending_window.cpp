@@ -3,12 +3,14 @@
 #include "copy/copy_check.h"
 #include "forms/copy_check_view.h"
 #include "forms/fist_table.h"
+#include "forms/keyboard_key.h"
+#include "forms/keyer_speed.h"
 #include "forms/sending_keys.h"
+#include "forms/window_keys.h"
 #include "keying/keying_service.h"
 #include "loading/encoder_text.h"
 #include "sending/keyed_timeline.h"
 #include "sending/midi_keys.h"
-#include "forms/window_keys.h"
 #include "session/playback_session.h"
 #include "limits/limits.h"
 
@@ -64,14 +66,16 @@ SendingWindow::SendingWindow(tonewick::session::PlaybackSession& session,
     connectKeying();
 }
 
-SendingWindow::~SendingWindow() {
-    qApp->removeEventFilter(this);
-}
+SendingWindow::~SendingWindow() = default;
 
 void SendingWindow::build() {
     ui.setupUi(this);
     ui.speedBox->setRange(limits::keyerWpm.low, limits::keyerWpm.high);
-    followSessionSpeed();
+    speed_ = new tonewick::forms::KeyerSpeedFollower(*ui.speedBox, session_);
+    // The keys act wherever the focus is in the window but in the text box.
+    key_ = new tonewick::forms::KeyboardKey(
+        *this, keying_, [this] { return mode(); },
+        [this](const QWidget& widget) { return &widget != ui.textEdit; });
     ui.midiHelpLabel->setText(midiHelp());
     ui.midiBox->addItem(tr("None"), QString());
     ui.fistTable->hide();
@@ -82,13 +86,6 @@ void SendingWindow::build() {
     connect(ui.checkButton, &QPushButton::clicked, this, &SendingWindow::checkTry);
     connect(ui.midiBox, &QComboBox::activated, this,
             [this] { keying_.setMidiInput(ui.midiBox->currentData().toString()); });
-    connect(ui.speedBox, &QSpinBox::valueChanged, this,
-            [this] { speedChosen_ = speedChosen_ || !followingSession_; });
-    connect(&session_, &tonewick::session::PlaybackSession::speedChanged, this, [this] {
-        if (!speedChosen_) {
-            followSessionSpeed();
-        }
-    });
     tonewick::forms::closeOnEscape(*this, [this] {
         if (!running_) {
             return false;
@@ -109,13 +106,6 @@ void SendingWindow::connectKeying() {
     connect(&keying_, &KeyingService::midiInputsLooking, this,
             &SendingWindow::lookingForMidiInputs);
     connect(&keying_, &KeyingService::midiInputsFound, this, &SendingWindow::showMidiInputs);
-}
-
-// Until the learner sets a speed here, the keyer keys at the main window's character speed.
-void SendingWindow::followSessionSpeed() {
-    followingSession_ = true;
-    ui.speedBox->setValue(static_cast<int>(std::lround(session_.characterWpm())));
-    followingSession_ = false;
 }
 
 KeyerMode SendingWindow::mode() const {
@@ -141,9 +131,8 @@ void SendingWindow::startTry() {
     running_ = true;
     ui.decodedView->clear();
     ui.resultView->clear();
-    held_.clear();
     keying_.startListening({mode(), double(ui.speedBox->value()), ui.reverseBox->isChecked()});
-    qApp->installEventFilter(this);
+    key_->start();
     ui.checkButton->setEnabled(true);
     // The keys act wherever the focus is but in the text box.
     ui.checkButton->setFocus();
@@ -156,8 +145,7 @@ void SendingWindow::stopTry() {
     }
     keying_.stopListening();
     running_ = false;
-    held_.clear();
-    qApp->removeEventFilter(this);
+    key_->stop();
     ui.checkButton->setEnabled(false);
 }
 
@@ -227,38 +215,6 @@ void SendingWindow::showReport(const tonewick::sending::FistReport& report,
     ui.resultView->setFocus();
 }
 
-bool SendingWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!running_ || (!press && event->type() != QEvent::KeyRelease)) {
-        return false;
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || widget == ui.textEdit) {
-        return false;
-    }
-    return keyEvent(static_cast<QKeyEvent*>(event), press);
-}
-
-bool SendingWindow::keyEvent(QKeyEvent* event, bool pressed) {
-    const auto input = tonewick::forms::keyboardKeyInput(*event, mode());
-    if (!input) {
-        return false;
-    }
-    if (!event->isAutoRepeat() &&
-        (pressed ? held_.insert(*input).second : held_.erase(*input) > 0)) {
-        keying_.keyInput(*input, pressed, tonewick::sending::steadyNow());
-    }
-    return true;
-}
-
-void SendingWindow::releaseHeldKeys() {
-    const auto now = tonewick::sending::steadyNow();
-    for (const KeyInput input : held_) {
-        keying_.keyInput(input, false, now);
-    }
-    held_.clear();
-}
-
 // Enter starts or checks from anywhere in the window, once: the text box hands the key on.
 void SendingWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -266,13 +222,6 @@ void SendingWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void SendingWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        releaseHeldKeys();
-    }
-    QWidget::changeEvent(event);
 }
 
 // The sidetone must follow the key: while the window is shown, the sound output's queue
@@ -287,8 +236,8 @@ void SendingWindow::hideEvent(QHideEvent* event) {
 void SendingWindow::showEvent(QShowEvent* event) {
     session_.setInteractive(true);
     keying_.useMidiInputs(true);
-    if (!speedChosen_ && !running_) {
-        followSessionSpeed();
+    if (!running_) {
+        speed_->refresh();
     }
     QWidget::showEvent(event);
 }

@@ -16,6 +16,11 @@ namespace tonewick::session {
 class PlaybackSession;
 }
 
+namespace tonewick::forms {
+class KeyboardKey;
+class KeyerSpeedFollower;
+} // namespace tonewick::forms
+
 namespace tonewick::keying {
 class KeyingService;
 struct MidiInputChoice;
@@ -49,18 +54,13 @@ signals:
     void sendingChecked(const tonewick::progress::CheckRecord& check);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void build();
     void connectKeying();
-    void followSessionSpeed();
-    bool keyEvent(QKeyEvent* event, bool pressed);
-    void releaseHeldKeys();
     void showReport(const tonewick::sending::FistReport& report, const QString& checkText);
     void lookingForMidiInputs();
     void showMidiInputs(const QList<tonewick::keying::MidiInputChoice>& sources,
@@ -72,7 +72,6 @@ private:
     std::function<std::string()> drawGroups_;
     Ui::SendingWindow ui;
     bool running_ = false;
-    bool speedChosen_ = false; ///< the learner set the keyer's speed here
-    bool followingSession_ = false;
-    std::set<tonewick::sending::KeyInput> held_; ///< keyboard keys down
+    tonewick::forms::KeyerSpeedFollower* speed_ = nullptr; ///< the speed box's
+    tonewick::forms::KeyboardKey* key_ = nullptr;          ///< the keyboard's keys as the key
 };

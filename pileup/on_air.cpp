@@ -45,9 +45,18 @@ Time sendingLength(std::string_view text, const SendingSpeed& speed) {
     return last == characters.rend() ? Time{} : last->end;
 }
 
+void OverAssembler::closeSooner(Closes closes, Time silence) {
+    closes_ = std::move(closes);
+    closingSilence_ = silence;
+}
+
+Time OverAssembler::silence() const {
+    return closes_ && closes_(current_.text) ? closingSilence_ : silence_;
+}
+
 void OverAssembler::hear(const OnAirCharacter& character) {
-    if (!current_.text.empty() && character.start >= lastElement_ + silence_) {
-        finish(lastElement_ + silence_);
+    if (!current_.text.empty() && character.start >= lastElement_ + silence()) {
+        finish(lastElement_ + silence());
     }
     if (current_.text.empty()) {
         if (character.character == ' ') {
@@ -83,12 +92,12 @@ std::optional<Time> OverAssembler::endsAt() const {
     if (current_.text.empty()) {
         return std::nullopt;
     }
-    return lastElement_ + silence_;
+    return lastElement_ + silence();
 }
 
 std::optional<Over> OverAssembler::take(Time now) {
-    if (finished_.empty() && !current_.text.empty() && now >= lastElement_ + silence_) {
-        finish(lastElement_ + silence_);
+    if (finished_.empty() && !current_.text.empty() && now >= lastElement_ + silence()) {
+        finish(lastElement_ + silence());
     }
     if (finished_.empty() || now < finished_.front().end) {
         return std::nullopt;

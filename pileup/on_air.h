@@ -3,6 +3,7 @@
 #include "sending/key_timing.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ class OverAssembler {
 public:
     explicit OverAssembler(Time silence) : silence_(silence) {}
 
+    /// @brief Whether the text of an over so far ends in a word that closes it ("K", "KN").
+    using Closes = std::function<bool(std::string_view text)>;
+    /// @brief An over whose text @p closes ends after @p silence rather than the usual one:
+    /// an operator answers a "K" at once, and waits longer for an over that only paused.
+    void closeSooner(Closes closes, Time silence);
+
     /// @brief A character sent (in the order sent). The first one after an over starts the next.
     void hear(const OnAirCharacter& character);
     /// @brief The keyer finished its message at @p at: the over ends there.
@@ -73,8 +80,11 @@ public:
 
 private:
     void finish(Time at);
+    Time silence() const;
 
     Time silence_;
+    Closes closes_;
+    Time closingSilence_{};
     Over current_;
     Time lastElement_{};
     std::deque<Over> finished_;

@@ -18,25 +18,8 @@ using callsigns::isDigit;
 constexpr std::array<std::string_view, 14> kFillers = {
     "DE", "TEST", "K", "KN", "R", "RR", "PSE", "BK", "FD", "SST", "CWT", "QSO", "NR", "CL"};
 
-std::vector<std::string> wordsOf(std::string_view text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == ' ') {
-            if (!words.back().empty()) {
-                words.emplace_back();
-            }
-        } else {
-            words.back().push_back(copy::toCapital(c));
-        }
-    }
-    if (words.back().empty()) {
-        words.pop_back();
-    }
-    return words;
-}
-
 // An RST (599, 5NN, 57N), a Field Day class (3A, 12D) or a number is no call.
-bool looksLikeExchange(const std::string& word) {
+bool looksLikeExchange(std::string_view word) {
     const bool rst =
         word.size() == 3 && word[0] >= '1' && word[0] <= '5' &&
         std::ranges::all_of(word.substr(1), [](char c) { return isDigit(c) || c == 'N'; });
@@ -48,17 +31,6 @@ bool looksLikeExchange(const std::string& word) {
 
 // Longer than any call, even with a portable ending.
 constexpr std::size_t kLongestCallWord = 16;
-
-bool mayBeCall(const std::string& word) {
-    if (word.size() > kLongestCallWord) {
-        return false;
-    }
-    if (word.find('?') != std::string::npos) {
-        return word.size() > 1;
-    }
-    return word.size() >= 3 && std::ranges::any_of(word, callsigns::isCapital) &&
-           std::ranges::any_of(word, isDigit) && !looksLikeExchange(word);
-}
 
 // Marks one request word; false when the word is none.
 bool readRequest(OverReading& reading, const std::string& word, const std::string& previous) {
@@ -107,6 +79,34 @@ int editsBetween(std::string_view a, std::string_view b) {
 }
 
 } // namespace
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == ' ') {
+            if (!words.back().empty()) {
+                words.emplace_back();
+            }
+        } else {
+            words.back().push_back(copy::toCapital(c));
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+bool mayBeCall(std::string_view word) {
+    if (word.size() > kLongestCallWord) {
+        return false;
+    }
+    if (word.find('?') != std::string::npos) {
+        return word.size() > 1;
+    }
+    return word.size() >= 3 && std::ranges::any_of(word, callsigns::isCapital) &&
+           std::ranges::any_of(word, isDigit) && !looksLikeExchange(word);
+}
 
 OverReading readOver(std::string_view text, std::string_view myCall) {
     OverReading reading;

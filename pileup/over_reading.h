@@ -24,6 +24,13 @@ struct OverReading {
     int otherWords = 0;     ///< words that are neither requests nor calls, wherever they are
 };
 
+/// @brief The words of @p text, split at blanks, in capitals: an over as an operator reads it.
+std::vector<std::string> wordsOf(std::string_view text);
+
+/// @brief Whether @p word (in capitals) may be a call or a part of one ('?' for the rest): some
+/// letters and a digit, no RST, number or Field Day class, no longer than a call can be.
+bool mayBeCall(std::string_view word);
+
 /// @brief Reads @p text, sent by the station whose call is @p myCall.
 OverReading readOver(std::string_view text, std::string_view myCall);
 

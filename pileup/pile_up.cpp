@@ -1,6 +1,7 @@
 #include "pileup/pile_up.h"
 
 #include "callsigns/seeded_draw.h"
+#include "pileup/earliest.h"
 
 #include <algorithm>
 #include <climits>
@@ -80,16 +81,11 @@ std::optional<Time> PileUp::silenceDue() const {
 }
 
 std::optional<std::pair<Time, PileUp::Event>> PileUp::nextDue() const {
-    std::optional<std::pair<Time, Event>> next;
-    const auto consider = [&next](std::optional<Time> at, Event event) {
-        if (at && (!next || *at < next->first)) {
-            next = std::pair{*at, event};
-        }
-    };
-    consider(assembler_.endsAt(), Event::OverEnd);
-    consider(air_.nextStart(), Event::Release);
-    consider(silenceDue(), Event::Silence);
-    return next;
+    Earliest<Event> next;
+    next.consider(assembler_.endsAt(), Event::OverEnd);
+    next.consider(air_.nextStart(), Event::Release);
+    next.consider(silenceDue(), Event::Silence);
+    return next.next();
 }
 
 std::optional<Time> PileUp::nextEvent() const {

@@ -22,7 +22,10 @@ void addProblems(std::vector<std::string>& into, const char* file,
     }
 }
 
-std::optional<std::string> readDataFile(const char* name, const std::vector<std::string>& folders,
+} // namespace
+
+std::optional<std::string> readDataFile(std::string_view name,
+                                        const std::vector<std::string>& folders,
                                         std::vector<std::string>& problems) {
     const std::string path = course::findDataFile(name, folders);
     if (path.empty()) {
@@ -32,12 +35,11 @@ std::optional<std::string> readDataFile(const char* name, const std::vector<std:
     try {
         return course::readListFile(path, course::alwaysGoOn);
     } catch (const course::ListProblem& problem) {
-        problems.push_back(problem.what());
+        // A folder in its place, a file that can't be read, a wide encoding: said as it is.
+        problems.emplace_back(problem.what());
         return std::nullopt;
     }
 }
-
-} // namespace
 
 const std::string& NameList::draw(std::string_view countryId, std::mt19937_64& engine) const {
     const auto own = byCountry.find(countryId);

@@ -4,6 +4,7 @@
 #include "pileup/contest.h"
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ struct PileUpData {
     /// @brief Whether a run can start: every file read, a contest and a name in them.
     bool usable() const;
 };
+
+/// @brief The text of the data file @p name in the first of @p folders that holds it; nothing
+/// when none does or it can't be read, which a line in @p problems then says.
+std::optional<std::string> readDataFile(std::string_view name,
+                                        const std::vector<std::string>& folders,
+                                        std::vector<std::string>& problems);
 
 /// @brief Reads the pile-up's data files from the first of @p folders that holds each.
 PileUpData loadPileUpData(const std::vector<std::string>& folders);

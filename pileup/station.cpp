@@ -69,6 +69,11 @@ Transmission Station::send(std::string text, Time start) {
     return {id_, call_, std::move(text), start, start + length, voice_};
 }
 
+void Station::speedUp() {
+    voice_.speed = speedAt(voice_.speed.effectiveWpm / kQrsStep,
+                           static_cast<int>(voice_.speed.characterWpm / kQrsStep));
+}
+
 void Station::slowDown() {
     voice_.speed = speedAt(voice_.speed.effectiveWpm * kQrsStep,
                            static_cast<int>(voice_.speed.characterWpm * kQrsStep));

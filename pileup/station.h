@@ -61,6 +61,9 @@ public:
     /// @brief The station asked to send slower (QRS): a fifth slower, not below the slowest
     /// speed the program plays.
     void slowDown();
+    /// @brief The station asked to send faster (QRQ): a quarter faster, not above the fastest
+    /// speed the program plays.
+    void speedUp();
 
     int id() const { return id_; }
     const std::string& call() const { return call_; }

@@ -84,6 +84,24 @@ QStringList fistDayLines(const ProgressFigures& figures) {
     return lines;
 }
 
+QStringList qsoDayLines(const ProgressFigures& figures) {
+    QStringList lines;
+    for (const QsoDay& day : figures.qsoDays) {
+        QString line = QStringLiteral("%1: %2 %3")
+                           .arg(day.day.toString(Qt::ISODate))
+                           .arg(day.qsos)
+                           .arg(day.qsos == 1 ? QStringLiteral("QSO") : QStringLiteral("QSOs"));
+        if (const auto fields = day.fieldsPercent()) {
+            line += QStringLiteral(", %1 of the log's fields right").arg(percentText(*fields));
+        }
+        if (day.copyPercent) {
+            line += QStringLiteral(", copy %1").arg(percentText(*day.copyPercent));
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 QString figuresAsText(const ProgressFigures& figures) {
     QStringList confusions;
     for (const Confusion& confusion : figures.confusions) {
@@ -102,6 +120,9 @@ QString figuresAsText(const ProgressFigures& figures) {
     }
     if (!figures.fistDays.empty()) {
         sections << section(QStringLiteral("Sending per day:"), fistDayLines(figures));
+    }
+    if (!figures.qsoDays.empty()) {
+        sections << section(QStringLiteral("QSOs per day:"), qsoDayLines(figures));
     }
     return sections.join(QStringLiteral("\n\n"));
 }

@@ -20,6 +20,9 @@ QStringList recognitionDayLines(const ProgressFigures& figures);
 /// 2 checks", in date order.
 QStringList fistDayLines(const ProgressFigures& figures);
 /// @brief Every figure the charts show, as text a screen reader reads out.
+/// @brief "2026-06-01: 3 QSOs, 80% of the log's fields right, copy 92%", in date order.
+QStringList qsoDayLines(const ProgressFigures& figures);
+
 QString figuresAsText(const ProgressFigures& figures);
 
 } // namespace tonewick::progress

@@ -391,6 +391,10 @@ bool ProgressRecord::storeRecognitionAnswer(const RecognitionAnswerRecord& answe
     });
 }
 
+bool ProgressRecord::storeQso(const QsoRecord& qso) {
+    return write([this, qso] { return insertQso(db_, qso); });
+}
+
 ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {
     if (!isOpen()) {
         return {};
@@ -404,6 +408,9 @@ ProgressFigures ProgressRecord::figures(const ProgressQuery& query) {
     }
     if (query.drill.isEmpty() || query.drill == kSendingDrill) {
         figures.fistDays = loadFistDays(db_, query.from, query.to);
+    }
+    if (query.drill.isEmpty() || query.drill == kQsoDrill) {
+        figures.qsoDays = loadQsoDays(db_, query.from, query.to);
     }
     return figures;
 }

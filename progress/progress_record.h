@@ -87,6 +87,9 @@ public:
     /// transaction; the answer refers to the check.
     bool storeRecognitionAnswer(const RecognitionAnswerRecord& answer, const CheckRecord& check);
 
+    /// @brief Stores a QSO.
+    bool storeQso(const QsoRecord& qso);
+
     ProgressFigures figures(const ProgressQuery& query);
     /// @brief Error rates over each character's kRecentChecks latest checks; @p characters
     /// empty: every character the record holds.

@@ -245,6 +245,14 @@ void ProgressService::storeRecognitionAnswerFrom(const RecognitionAnswerRecord& 
     });
 }
 
+void ProgressService::storeQsoFrom(const QsoRecord& qso, QObject* origin) {
+    post([this, record = record_, qso, origin = QPointer<QObject>(origin)] {
+        const bool ok = write(record, [&] { return record->storeQso(qso); }, origin);
+        QMetaObject::invokeMethod(
+            this, [=, this] { emit qsoStored(ok); }, Qt::QueuedConnection);
+    });
+}
+
 void ProgressService::updateRates(const ErrorRates& rates) {
     for (const auto& [character, rate] : rates) {
         errorRates_[character] = rate;

@@ -58,6 +58,9 @@ public:
     void storeRecognitionAnswerFrom(const RecognitionAnswerRecord& answer, const CheckRecord& check,
                                     QObject* origin);
 
+    /// @brief Stores a QSO; qsoStored() follows.
+    void storeQsoFrom(const QsoRecord& qso, QObject* origin);
+
     /// @brief How often writes the disk refused are tried again.
     static constexpr int kRetryMs = 5000;
     void requestFigures(const ProgressQuery& query);
@@ -83,6 +86,7 @@ signals:
     void bestSprintsLoaded(const QString& kind,
                            const std::vector<tonewick::progress::BestSprint>& best);
     void recognitionAnswerStored(bool ok);
+    void qsoStored(bool ok);
     void figuresLoaded(const tonewick::progress::ProgressFigures& figures);
     void exportFinished(bool ok, const QString& message);
     void lessonProgressChanged();

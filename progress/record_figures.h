@@ -3,6 +3,7 @@
 #include "copy/copy_check.h"
 #include "progress/drill_record.h"
 #include "progress/fist_days.h"
+#include "progress/qso_record.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -57,6 +58,7 @@ struct ProgressFigures {
     std::vector<SprintDay> sprintDays;           ///< for every drill or the sprint's
     std::vector<RecognitionDay> recognitionDays; ///< for every drill or recognition's
     std::vector<FistDay> fistDays;               ///< for every drill or sending's
+    std::vector<QsoDay> qsoDays;                 ///< for every drill or the QSOs'
 };
 
 /// @brief A month as the record numbers it: year × 12 + month − 1.

@@ -215,6 +215,28 @@ constexpr std::array kVersion6 = {
     "CREATE INDEX recognition_by_check ON recognition_answers(check_id)",
 };
 
+// The QSOs, with a partner or copied: how each went. Older records had none.
+constexpr std::array kVersion7 = {
+    R"(CREATE TABLE qsos(
+        id INTEGER PRIMARY KEY,
+        time_ms INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        kind TEXT NOT NULL,
+        copying INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        partner_call TEXT NOT NULL,
+        wpm REAL NOT NULL,
+        partner_wpm REAL NOT NULL,
+        complete INTEGER NOT NULL,
+        learner_overs INTEGER NOT NULL,
+        sending_percent REAL,
+        fist_score INTEGER,
+        copy_percent REAL,
+        fields_right INTEGER NOT NULL,
+        fields_checked INTEGER NOT NULL))",
+    "CREATE INDEX qsos_by_day ON qsos(day)",
+};
+
 // small_letter(byte) for the migrations: the record's characters are bytes, kept as
 // recordedCharacter() keeps them.
 void smallLetter(sqlite3_context* context, int, sqlite3_value** values) {
@@ -268,7 +290,8 @@ QString migrateSchema(QSqlDatabase& db) {
     const std::array<std::span<const char* const>, kSchemaVersion> steps = {
         std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2),
         std::span<const char* const>(kVersion3), std::span<const char* const>(kVersion4),
-        std::span<const char* const>(kVersion5), std::span<const char* const>(kVersion6)};
+        std::span<const char* const>(kVersion5), std::span<const char* const>(kVersion6),
+        std::span<const char* const>(kVersion7)};
     int version = schemaVersion(db);
     if (version < 0) {
         return db.lastError().text();

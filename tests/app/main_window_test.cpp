@@ -127,8 +127,8 @@ private slots:
                               << QStringList{"&Open", "&Export...", "Export s&poken set..."};
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
         QTest::newRow("Trainning")
-            << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",    "&Progress",
-                                           "&Sending", "Spr&int", "&Recognition"};
+            << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",     "&Progress",
+                                           "&Sending", "Spr&int", "&Recognition", "&QSO"};
         QTest::newRow("Config") << "&Config" << QStringList{"MIDI-Device", "&Settings..."};
         QTest::newRow("Help") << "&Help" << QStringList{"&About Tonewick 2", "Ac&knowledges"};
     }

@@ -60,6 +60,7 @@ ProgressFigures oneOfEach(const QDate& from, const QDate& to, const QDate& day) 
     figures.fistDays = {{day, 2, 81.0, 18.5, 1.1, 3.4, 0.0}};
     figures.sprintDays = {{day, 3, 12400, 38.0}};
     figures.recognitionDays = {{day, 50, 50, 640}};
+    figures.qsoDays = {{day, 4, 15, 20, 88.0}};
     return figures;
 }
 
@@ -69,6 +70,7 @@ const std::pair<const char*, ChartMaker> kDayCharts[] = {
     {"spacing", tonewick::forms::makeSpacingChart},
     {"sprint", tonewick::forms::makeSprintChart},
     {"recognition", tonewick::forms::makeRecognitionChart},
+    {"qso", tonewick::forms::makeQsoChart},
 };
 
 } // namespace
@@ -148,7 +150,7 @@ private slots:
         }
     }
 
-    // The sending, sprint and recognition days as points on their days; a space no check
+    // The sending, sprint, recognition and QSO days as points on their days; a space no check
     // measured and a day without a key in time are no point at all.
     void drillDaysAsPoints() {
         ProgressFigures figures = figuresOf(june(1), june(28));
@@ -156,6 +158,7 @@ private slots:
                             {june(4), 2, 82.0, 18.0, 1.0, 3.1, 6.6}};
         figures.sprintDays = {{june(4), 2, 9000, 31.0}};
         figures.recognitionDays = {{june(2), 10, 0, std::nullopt}, {june(3), 10, 8, 550}};
+        figures.qsoDays = {{june(5), 2, 0, 0, std::nullopt}, {june(6), 1, 3, 4, 90.0}};
         const auto values = [](QChart* made, int series) {
             const std::unique_ptr<QChart> chart(made);
             return qobject_cast<QLineSeries*>(chart->series().at(series))->points();
@@ -169,6 +172,9 @@ private slots:
         QCOMPARE(values(makeSprintChart(figures), 1), (QList<QPointF>{{3, 31.0}}));
         QCOMPARE(values(makeRecognitionChart(figures), 0), (QList<QPointF>{{1, 0.0}, {2, 80.0}}));
         QCOMPARE(values(makeRecognitionChart(figures), 1), (QList<QPointF>{{2, 550.0}}));
+        // A day whose QSOs had no log checked has no point for the fields.
+        QCOMPARE(values(makeQsoChart(figures), 0), (QList<QPointF>{{5, 75.0}}));
+        QCOMPARE(values(makeQsoChart(figures), 1), (QList<QPointF>{{4, 2.0}, {5, 1.0}}));
     }
 };
 

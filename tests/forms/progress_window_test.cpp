@@ -99,7 +99,9 @@ private slots:
         auto* drill = window->findChild<QComboBox*>(QStringLiteral("drillBox"));
         QSignalSpy shown(window.get(), &ProgressWindow::figuresShown);
         drill->setFocus();
-        QTest::keyClick(drill, Qt::Key_End); // "Recognition"
+        QTest::keyClick(drill, Qt::Key_End); // "QSOs"
+        QCOMPARE(drill->currentText(), QStringLiteral("QSOs"));
+        QTest::keyClick(drill, Qt::Key_Up); // "Recognition"
         QCOMPARE(drill->currentText(), QStringLiteral("Recognition"));
         QTest::keyClick(drill, Qt::Key_Up); // "Sprint"
         QTest::keyClick(drill, Qt::Key_Up); // "Sending"
@@ -123,7 +125,7 @@ private slots:
         for (const char* name :
              {"fromEdit", "toEdit", "drillBox", "exportButton", "confusionList", "figuresText",
               "chartTabs", "characterScroll", "characterChart", "dayChart", "fistChart",
-              "spacingChart", "sprintChart", "recognitionChart"}) {
+              "spacingChart", "sprintChart", "recognitionChart", "qsoChart"}) {
             QVERIFY2(
                 !window->findChild<QWidget*>(QString::fromLatin1(name))->accessibleName().isEmpty(),
                 name);
@@ -268,7 +270,9 @@ private slots:
         tabs->tabBar()->setFocus();
         QTest::keyClick(tabs->tabBar(), Qt::Key_Left);
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("sprintPage"));
-        QCOMPARE(tabs->count(), 6);
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("qsoPage"));
+        QCOMPARE(tabs->count(), 7);
     }
 
     // Export CSV asks for a file name and writes the chosen range and drill there.

@@ -79,7 +79,8 @@ root="$work/root"
 dpkg-deb -x "$package" "$root"
 desktop="$root/usr/share/applications/tonewick.desktop"
 metainfo="$root/usr/share/metainfo/io.github.tonewick.Tonewick.metainfo.xml"
-for data_file in abbreviations.txt contests.txt prefixes.txt names.txt; do
+for data_file in abbreviations.txt contests.txt prefixes.txt names.txt qso_kinds.txt \
+    qso_phrases.txt qso_qths.txt qso_station.txt; do
     [ -s "$root/usr/share/tonewick/$data_file" ] || fail "the data file $data_file is not installed"
 done
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "pileup/over_reading.h"
 #include "pileup/pile_up.h"
 #include "pileup/pileup_data.h"
 
 #include <chrono>
 #include <deque>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,16 +42,6 @@ public:
 private:
     std::deque<CallerIdentity> callers_;
 };
-
-/// @brief The words of @p text, split at blanks.
-inline std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
 
 /// @brief Milliseconds on the run's clock.
 inline Time ms(long long count) {

@@ -92,12 +92,13 @@ TEST(RecordMigration, AVersion3FileKeepsItsChecksAndTakesSendingChecksWithTheirF
         ASSERT_EQ(record.open(file.path), RecordStatus::Open);
         ASSERT_TRUE(record.store(makeCheck(juneNoon(1), kRandomDrill, "abc", "abd")));
     }
-    writeDirectly(file.path, {QStringLiteral("DROP TABLE fist_measures"),
-                              QStringLiteral("DROP TABLE sprint_items"),
-                              QStringLiteral("DROP TABLE sprint_attempts"),
-                              QStringLiteral("DROP TABLE recognition_answers"),
-                              QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count"),
-                              QStringLiteral("PRAGMA user_version = 3")});
+    writeDirectly(file.path,
+                  {QStringLiteral("DROP TABLE fist_measures"),
+                   QStringLiteral("DROP TABLE sprint_items"),
+                   QStringLiteral("DROP TABLE sprint_attempts"),
+                   QStringLiteral("DROP TABLE recognition_answers"),
+                   QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count"),
+                   QStringLiteral("DROP TABLE qsos"), QStringLiteral("PRAGMA user_version = 3")});
     ProgressRecord record;
     ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
     EXPECT_EQ(progress::schemaVersion(record.database()), progress::kSchemaVersion);
@@ -159,7 +160,7 @@ TEST(RecordMigration, AVersion5FileTakesOneLetterCaseDayScoresAndAnswersTiedToCh
                << QStringLiteral("DROP INDEX recognition_by_check")
                << QStringLiteral("ALTER TABLE recognition_answers DROP COLUMN check_id")
                << QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count")
-               << QStringLiteral("PRAGMA user_version = 5");
+               << QStringLiteral("DROP TABLE qsos") << QStringLiteral("PRAGMA user_version = 5");
     writeDirectly(file.path, asVersion5);
     ProgressRecord record;
     ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
