@@ -7,6 +7,7 @@
 #include <vector>
 
 class LessonsWindow;
+class PileUpWindow;
 class ProgressWindow;
 class SendingWindow;
 class RecognitionWindow;
@@ -67,6 +68,7 @@ public:
     SendingWindow& sending() const { return *sending_; }
     SprintWindow& sprint() const { return *sprint_; }
     RecognitionWindow& recognition() const { return *recognition_; }
+    PileUpWindow& pileUp() const { return *pileUp_; }
     /// @brief The operator's one ear, whose clients the keying windows are.
     keying::KeyingService& keying() const { return *keying_; }
 
@@ -80,6 +82,8 @@ private:
     void listWindows();
     void connectWindows();
     void tellSettingsNotWritten(settings::SettingsStore& settings);
+    void makePileUp(playback::PlaybackEngine& engine, session::PlaybackSession& session,
+                    progress::ProgressService& progress, settings::SettingsStore& settings);
 
     // Made first and gone last: every window that hears the key is its client.
     std::unique_ptr<keying::KeyingService> keying_;
@@ -94,6 +98,7 @@ private:
     SendingWindow* sending_ = nullptr;
     SprintWindow* sprint_ = nullptr;
     RecognitionWindow* recognition_ = nullptr;
+    PileUpWindow* pileUp_ = nullptr;
     std::vector<ProgramWindow> windows_;
 };
 

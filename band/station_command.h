@@ -18,6 +18,7 @@ struct StationSetup {
     double riseMs = 5.0; ///< each raised-cosine edge, 10 % to 90 %
     /// @brief Its fading's draws; the same seed fades the same way.
     std::uint64_t seed = 0;
+    double fadeHz = 0.0; ///< how fast it fades; 0: the rate of its kind of fading
 };
 
 /// @brief What the sound engine is told, and the frame it takes effect on (the engine's own

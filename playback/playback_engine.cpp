@@ -124,6 +124,12 @@ void PlaybackEngine::setInteractive(bool interactive) {
         Qt::QueuedConnection);
 }
 
+void PlaybackEngine::holdBand(bool held) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, held] { player->holdBand(held); }, Qt::QueuedConnection);
+}
+
 void PlaybackEngine::setOutputLevel(double levelDb) {
     TonePlayer* const player = player_;
     QMetaObject::invokeMethod(

@@ -30,6 +30,7 @@ band::StationSetup StationRoster::setupOf(const StationSpec& spec) const {
     setup.levelDb = spec.levelDb;
     setup.wpm = spec.wpm;
     setup.fading = spec.fading;
+    setup.fadeHz = spec.fadeHz;
     setup.riseMs = spec.riseMs;
     setup.seed = spec.seed != 0 ? spec.seed : static_cast<std::uint64_t>(steadyNowNs());
     return setup;

@@ -3,6 +3,7 @@
 #include "progress/character_weights.h"
 #include "progress/check_record.h"
 #include "progress/lesson_record.h"
+#include "progress/pileup_record.h"
 #include "progress/record_figures.h"
 
 #include <QObject>
@@ -57,6 +58,13 @@ public:
     void storeRecognitionAnswerFrom(const RecognitionAnswerRecord& answer, const CheckRecord& check,
                                     QObject* origin);
 
+    /// @brief Stores a pile-up run with the check of the calls it logged (none when it logged
+    /// none); the best runs of its contest follow (bestPileUpsLoaded), the calls' error rates
+    /// too.
+    void storePileUpRunFrom(const PileUpRunRecord& run, const std::optional<CheckRecord>& calls,
+                            QObject* origin);
+    void requestBestPileUps(const QString& contest);
+
     /// @brief How often writes the disk refused are tried again.
     static constexpr int kRetryMs = 5000;
     void requestFigures(const ProgressQuery& query);
@@ -82,6 +90,9 @@ signals:
     void bestSprintsLoaded(const QString& kind,
                            const std::vector<tonewick::progress::BestSprint>& best);
     void recognitionAnswerStored(bool ok);
+    void pileUpRunStored(bool ok);
+    void bestPileUpsLoaded(const QString& contest,
+                           const std::vector<tonewick::progress::BestPileUp>& best);
     void figuresLoaded(const tonewick::progress::ProgressFigures& figures);
     void exportFinished(bool ok, const QString& message);
     void lessonProgressChanged();

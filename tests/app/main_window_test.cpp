@@ -126,8 +126,8 @@ private slots:
         QTest::newRow("File") << "&File" << QStringList{"&Open", "&Export..."};
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
         QTest::newRow("Trainning")
-            << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",    "&Progress",
-                                           "&Sending", "Spr&int", "&Recognition"};
+            << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",     "&Progress",
+                                           "&Sending", "Spr&int", "&Recognition", "Pile-&up"};
         QTest::newRow("Config") << "&Config" << QStringList{"MIDI-Device", "&Settings..."};
         QTest::newRow("Help") << "&Help" << QStringList{"&About Tonewick 2", "Ac&knowledges"};
     }
