@@ -6,6 +6,7 @@
 #include "forms/pileup_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -40,15 +41,17 @@ public:
     }
     void type(const QString& text) const { QTest::keyClicks(QApplication::focusWidget(), text); }
 
-    // Everything the callers send from now until the air has been quiet for @p quietMs.
-    std::vector<tonewick::testing::HeardTransmission> listenFrom(std::size_t mark,
-                                                                 int quietMs = 900) const {
+    // Everything the callers send after @p mark until the air has been quiet for @p quietMs;
+    // nothing when none of them has begun within @p firstWithinMs (what the learner sent
+    // included).
+    std::vector<tonewick::testing::HeardTransmission>
+    listenFrom(std::size_t mark, int firstWithinMs = 6000, int quietMs = 600) const {
         std::size_t seen = 0;
         QElapsedTimer quiet;
         QElapsedTimer total;
         total.start();
         quiet.start();
-        while (total.elapsed() < kPatienceMs) {
+        while (total.elapsed() < kPatienceMs && (seen > 0 || total.elapsed() < firstWithinMs)) {
             QTest::qWait(50);
             const std::size_t now = stationEvents(mark);
             if (now != seen) {
@@ -59,8 +62,8 @@ public:
             }
         }
         std::vector<tonewick::testing::HeardTransmission> heard;
-        for (auto& t :
-             tonewick::testing::readChannels(recorder_.events(), mark, recorder_.sampleRate())) {
+        for (auto& t : tonewick::testing::readChannels(recorder_.events(), mark,
+                                                       recorder_.sampleRate())) {
             if (t.channel != 1) {
                 heard.push_back(std::move(t));
             }

@@ -70,7 +70,7 @@ protected:
         setup.contest = "cqww";
         setup.call = "W1TW";
         setup.exchange.insert("cq-zone", "5");
-        setup.wpm = 36;
+        setup.wpm = 50;
         setup.activity = 3;
         return setup;
     }
