@@ -13,6 +13,8 @@
 #include "forms/drill_wiring.h"
 #include "forms/error_display.h"
 #include "forms/lessons_window.h"
+#include "forms/pileup_window.h"
+#include "forms/pileup_wiring.h"
 #include "forms/progress_window.h"
 #include "forms/progress_wiring.h"
 #include "forms/qso_window.h"
@@ -108,6 +110,7 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
                      [&progress, qso = qso_](const progress::QsoRecord& record) {
                          progress.storeQsoFrom(record, qso);
                      });
+    makePileUp(engine, session, progress, settings);
     listWindows();
     connectWindows();
     tellSettingsNotWritten(settings);
@@ -130,6 +133,7 @@ void ProgramWindows::listWindows() {
                 {QStringLiteral("Sending"), sending_, QStringLiteral("Sending1")},
                 {QStringLiteral("Sprint"), sprint_, QStringLiteral("Sprint1")},
                 {QStringLiteral("Recognition"), recognition_, QStringLiteral("Recognition1")},
+                {QStringLiteral("PileUp"), pileUp_, QStringLiteral("PileUp1")},
                 {QStringLiteral("Qso"), qso_, QStringLiteral("Qso1")}};
 }
 
@@ -146,6 +150,18 @@ void ProgramWindows::connectWindows() {
     QObject::connect(sprint_, &SprintWindow::exportRequested, form1_.get(), &TForm1::exportJob);
     QObject::connect(recognition_, &RecognitionWindow::exportRequested, form1_.get(),
                      &TForm1::exportJob);
+}
+
+// A run sounds the user's own sound with its pitch and band, and the user's again after it.
+void ProgramWindows::makePileUp(playback::PlaybackEngine& engine, session::PlaybackSession& session,
+                                progress::ProgressService& progress,
+                                settings::SettingsStore& settings) {
+    TForm1* const main = form1_.get();
+    onair::RunSound sound{[main] { return main->userSettings().sound; },
+                          [&engine](const playback::SoundSettings& s) { engine.setSound(s); }};
+    pileUp_ = new PileUpWindow(session, *keying_, {forms::programDataFolders(), std::move(sound)},
+                               settings.file(), main);
+    forms::connectPileUpRecord(*pileUp_, progress);
 }
 
 // Said in the main window once, without stopping anything, and on standard error, where it

@@ -7,6 +7,7 @@
 #include <vector>
 
 class LessonsWindow;
+class PileUpWindow;
 class ProgressWindow;
 class SendingWindow;
 class QsoWindow;
@@ -71,6 +72,7 @@ public:
     SendingWindow& sending() const { return *sending_; }
     SprintWindow& sprint() const { return *sprint_; }
     RecognitionWindow& recognition() const { return *recognition_; }
+    PileUpWindow& pileUp() const { return *pileUp_; }
     QsoWindow& qso() const { return *qso_; }
     /// @brief The operator's one ear, whose clients the keying windows are.
     keying::KeyingService& keying() const { return *keying_; }
@@ -88,6 +90,8 @@ private:
     void connectWindows();
     void tellSettingsNotWritten(settings::SettingsStore& settings);
     void connectSpokenAnswers();
+    void makePileUp(playback::PlaybackEngine& engine, session::PlaybackSession& session,
+                    progress::ProgressService& progress, settings::SettingsStore& settings);
 
     // Made first and gone last: every window that hears the key is its client.
     std::unique_ptr<keying::KeyingService> keying_;
@@ -104,6 +108,7 @@ private:
     SendingWindow* sending_ = nullptr;
     SprintWindow* sprint_ = nullptr;
     RecognitionWindow* recognition_ = nullptr;
+    PileUpWindow* pileUp_ = nullptr;
     QsoWindow* qso_ = nullptr;
     std::vector<ProgramWindow> windows_;
 };

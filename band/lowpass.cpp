@@ -12,6 +12,11 @@ constexpr double kQ2 = 1.3065629648763766;
 
 } // namespace
 
+double Lowpass4::gainDb(double hz, double cutoffHz) {
+    constexpr int kOrder = 4;
+    return -10.0 * std::log10(1.0 + std::pow(hz / cutoffHz, 2 * kOrder));
+}
+
 double Lowpass4::Section::process(double x) {
     const double y = b0 * x + z1;
     z1 = b1 * x - a1 * y + z2;

@@ -9,6 +9,8 @@ class Lowpass4 {
 public:
     Lowpass4(double sampleRate, double cutoffHz);
     double process(double x);
+    /// @brief Its gain at @p hz in dB (a Butterworth's magnitude, the sample rate far above).
+    static double gainDb(double hz, double cutoffHz);
 
 private:
     struct Section {

@@ -23,6 +23,10 @@ public:
     static constexpr std::uint64_t kBandStream = 2;
     /// @brief The fade rate of each kind of fading (Off: none).
     static double fadeHz(Fading fading);
+    /// @brief A station's rate: its own when it has one (@p ownHz above 0), else its kind's.
+    static double fadeHz(Fading fading, double ownHz) {
+        return ownHz > 0.0 ? ownHz : fadeHz(fading);
+    }
 
     /// @brief The lag at which the autocorrelation of the faded power falls to 1/e:
     /// 1 / (2 pi fade rate).

@@ -14,6 +14,10 @@ double ReceiverNoise::passbandCentre(double toneHz, int filterHz) {
     return std::max(toneHz, kLowestPassHz + filterHz / 2.0);
 }
 
+double ReceiverNoise::passbandGainDb(double audioHz, double toneHz, int filterHz) {
+    return Lowpass4::gainDb(std::abs(audioHz - passbandCentre(toneHz, filterHz)), filterHz / 2.0);
+}
+
 ReceiverNoise::ReceiverNoise(double sampleRate, double toneHz, int filterHz, std::uint64_t seed)
     : sampleRate_(sampleRate), random_(seed, kNoiseStream), inPhase_(sampleRate, filterHz / 2.0),
       quadrature_(sampleRate, filterHz / 2.0),

@@ -20,6 +20,9 @@ public:
     /// @brief The passband's centre: the tone's pitch, unless the filter would reach below
     /// kLowestPassHz.
     static double passbandCentre(double toneHz, int filterHz);
+    /// @brief The receiver filter's gain in dB at @p audioHz, its passband set for @p toneHz:
+    /// what a station at that pitch loses through the filter the noise comes through.
+    static double passbandGainDb(double audioHz, double toneHz, int filterHz);
     /// @brief The next sample of noise whose one-sided power density in the passband is
     /// @p density (power per hertz).
     float next(double density);

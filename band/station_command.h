@@ -18,12 +18,17 @@ struct StationSetup {
     double riseMs = 5.0; ///< each raised-cosine edge, 10 % to 90 %
     /// @brief Its fading's draws; the same seed fades the same way.
     std::uint64_t seed = 0;
+    double fadeHz = 0.0; ///< how fast it fades; 0: the rate of its kind of fading
 };
 
 /// @brief The setup of the station @p spec describes (anything with its pitch, level, speed,
 /// fading and rise: a window's station, an export's), fading from @p seed.
 template <typename Spec> StationSetup stationSetup(const Spec& spec, std::uint64_t seed) {
-    return {spec.pitchHz, spec.levelDb, spec.wpm, spec.fading, spec.riseMs, seed};
+    StationSetup setup{spec.pitchHz, spec.levelDb, spec.wpm, spec.fading, spec.riseMs, seed};
+    if constexpr (requires { spec.fadeHz; }) {
+        setup.fadeHz = spec.fadeHz;
+    }
+    return setup;
 }
 
 /// @brief What the sound engine is told, and the frame it takes effect on (the engine's own

@@ -22,7 +22,7 @@ void StationVoice::add(const StationSetup& setup, double gain) {
     sine_.setPitch(setup.pitchHz);
     sine_.setRise(setup.riseMs);
     if (setup.fading != Fading::Off) {
-        fading_.emplace(sampleRate_, RayleighFading::fadeHz(setup.fading), setup.seed,
+        fading_.emplace(sampleRate_, RayleighFading::fadeHz(setup.fading, setup.fadeHz), setup.seed,
                         kFadingStream);
     } else {
         fading_.reset();

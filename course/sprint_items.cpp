@@ -24,6 +24,8 @@ std::vector<std::string> drawnOrProblem(const std::vector<std::string>& pool,
     return drawItems(pool, kSprintItems, freshSeed());
 }
 
+} // namespace
+
 std::optional<CallsignList> readCallsignList(const std::string& path,
                                              const loading::LoadProgress& keepGoing,
                                              const loading::FreeMemory& freeMemory) {
@@ -40,6 +42,8 @@ std::optional<CallsignList> readCallsignList(const std::string& path,
         throw ListProblem("The list file " + path + " is too large to read: the memory ran out.");
     }
 }
+
+namespace {
 
 std::optional<std::vector<std::string>> listCalls(const std::string& path,
                                                   const loading::LoadProgress& keepGoing,

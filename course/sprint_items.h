@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/callsign_list.h"
 #include "course/sprint_attempt.h"
 #include "loading/file_script.h"
 #include "loading/memory_budget.h"
@@ -18,6 +19,13 @@ struct SprintSource {
     std::vector<std::string> dataFolders; ///< where the abbreviations are looked for
     std::string wordFolder;               ///< where the word lists are
 };
+
+/// @brief The callsigns of the list file at @p path, read as File > Open reads a file and
+/// parsed, with the progress of both told to @p keepGoing. Nothing when cancelled; throws
+/// ListProblem naming the file when it cannot be read or is too large.
+std::optional<CallsignList>
+readCallsignList(const std::string& path, const loading::LoadProgress& keepGoing,
+                 const loading::FreeMemory& freeMemory = loading::systemFreeMemory);
 
 /// @brief The items of one attempt: kSprintItems drawn afresh from what @p source gives.
 /// A list file is read as File > Open reads a file, with its progress told to @p keepGoing

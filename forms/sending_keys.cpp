@@ -22,18 +22,27 @@ bool isLeftControl(const QKeyEvent& event) {
 
 } // namespace
 
+std::optional<sending::KeyInput> controlKeyInput(const QKeyEvent& event, sending::KeyerMode mode) {
+    using sending::KeyInput;
+    const bool straight = mode == sending::KeyerMode::StraightKey;
+    if (event.key() != Qt::Key_Control) {
+        return std::nullopt;
+    }
+    if (isRightControl(event)) {
+        return straight ? std::nullopt : std::optional(KeyInput::Dah);
+    }
+    if (isLeftControl(event)) {
+        return straight ? KeyInput::StraightKey : KeyInput::Dit;
+    }
+    return std::nullopt;
+}
+
 std::optional<sending::KeyInput> keyboardKeyInput(const QKeyEvent& event, sending::KeyerMode mode) {
     using sending::KeyInput;
     const bool straight = mode == sending::KeyerMode::StraightKey;
     switch (event.key()) {
     case Qt::Key_Control:
-        if (isRightControl(event)) {
-            return straight ? std::nullopt : std::optional(KeyInput::Dah);
-        }
-        if (isLeftControl(event)) {
-            return straight ? KeyInput::StraightKey : KeyInput::Dit;
-        }
-        return std::nullopt;
+        return controlKeyInput(event, mode);
     case Qt::Key_Space:
         return straight ? std::optional(KeyInput::StraightKey) : std::nullopt;
     case Qt::Key_BracketLeft:

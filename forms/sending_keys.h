@@ -14,4 +14,8 @@ namespace tonewick::forms {
 /// Space and Left Ctrl the key. None for any other key.
 std::optional<sending::KeyInput> keyboardKeyInput(const QKeyEvent& event, sending::KeyerMode mode);
 
+/// @brief The same for the two Control keys alone, where the other keys type (the pile-up's
+/// fields): Left Ctrl the dit paddle or the straight key, Right Ctrl the dah paddle.
+std::optional<sending::KeyInput> controlKeyInput(const QKeyEvent& event, sending::KeyerMode mode);
+
 } // namespace tonewick::forms

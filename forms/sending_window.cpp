@@ -5,6 +5,7 @@
 #include "forms/fist_table.h"
 #include "forms/keyboard_key.h"
 #include "forms/keyer_speed.h"
+#include "forms/midi_input_box.h"
 #include "forms/sending_keys.h"
 #include "forms/window_keys.h"
 #include "keying/keying_service.h"
@@ -242,23 +243,12 @@ void SendingWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// The list keeps the choice while it is looked for, so the learner sees what is kept.
 void SendingWindow::lookingForMidiInputs() {
-    ui.midiStatusLabel->setText(tr("Looking for MIDI inputs\u2026"));
+    ui.midiStatusLabel->setText(tonewick::forms::midiInputsLookingText());
 }
 
 void SendingWindow::showMidiInputs(const QList<tonewick::keying::MidiInputChoice>& sources,
                                    const QString& jackPort, const QString& error) {
-    ui.midiBox->clear();
-    ui.midiBox->addItem(tr("None"), QString());
-    for (const auto& source : sources) {
-        ui.midiBox->addItem(source.label, source.id);
-    }
-    ui.midiBox->setCurrentIndex(std::max(0, ui.midiBox->findData(keying_.midiInput())));
-    QString status = jackPort.isEmpty() ? tr("No JACK server runs, so there is no JACK key input.")
-                                        : tr("Anything connected to %1 keys too.").arg(jackPort);
-    if (!error.isEmpty()) {
-        status = error + QLatin1Char(' ') + status;
-    }
-    ui.midiStatusLabel->setText(status);
+    tonewick::forms::showMidiInputs(*ui.midiBox, sources, keying_.midiInput());
+    ui.midiStatusLabel->setText(tonewick::forms::midiInputsStatus(jackPort, error));
 }

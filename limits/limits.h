@@ -95,5 +95,18 @@ inline constexpr Limits<int> spokenSetCount{1, 1000, 50};
 /// The pitches a set drawn at random pitch keeps to, in Hz.
 inline constexpr Limits<int> spokenRandomPitchHz{500, 900, 700};
 
+/// The pile-up's: the learner's speed (the keyer keys every message at it, so its range is
+/// the keyer's), how many callers a CQ brings (each CQ or TU brings Poisson(activity / 2)),
+/// the run's length in minutes, and the receiver's RIT in Hz with the step Up and Down take.
+inline constexpr Limits<int> pileUpWpm{keyerWpm.low, keyerWpm.high, 25};
+inline constexpr Limits<int> pileUpActivity{1, 9, 4};
+inline constexpr Limits<int> pileUpMinutes{1, 60, 10};
+inline constexpr Limits<int> pileUpRitHz{-500, 500, 0};
+inline constexpr int kPileUpRitStepHz = 50;
+/// PgUp and PgDn change the pile-up's speed this much.
+inline constexpr int kPileUpWpmStep = 2;
+/// The UDP port a contest logger keys through (the network keyer protocol's own by default).
+inline constexpr Limits<int> loggerPort{1024, 65535, 6789};
+
 } // namespace limits
 } // namespace tonewick::settings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "limits/limits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,9 @@
 /// that are either text to key or an escape request (ESC, a command character, a value).
 namespace tonewick::logger_link {
 
-inline constexpr std::uint16_t kDefaultPort = 6789;
+/// @brief The port loggers key to, unless told otherwise: the learner's choice starts there.
+inline constexpr auto kDefaultPort =
+    static_cast<std::uint16_t>(settings::limits::loggerPort.initial);
 /// @brief The largest packet taken; loggers send messages of a line or two.
 inline constexpr std::size_t kLargestPacket = 512;
 /// @brief How far one '+' or '-' in a text moves its speed, in WPM.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unordered_set>
 
 namespace tonewick::pileup {
@@ -89,9 +90,28 @@ bool isDate(std::string_view text) {
            allDigits(text.substr(5, 2)) && allDigits(text.substr(8, 2));
 }
 
+int numberIn(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The UTC moment of a QSO line's date ("2025-11-29") and time ("1405").
+std::chrono::sys_seconds utcOf(std::string_view date, std::string_view time) {
+    const std::chrono::year_month_day day{
+        std::chrono::year(numberIn(date.substr(0, 4))),
+        std::chrono::month(static_cast<unsigned>(numberIn(date.substr(5, 2)))),
+        std::chrono::day(static_cast<unsigned>(numberIn(date.substr(8, 2))))};
+    return std::chrono::sys_days(day) + std::chrono::hours(numberIn(time.substr(0, 2))) +
+           std::chrono::minutes(numberIn(time.substr(2, 2)));
+}
+
 // The station worked on a QSO line (after "QSO:"): frequency, mode, date, time, the sent call
 // and exchange, the received call and exchange, maybe a transmitter's number.
-std::optional<LoggedStation> stationOf(std::string_view rest) {
+std::optional<LoggedStation> stationOf(std::string_view rest,
+                                       std::chrono::sys_seconds* utc = nullptr) {
     std::vector<std::string_view> tokens = tokensOf(rest);
     if (tokens.size() < 6 || !allDigits(tokens[0]) || !isDate(tokens[2]) || tokens[3].size() != 4 ||
         !allDigits(tokens[3])) {
@@ -108,6 +128,9 @@ std::optional<LoggedStation> stationOf(std::string_view rest) {
     LoggedStation station{capitals(tokens[4 + half]), {}};
     if (!course::isCallsign(station.call) || !course::isCallsign(capitals(tokens[4]))) {
         return std::nullopt;
+    }
+    if (utc != nullptr) {
+        *utc = utcOf(tokens[2], tokens[3]);
     }
     for (std::size_t i = 4 + half + 1; i < 4 + sides; ++i) {
         if (tokens[i].size() > kLongestField) {
@@ -164,11 +187,14 @@ public:
         }
     }
     bool failed() const { return input_.bad(); }
+    /// @brief The bytes taken from the stream so far.
+    std::uint64_t consumed() const { return consumed_; }
 
 private:
     bool refill() {
         input_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         filled_ = static_cast<std::size_t>(input_.gcount());
+        consumed_ += filled_;
         position_ = 0;
         return filled_ > 0;
     }
@@ -178,6 +204,7 @@ private:
     std::vector<char> buffer_ = std::vector<char>(kChunk);
     std::size_t filled_ = 0;
     std::size_t position_ = 0;
+    std::uint64_t consumed_ = 0;
 };
 
 void readHeaderTag(CabrilloRead& read, std::string_view line) {
@@ -192,6 +219,9 @@ void readHeaderTag(CabrilloRead& read, std::string_view line) {
 void takeStation(CabrilloRead& read, std::unordered_set<std::string>& calls, LoggedStation station,
                  const CabrilloLimits& limits) {
     ++read.qsoLines;
+    if (limits.keepQsos) {
+        return;
+    }
     if (calls.contains(station.call)) {
         return;
     }
@@ -232,15 +262,18 @@ std::string cabrilloLog(const Contest& contest, const MyStation& me,
     return text;
 }
 
-CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
-                          const std::atomic<bool>* cancel) {
+namespace {
+
+// Reads the log, asking @p goOn with the bytes read so far every so many lines.
+CabrilloRead readLog(std::istream& input, const CabrilloLimits& limits,
+                     const std::function<bool(std::uint64_t bytesRead)>& goOn) {
     CabrilloRead read;
     BoundedLines lines(input, limits.longestLine);
     std::unordered_set<std::string> calls;
     std::string line;
     bool started = false;
     for (int count = 0;; ++count) {
-        if (cancel != nullptr && count % kLinesBetweenCancelChecks == 0 && cancel->load()) {
+        if (goOn && count % kLinesBetweenCancelChecks == 0 && !goOn(lines.consumed())) {
             read.cancelled = true;
             read.problem = "Reading the contest log was cancelled.";
             return read;
@@ -270,7 +303,13 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
         } else if (startsWithTag(text, kEnd)) {
             break;
         } else if (startsWithTag(text, kQso)) {
-            if (auto station = stationOf(text.substr(kQso.size()))) {
+            std::chrono::sys_seconds utc{};
+            if (auto station = stationOf(text.substr(kQso.size()), &utc)) {
+                if (limits.keepQsos && read.qsos.size() < limits.mostStations) {
+                    read.qsos.push_back({{}, utc, station->call, {}, station->exchange});
+                } else if (limits.keepQsos) {
+                    read.stationsCapped = true;
+                }
                 takeStation(read, calls, std::move(*station), limits);
             } else {
                 ++read.skippedLines;
@@ -284,28 +323,54 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
     } else if (!started) {
         read.problem = "The file is not a Cabrillo contest log: it does not begin with "
                        "START-OF-LOG:.";
-    } else if (read.stations.empty()) {
+    } else if (read.stations.empty() && read.qsos.empty()) {
         read.problem = "The contest log holds no QSO line with a callsign" +
                        std::string(read.skippedLines > 0 ? " that could be read." : ".");
     }
     return read;
 }
 
-CabrilloRead readCabrilloFile(const std::string& path, const CabrilloLimits& limits,
-                              const std::atomic<bool>* cancel) {
+CabrilloRead problemOnly(std::string problem) {
+    CabrilloRead read;
+    read.problem = std::move(problem);
+    return read;
+}
+
+CabrilloRead readLogFile(const std::string& path, const CabrilloLimits& limits,
+                         const std::function<bool(std::uint64_t, std::uint64_t)>& goOn) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        CabrilloRead read;
-        read.problem = "The contest log " + path + " is not a file that can be read.";
-        return read;
+        return problemOnly("The contest log " + path + " is not a file that can be read.");
     }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        CabrilloRead read;
-        read.problem = "The contest log " + path + " cannot be opened.";
-        return read;
+        return problemOnly("The contest log " + path + " cannot be opened.");
     }
-    return readCabrillo(file, limits, cancel);
+    const std::uint64_t total = error ? 0 : size;
+    return readLog(file, limits, [&](std::uint64_t read) { return goOn(read, total); });
+}
+
+} // namespace
+
+CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
+                          const std::atomic<bool>* cancel) {
+    return readLog(input, limits,
+                   [cancel](std::uint64_t) { return cancel == nullptr || !cancel->load(); });
+}
+
+CabrilloRead readCabrilloFile(const std::string& path, const CabrilloLimits& limits,
+                              const std::atomic<bool>* cancel) {
+    return readLogFile(path, limits, [cancel](std::uint64_t, std::uint64_t) {
+        return cancel == nullptr || !cancel->load();
+    });
+}
+
+CabrilloRead readCabrilloFile(const std::string& path, const CabrilloProgress& keepGoing,
+                              const CabrilloLimits& limits) {
+    return readLogFile(path, limits, [&keepGoing](std::uint64_t read, std::uint64_t total) {
+        return keepGoing(total == 0 ? 0.0 : std::min(1.0, double(read) / double(total)));
+    });
 }
 
 } // namespace tonewick::pileup

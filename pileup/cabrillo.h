@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ std::string cabrilloLog(const Contest& contest, const MyStation& me,
 struct CabrilloLimits {
     std::size_t longestLine = 1024;     ///< longer lines are skipped
     std::size_t mostStations = 100'000; ///< stations kept; the rest are counted, not kept
+    /// @brief Keep every QSO line as the learner's log (a logger's log to be checked) rather
+    /// than the stations worked; as many as mostStations.
+    bool keepQsos = false;
 };
 
 /// @brief What a Cabrillo log gave: its contest and call, the stations worked (each once, with
@@ -39,6 +43,9 @@ struct CabrilloRead {
     std::string contest;  ///< the CONTEST: line's name
     std::string callsign; ///< the CALLSIGN: line's
     std::vector<LoggedStation> stations;
+    /// @brief With CabrilloLimits::keepQsos: each QSO line in order (its UTC, the call and
+    /// the exchange received; no time on the run's clock).
+    std::vector<LoggedQso> qsos;
     int qsoLines = 0;            ///< QSO lines read and taken
     int skippedLines = 0;        ///< QSO lines that were not whole QSOs, lines too long
     bool stationsCapped = false; ///< more stations than the limit; the first ones are kept
@@ -55,5 +62,12 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits = {}
 /// cannot be read is a problem said in the result.
 CabrilloRead readCabrilloFile(const std::string& path, const CabrilloLimits& limits = {},
                               const std::atomic<bool>* cancel = nullptr);
+
+/// @brief Told the share of a file read (0 to 1) now and then; false cancels the read.
+using CabrilloProgress = std::function<bool(double fraction)>;
+
+/// @brief The same, telling @p keepGoing how far it has read (a window's progress bar).
+CabrilloRead readCabrilloFile(const std::string& path, const CabrilloProgress& keepGoing,
+                              const CabrilloLimits& limits = {});
 
 } // namespace tonewick::pileup

@@ -16,25 +16,46 @@ std::size_t afterLastTone(const std::string& script) {
     return last == std::string::npos ? 0 : last + 1;
 }
 
+// The key's edges of the ticks of @p script from @p from on: a mark from each tone tick after
+// a silent one to the next silent one.
+void appendEdges(const std::string& script, std::size_t from, Time start, Time tick,
+                 sending::KeyEdges& edges) {
+    for (std::size_t i = from; i < script.size(); ++i) {
+        const bool tone = script[i] == morse::kToneTick;
+        const bool wasTone = !edges.empty() && edges.back().down;
+        if (tone != wasTone) {
+            edges.push_back({tone, start + static_cast<int>(i) * tick});
+        }
+    }
+}
+
 } // namespace
 
-std::vector<OnAirCharacter> keyedCharacters(std::string_view text, const SendingSpeed& speed,
-                                            Time start) {
+KeyedMessage keyedMessage(std::string_view text, const SendingSpeed& speed, Time start) {
     const int tickMs = morse::tickForWpm(speed.characterWpm);
     const Time tick = std::chrono::milliseconds(tickMs);
     morse::MorseEncoder encoder;
     encoder.setSpacing(morse::farnsworthSpacing(tickMs, speed.effectiveWpm));
-    std::vector<OnAirCharacter> characters;
+    KeyedMessage message;
     for (const char character : text) {
         const std::size_t before = encoder.toneScript().size();
         encoder.appendText(std::string_view(&character, 1));
         const std::string& script = encoder.toneScript();
         const bool tone = character != ' ' && afterLastTone(script) > before;
         const std::size_t endTick = tone ? afterLastTone(script) : script.size();
-        characters.push_back({character, start + static_cast<int>(before) * tick,
-                              start + static_cast<int>(endTick) * tick});
+        message.characters.push_back({character, start + static_cast<int>(before) * tick,
+                                      start + static_cast<int>(endTick) * tick});
+        appendEdges(script, before, start, tick, message.edges);
     }
-    return characters;
+    if (!message.edges.empty() && message.edges.back().down) {
+        message.edges.push_back({false, message.characters.back().end});
+    }
+    return message;
+}
+
+std::vector<OnAirCharacter> keyedCharacters(std::string_view text, const SendingSpeed& speed,
+                                            Time start) {
+    return keyedMessage(text, speed, start).characters;
 }
 
 Time sendingLength(std::string_view text, const SendingSpeed& speed) {

@@ -44,6 +44,15 @@ struct SendingSpeed {
 std::vector<OnAirCharacter> keyedCharacters(std::string_view text, const SendingSpeed& speed,
                                             Time start);
 
+/// @brief A text keyed by the program: its characters with their times, and the key's edges
+/// that sound them (each mark's start and end), by the one tick rule of keyedCharacters().
+struct KeyedMessage {
+    std::vector<OnAirCharacter> characters;
+    sending::KeyEdges edges;
+};
+
+KeyedMessage keyedMessage(std::string_view text, const SendingSpeed& speed, Time start);
+
 /// @brief How long @p text lasts at @p speed, from its first element to its last.
 Time sendingLength(std::string_view text, const SendingSpeed& speed);
 

@@ -243,7 +243,7 @@ std::vector<CallerRecord> PileUp::records() const {
     std::vector<CallerRecord> records;
     for (const auto& caller : callers_) {
         records.push_back({caller->station().id(), caller->station().call(),
-                           caller->identity().exchange, caller->loggedAt()});
+                           caller->identity().exchange, caller->loggedAt(), active(*caller)});
     }
     return records;
 }

@@ -37,6 +37,7 @@ struct CallerRecord {
     std::string call;
     ExchangeValues exchange;
     std::optional<Time> logged; ///< when it logged the QSO; nothing when it never did
+    bool active = false;        ///< calling or being worked now: it may send again
 };
 
 /// @brief The callers of a pile-up: who calls, and what each sends when, in answer to what the

@@ -102,6 +102,10 @@ KeyOutcome RunKeys::enter(Time now, std::chrono::sys_seconds utc) {
     if (call.empty()) {
         return sendOnly(message(contest_.cq));
     }
+    if (call.find('?') != std::string::npos) {
+        // A part of a call asks who is there: it goes alone, and the call is still to come.
+        return sendOnly(call);
+    }
     if (sentTo_.empty() || (call != sentTo_ && !exchangeCopied())) {
         return callAndExchange();
     }
@@ -140,6 +144,8 @@ KeyOutcome RunKeys::press(RunKey key, Time now, std::chrono::sys_seconds utc) {
         return callAndExchange();
     case RunKey::ThanksAndLog:
         return thanksAndLog(now, utc, message(contest_.tu));
+    case RunKey::LogOnly:
+        return thanksAndLog(now, utc, {});
     case RunKey::NextField:
         focus_ = nextField(focus_, true);
         return sendOnly({});

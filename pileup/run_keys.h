@@ -36,6 +36,7 @@ enum class RunKey {
     NextField,       ///< Space: the next field, past RST
     Tab,             ///< the next field
     BackTab,         ///< the field before
+    LogOnly,         ///< logs the QSO and sends nothing: the learner keyed the TU
 };
 
 /// @brief What a key did: the text to key (empty for none), the QSO logged, where the cursor
@@ -48,9 +49,9 @@ struct KeyOutcome {
 
 /// @brief The learner's keyboard without a window: the call field and one field for each of
 /// the exchange's, the messages each key sends, and Enter sending what the QSO calls for (an
-/// empty call: CQ; a call: the call and the exchange; the exchange copied: TU, and the QSO goes
-/// into the log). The window shows the fields, hands over what is typed, and keys what comes
-/// back.
+/// empty call: CQ; a part of a call with '?': that alone; a call: the call and the exchange;
+/// the exchange copied: TU, and the QSO goes into the log). The window shows the fields, hands over
+/// what is typed, and keys what comes back.
 class RunKeys {
 public:
     RunKeys(Contest contest, MyStation me);

@@ -119,6 +119,12 @@ void PlaybackEngine::setInteractive(bool interactive) {
     onPlayer([interactive](TonePlayer& player) { player.setInteractive(interactive); });
 }
 
+void PlaybackEngine::holdBand(bool held) {
+    TonePlayer* const player = player_;
+    QMetaObject::invokeMethod(
+        player_, [player, held] { player->holdBand(held); }, Qt::QueuedConnection);
+}
+
 void PlaybackEngine::setOutputLevel(double levelDb) {
     onPlayer([levelDb](TonePlayer& player) { player.setOutputLevel(levelDb); });
 }

@@ -68,6 +68,8 @@ public:
     void setInteractive(bool interactive);
     /// @brief The built-in synthesizer's level, in dB against its default.
     void setOutputLevel(double levelDb);
+    /// @brief While @p held, the band sounds as during a run, whether or not a script plays.
+    void holdBand(bool held);
 
     /// @brief The operator's key listens with @p settings, beside any script (see
     /// TonePlayer::startKeying for how the two share the note).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,6 +29,11 @@ inline bool isNoteMessage(std::uint32_t message) {
 /// @brief A Note On with a velocity (a Note On of velocity 0 ends the note).
 inline bool isNoteOn(std::uint32_t message) {
     return isNoteMessage(message) && (message & 0xF0U) == 0x90U && ((message >> 16U) & 0x7FU) != 0U;
+}
+
+/// @brief Where @p pitchHz falls among MIDI's notes, in semitones (69 is A at 440 Hz).
+inline double noteNumberOf(double pitchHz) {
+    return 69.0 + 12.0 * std::log2(pitchHz / 440.0);
 }
 
 /// @brief The bytes of a packed short message as they go on the wire.

@@ -2,6 +2,7 @@
 
 #include "band/station_voice.h"
 #include "limits/limits.h"
+#include "playback/short_message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ struct NoteAndBend {
 };
 
 NoteAndBend noteFor(double pitchHz) {
-    const double semitones = 69.0 + 12.0 * std::log2(pitchHz / 440.0);
+    const double semitones = noteNumberOf(pitchHz);
     const int note = std::clamp(static_cast<int>(std::lround(semitones)), 0, 127);
     const double rest = (semitones - note) / kBendRangeSemitones;
     const auto bend = static_cast<int>(std::lround(kBendCentre + rest * kBendCentre));
@@ -96,8 +97,8 @@ void StationMidi::add(Station& station, const band::StationSetup& setup) {
     ++channels_[static_cast<std::size_t>(station.channel)].users;
     station.expression = -1;
     if (setup.fading != band::Fading::Off) {
-        station.fading.emplace(frameRate_, band::RayleighFading::fadeHz(setup.fading), setup.seed,
-                               band::StationVoice::kFadingStream);
+        station.fading.emplace(frameRate_, band::RayleighFading::fadeHz(setup.fading, setup.fadeHz),
+                               setup.seed, band::StationVoice::kFadingStream);
     } else {
         station.fading.reset();
     }

@@ -23,6 +23,7 @@ struct StationSpec {
     band::Fading fading = band::Fading::Off;
     double riseMs = 5.0;
     std::uint64_t seed = 0; ///< its fading's draws; 0: a seed of its own from the clock
+    double fadeHz = 0.0;    ///< its own fading rate; 0: its kind's
 };
 
 /// @brief The stations the windows have, on the playback thread: each under the id its

@@ -84,6 +84,14 @@ void TonePlayer::setOutputLevel(double levelDb) {
     }
 }
 
+void TonePlayer::holdBand(bool held) {
+    const bool before = playing_ || bandHeld_;
+    bandHeld_ = held;
+    if (state_.midiOut && before != (playing_ || bandHeld_)) {
+        state_.midiOut->setRunActive(playing_ || bandHeld_);
+    }
+}
+
 void TonePlayer::setInteractive(bool interactive) {
     interactive_ = interactive;
     if (state_.midiOut) {
@@ -121,7 +129,7 @@ void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
     state_.midiOut->setLevelDb(levelDb_);
     state_.midiOut->setOwnSound(sound_);
     state_.midiOut->setInteractive(interactive_);
-    state_.midiOut->setRunActive(playing_);
+    state_.midiOut->setRunActive(playing_ || bandHeld_);
     emit outputChanged(QString::fromStdString(state_.midiOut->name()));
     selectInstrument();
     stations_.outputOpened(*state_.midiOut);
@@ -348,8 +356,9 @@ std::int64_t TonePlayer::messageTimeNs() const {
 void TonePlayer::setPlaying(bool playing) {
     if (playing_ != playing) {
         playing_ = playing;
-        // The band plays through the run, between the characters too, and ends with it.
-        if (state_.midiOut) {
+        // The band plays through the run, between the characters too, and ends with it
+        // (unless it is held on).
+        if (state_.midiOut && !bandHeld_) {
             state_.midiOut->setRunActive(playing);
         }
         emit playingChanged(playing);

@@ -54,6 +54,9 @@ public:
     void setInteractive(bool interactive);
     /// @brief The output's own level (the built-in synthesizer's), kept across outputs.
     void setOutputLevel(double levelDb);
+    /// @brief The band sounds while @p held as it does during a run, between the learner's
+    /// overs too (a pile-up); kept across outputs.
+    void holdBand(bool held);
     /// @brief Play: the tick length in milliseconds, then start, or go on from playPos.
     /// While playing, only the tick length is taken. A tick length the timer refuses is
     /// reported and starts nothing.
@@ -165,6 +168,7 @@ private:
     std::string preferredOutput_;
     bool outputInUse_ = false; ///< opened (or tried) and not closed since
     bool playing_ = false;
+    bool bandHeld_ = false;
     std::size_t ticksHeldAfterCut_ = 0; ///< silent ticks still owed before the lead-in
     std::int64_t lastToneEndNs_ = 0;    ///< the time of the script's last Note Off; 0: none yet
     bool failureReported_ = false;

@@ -391,6 +391,18 @@ bool ProgressRecord::storeRecognitionAnswer(const RecognitionAnswerRecord& answe
     });
 }
 
+bool ProgressRecord::storePileUpRun(const PileUpRunRecord& run,
+                                    const std::optional<CheckRecord>& calls) {
+    return write([this, run, calls] {
+        return inTransaction(
+            [&] { return (!calls || insert(*calls)) && insertPileUpRun(db_, run); });
+    });
+}
+
+std::vector<BestPileUp> ProgressRecord::bestPileUps(const QString& contest) {
+    return isOpen() ? loadBestPileUps(db_, contest) : std::vector<BestPileUp>{};
+}
+
 bool ProgressRecord::storeQso(const QsoRecord& qso) {
     return write([this, qso] { return insertQso(db_, qso); });
 }

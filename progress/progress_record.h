@@ -3,6 +3,7 @@
 #include "progress/character_weights.h"
 #include "progress/check_record.h"
 #include "progress/lesson_record.h"
+#include "progress/pileup_record.h"
 #include "progress/record_check.h"
 #include "progress/record_figures.h"
 
@@ -87,6 +88,10 @@ public:
     /// transaction; the answer refers to the check.
     bool storeRecognitionAnswer(const RecognitionAnswerRecord& answer, const CheckRecord& check);
 
+    /// @brief Stores a pile-up run and, when it logged calls, @p calls (their check) in one
+    /// transaction.
+    bool storePileUpRun(const PileUpRunRecord& run, const std::optional<CheckRecord>& calls);
+    std::vector<BestPileUp> bestPileUps(const QString& contest);
     /// @brief Stores a QSO.
     bool storeQso(const QsoRecord& qso);
 

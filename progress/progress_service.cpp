@@ -253,6 +253,36 @@ void ProgressService::storeQsoFrom(const QsoRecord& qso, QObject* origin) {
     });
 }
 
+void ProgressService::storePileUpRunFrom(const PileUpRunRecord& run,
+                                         const std::optional<CheckRecord>& calls, QObject* origin) {
+    post([this, record = record_, run, calls, origin = QPointer<QObject>(origin)] {
+        const bool ok =
+            write(record, [&] { return record->storePileUpRun(run, calls); }, origin);
+        const auto best = record->bestPileUps(run.contest);
+        const ErrorRates rates =
+            calls ? record->recentErrorRates(charactersOf(*calls)) : ErrorRates{};
+        QMetaObject::invokeMethod(
+            this,
+            [=, this] {
+                updateRates(rates);
+                emit pileUpRunStored(ok);
+                if (calls) {
+                    emit checkStored(ok);
+                }
+                emit bestPileUpsLoaded(run.contest, best);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProgressService::requestBestPileUps(const QString& contest) {
+    post([this, record = record_, contest] {
+        const auto best = record->bestPileUps(contest);
+        QMetaObject::invokeMethod(
+            this, [=, this] { emit bestPileUpsLoaded(contest, best); }, Qt::QueuedConnection);
+    });
+}
+
 void ProgressService::updateRates(const ErrorRates& rates) {
     for (const auto& [character, rate] : rates) {
         errorRates_[character] = rate;

@@ -3,6 +3,7 @@
 #include "progress/character_weights.h"
 #include "progress/check_record.h"
 #include "progress/lesson_record.h"
+#include "progress/pileup_record.h"
 #include "progress/record_figures.h"
 
 #include <QObject>
@@ -58,6 +59,12 @@ public:
     void storeRecognitionAnswerFrom(const RecognitionAnswerRecord& answer, const CheckRecord& check,
                                     QObject* origin);
 
+    /// @brief Stores a pile-up run with the check of the calls it logged (none when it logged
+    /// none); the best runs of its contest follow (bestPileUpsLoaded), the calls' error rates
+    /// too.
+    void storePileUpRunFrom(const PileUpRunRecord& run, const std::optional<CheckRecord>& calls,
+                            QObject* origin);
+    void requestBestPileUps(const QString& contest);
     /// @brief Stores a QSO; qsoStored() follows.
     void storeQsoFrom(const QsoRecord& qso, QObject* origin);
 
@@ -86,6 +93,9 @@ signals:
     void bestSprintsLoaded(const QString& kind,
                            const std::vector<tonewick::progress::BestSprint>& best);
     void recognitionAnswerStored(bool ok);
+    void pileUpRunStored(bool ok);
+    void bestPileUpsLoaded(const QString& contest,
+                           const std::vector<tonewick::progress::BestPileUp>& best);
     void qsoStored(bool ok);
     void figuresLoaded(const tonewick::progress::ProgressFigures& figures);
     void exportFinished(bool ok, const QString& message);

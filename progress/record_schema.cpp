@@ -237,6 +237,28 @@ constexpr std::array kVersion7 = {
     "CREATE INDEX qsos_by_day ON qsos(day)",
 };
 
+// The pile-up's runs, each as its log check scored it; the calls each run logged are kept as
+// a check of their own (drill "pileup"), so that calls copied wrong count among the confusions.
+constexpr std::array kVersion8 = {
+    R"(CREATE TABLE pileup_runs(
+        id INTEGER PRIMARY KEY,
+        time_ms INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        contest TEXT NOT NULL,
+        callsign TEXT NOT NULL,
+        seconds INTEGER NOT NULL,
+        wpm INTEGER NOT NULL,
+        activity INTEGER NOT NULL,
+        raw_qsos INTEGER NOT NULL,
+        verified_qsos INTEGER NOT NULL,
+        raw_points INTEGER NOT NULL,
+        verified_points INTEGER NOT NULL,
+        multipliers INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        counts_as_best INTEGER NOT NULL))",
+    "CREATE INDEX pileup_best ON pileup_runs(contest, counts_as_best, score)",
+};
+
 // small_letter(byte) for the migrations: the record's characters are bytes, kept as
 // recordedCharacter() keeps them.
 void smallLetter(sqlite3_context* context, int, sqlite3_value** values) {
@@ -291,7 +313,7 @@ QString migrateSchema(QSqlDatabase& db) {
         std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2),
         std::span<const char* const>(kVersion3), std::span<const char* const>(kVersion4),
         std::span<const char* const>(kVersion5), std::span<const char* const>(kVersion6),
-        std::span<const char* const>(kVersion7)};
+        std::span<const char* const>(kVersion7), std::span<const char* const>(kVersion8)};
     int version = schemaVersion(db);
     if (version < 0) {
         return db.lastError().text();

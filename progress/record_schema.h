@@ -7,7 +7,7 @@ class QSqlDatabase;
 namespace tonewick::progress {
 
 /// @brief The schema this build writes, kept in the file's user_version.
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 
 /// @brief Brings the schema of @p db up to kSchemaVersion from whatever version it has
 /// (0 for a new file), each step in a transaction of its own. A file of a later version is

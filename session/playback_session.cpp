@@ -92,6 +92,14 @@ void PlaybackSession::setInteractive(bool interactive) {
     engine_.setInteractive(interactiveWindows_ > 0);
 }
 
+void PlaybackSession::holdBand(bool held) {
+    const bool before = bandHolders_ > 0;
+    bandHolders_ = std::max(0, bandHolders_ + (held ? 1 : -1));
+    if (before != (bandHolders_ > 0)) {
+        engine_.holdBand(bandHolders_ > 0);
+    }
+}
+
 void PlaybackSession::stop() {
     engine_.stop();
 }

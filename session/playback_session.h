@@ -68,6 +68,9 @@ public:
     /// true while it is shown keeps the sound output's queue short; false when it hides. The
     /// queue may grow after a dropout again only once no such window is shown.
     void setInteractive(bool interactive);
+    /// @brief For a window whose band sounds between its scripts (the pile-up): true while
+    /// it wants the band on, false when it no longer does. Counted as setInteractive is.
+    void holdBand(bool held);
     /// @brief Stop: pauses within one tick, silencing a sounding note; play() goes on from
     /// there.
     void stop();
@@ -138,6 +141,7 @@ private:
     qint64 lastToneHeardNs_ = 0;
     bool playerPlaying_ = false;
     int interactiveWindows_ = 0; ///< shown windows that asked for a short queue
+    int bandHolders_ = 0;        ///< windows that want the band on
     quint64 endCheck_ = 0;       ///< the token that settles how the current run stopped
     RunId endCheckRun_ = 0;
     std::vector<quint64> endChecksSent_; ///< end checks whose tokens have not come back yet

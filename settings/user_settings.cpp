@@ -1,5 +1,7 @@
 #include "settings/user_settings.h"
 
+#include "settings/value_reader.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -57,28 +59,15 @@ constexpr Limits<int> kThreeSteps{0, 2, 0};
 
 // A bad value (out of range, of the wrong type, unparsable) gives its default; the reader
 // remembers having met one, so that a write can keep the user's file aside first.
-class Reader {
+class Reader : public ValueReader {
 public:
-    explicit Reader(const QSettings& file) : file_(file) {}
-
-    bool sawBadValue() const { return sawBadValue_; }
-
-    int integer(const QString& name, int fallback, Limits<int> range) {
-        bool ok = false;
-        const int value = file_.value(name).toInt(&ok);
-        return accept(name, ok && range.contains(value)) ? value : fallback;
-    }
+    using ValueReader::ValueReader;
 
     double effectiveWpm(const QString& name, double fallback) {
         bool ok = false;
-        const double value = file_.value(name).toDouble(&ok);
+        const double value = file().value(name).toDouble(&ok);
         const bool good = ok && std::isfinite(value) && limits::isEffectiveWpm(value);
         return accept(name, good) ? value : fallback;
-    }
-
-    QString text(const QString& name) {
-        const QVariant value = file_.value(name);
-        return accept(name, value.typeId() == QMetaType::QString) ? value.toString() : QString();
     }
 
     playback::SoundSettings sound() {
@@ -127,12 +116,12 @@ public:
     QMap<QString, QPoint> windowPositions() {
         const QString prefix = key::windows + QLatin1Char('/');
         QMap<QString, QPoint> positions;
-        for (const QString& name : file_.allKeys()) {
+        for (const QString& name : file().allKeys()) {
             const QString window = name.mid(prefix.size());
             if (!name.startsWith(prefix) || window.contains(QLatin1Char('/'))) {
                 continue;
             }
-            const QVariant value = file_.value(name);
+            const QVariant value = file().value(name);
             if (accept(name,
                        value.typeId() == QMetaType::QPoint && isPlausiblePlace(value.toPoint()))) {
                 positions.insert(window, value.toPoint());
@@ -142,22 +131,11 @@ public:
     }
 
 private:
-    // A missing key is no fault: it is simply not set yet.
-    bool accept(const QString& name, bool good) {
-        if (!good && file_.contains(name)) {
-            sawBadValue_ = true;
-        }
-        return good;
-    }
-
     // A window further out than any desktop reaches is a damaged value, not a place.
     static bool isPlausiblePlace(const QPoint& place) {
         constexpr int kFarthest = 100'000;
         return std::abs(place.x()) <= kFarthest && std::abs(place.y()) <= kFarthest;
     }
-
-    const QSettings& file_;
-    bool sawBadValue_ = false;
 };
 
 UserSettings readWith(Reader& reader) {

@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("Sound_Device") << "&Sound_Device" << QStringList{"M&IDI", "F&M"};
         QTest::newRow("Trainning")
             << "&Trainning" << QStringList{"T&yping",  "Random",  "&Lessons",     "&Progress",
-                                           "&Sending", "Spr&int", "&Recognition", "&QSO"};
+                                           "&Sending", "Spr&int", "&Recognition", "Pile-&up", "&QSO"};
         QTest::newRow("Config") << "&Config" << QStringList{"MIDI-Device", "&Settings..."};
         QTest::newRow("Help") << "&Help" << QStringList{"&About Tonewick 2", "Ac&knowledges"};
     }

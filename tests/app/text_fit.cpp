@@ -1,6 +1,7 @@
 #include "text_fit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 
 namespace {
 
@@ -86,12 +88,15 @@ QString cutBy(const QWidget& widget, const QWidget& window) {
 
 } // namespace
 
-QStringList clippedTexts(QWidget& window) {
+namespace {
+
+QStringList clippedShown(QWidget& window) {
     window.ensurePolished();
     QStringList clipped;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const Caption caption = captionOf(*widget);
-        if (caption.text.isEmpty() || widget->window() != &window) {
+        if (caption.text.isEmpty() || widget->window() != &window ||
+            !widget->isVisibleTo(&window)) {
             continue;
         }
         if (caption.needed > caption.room) {
@@ -104,6 +109,29 @@ QStringList clippedTexts(QWidget& window) {
             clipped.append(QStringLiteral("%1 \"%2\" is cut off by the edge of %3")
                                .arg(nameOf(*widget), caption.text, cutter));
         }
+    }
+    return clipped;
+}
+
+} // namespace
+
+QStringList clippedTexts(QWidget& window) {
+    QStringList clipped = clippedShown(window);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown) {
+                continue;
+            }
+            tabs->setCurrentIndex(page);
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const QString& line : clippedShown(window)) {
+                if (!clipped.contains(line)) {
+                    clipped.append(line);
+                }
+            }
+        }
+        tabs->setCurrentIndex(shown);
     }
     return clipped;
 }

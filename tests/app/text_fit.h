@@ -8,4 +8,6 @@ class QWidget;
 // Every caption of a window, shown whole: each label, button, check box, radio button and
 // group box title among the descendants of @p window is as wide as its text needs, and lies
 // inside the window and every box around it. Returns one line for each caption that is cut.
+// Each page of a tab widget is looked at in turn, as shown; what the window hides is not
+// seen, so it is not looked at.
 QStringList clippedTexts(QWidget& window);

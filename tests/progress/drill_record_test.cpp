@@ -38,7 +38,8 @@ TEST(DrillRecord, AVersion3FileKeepsItsChecksAndGainsTheDrills) {
         ASSERT_TRUE(record.store(makeCheck(juneNoon(3), progress::kRandomDrill, "abc", "abd")));
         QSqlQuery query(record.database());
         for (const char* table :
-             {"sprint_items", "sprint_attempts", "recognition_answers", "fist_measures", "qsos"}) {
+             {"sprint_items", "sprint_attempts", "recognition_answers", "fist_measures", "qsos",
+              "pileup_runs"}) {
             ASSERT_TRUE(query.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
         }
         ASSERT_TRUE(query.exec(QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count")));

@@ -39,6 +39,7 @@ TEST(QsoRecord, AVersion6FileGainsTheQsosAndKeepsItsChecks) {
         ASSERT_TRUE(record.store(makeCheck(juneNoon(3), progress::kRandomDrill, "abc", "abd")));
         QSqlQuery query(record.database());
         ASSERT_TRUE(query.exec(QStringLiteral("DROP TABLE qsos")));
+        ASSERT_TRUE(query.exec(QStringLiteral("DROP TABLE pileup_runs")));
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 6")));
     }
     ProgressRecord record;

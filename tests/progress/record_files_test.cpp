@@ -98,7 +98,8 @@ TEST(RecordMigration, AVersion3FileKeepsItsChecksAndTakesSendingChecksWithTheirF
                    QStringLiteral("DROP TABLE sprint_attempts"),
                    QStringLiteral("DROP TABLE recognition_answers"),
                    QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count"),
-                   QStringLiteral("DROP TABLE qsos"), QStringLiteral("PRAGMA user_version = 3")});
+                   QStringLiteral("DROP TABLE qsos"), QStringLiteral("DROP TABLE pileup_runs"),
+                   QStringLiteral("PRAGMA user_version = 3")});
     ProgressRecord record;
     ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();
     EXPECT_EQ(progress::schemaVersion(record.database()), progress::kSchemaVersion);
@@ -160,7 +161,8 @@ TEST(RecordMigration, AVersion5FileTakesOneLetterCaseDayScoresAndAnswersTiedToCh
                << QStringLiteral("DROP INDEX recognition_by_check")
                << QStringLiteral("ALTER TABLE recognition_answers DROP COLUMN check_id")
                << QStringLiteral("ALTER TABLE daily_totals DROP COLUMN extra_count")
-               << QStringLiteral("DROP TABLE qsos") << QStringLiteral("PRAGMA user_version = 5");
+               << QStringLiteral("DROP TABLE qsos") << QStringLiteral("DROP TABLE pileup_runs")
+               << QStringLiteral("PRAGMA user_version = 5");
     writeDirectly(file.path, asVersion5);
     ProgressRecord record;
     ASSERT_EQ(record.open(file.path), RecordStatus::Open) << record.message().toStdString();

@@ -1,0 +1,235 @@
+// A whole pile-up run through the real window on a JACK server of the test's own: the callers
+// read back from their MIDI channels as a JACK port receives them, the learner's messages from
+// channel 1, driven by the window's keys alone, and the run's log checked against the callers'
+// own logs at the end.
+#include "pileup_operator.h"
+
+#include "support/jack_server.h"
+
+#include "keying/keying_service.h"
+#include "playback/jack_midi_output.h"
+#include "playback/playback_engine.h"
+#include "session/playback_session.h"
+#include "settings/pileup_settings.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace tonewick;
+using tonewick::testing::HeardTransmission;
+constexpr int kWaitMs = 30000;
+
+class PileUpOnJack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
+        recorder = std::make_unique<tonewick::testing::JackMidiRecorder>();
+        ASSERT_TRUE(recorder->ok());
+        const playback::OutputChoice port{playback::OutputChoice::Kind::MidiPort, "JACK",
+                                          recorder->portName(), recorder->portName() + " (JACK)"};
+        engine = std::make_unique<playback::PlaybackEngine>(
+            std::make_unique<playback::JackMidiOutput>(port));
+        session = std::make_unique<session::PlaybackSession>(*engine);
+        keying = std::make_unique<keying::KeyingService>(*engine);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs));
+    }
+
+    void TearDown() override {
+        window.reset();
+        keying.reset();
+        session.reset();
+        engine.reset();
+    }
+
+    // The window with the set-up @p setup, shown and active, its data read.
+    void open(settings::PileUpSettings setup) {
+        auto file = std::make_shared<QSettings>(folder.filePath("t.conf"), QSettings::IniFormat);
+        settings::writePileUpSettings(*file, setup);
+        onair::RunSound sound{[] { return playback::SoundSettings{}; },
+                              [this](const playback::SoundSettings& s) { engine->setSound(s); }};
+        window = std::make_unique<PileUpWindow>(
+            *session, *keying, PileUpResources{{TONEWICK_DATA_FOLDER}, sound}, file);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->dataReady(); }, kWaitMs));
+        learner.emplace(*window, *recorder);
+    }
+
+    static settings::PileUpSettings cqww() {
+        settings::PileUpSettings setup;
+        setup.contest = "cqww";
+        setup.call = "W1TW";
+        setup.exchange.insert("cq-zone", "5");
+        setup.wpm = 50;
+        setup.activity = 3;
+        return setup;
+    }
+
+    // Start from the Run tab's Start button, by its key.
+    void startByKeys() {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kWaitMs));
+        learner->key(Qt::Key_S, Qt::AltModifier); // a mnemonic clicks a moment later
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->runRunning(); }, kWaitMs))
+            << window->findChild<QLabel*>("messageLabel")->text().toStdString();
+    }
+
+    // The first caller heard: its call, the first word of its transmission.
+    static std::optional<std::string> firstCall(const std::vector<HeardTransmission>& heard) {
+        for (const HeardTransmission& t : heard) {
+            const auto words = PileUpOperator::words(t.text);
+            if (!words.empty() && words.front().find('#') == std::string::npos) {
+                return words.front();
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Sends CQ until someone calls; the calls heard.
+    std::vector<HeardTransmission> callCq() {
+        for (int tries = 0; tries < 4; ++tries) {
+            const std::size_t mark = learner->mark();
+            learner->key(Qt::Key_F1);
+            auto heard = learner->listenFrom(mark);
+            if (firstCall(heard)) {
+                return heard;
+            }
+        }
+        return {};
+    }
+
+    // One QSO by Enter: the call heard first, its exchange as it sent it (@p wrongZone: one
+    // more than it sent; @p wrongCall: the call's last letter typed wrong after the exchange).
+    // Returns what the callers sent after the TU, and the call worked.
+    std::pair<std::vector<HeardTransmission>, std::string>
+    workOne(const std::vector<HeardTransmission>& calling, bool wrongZone = false,
+            bool wrongCall = false) {
+        const std::string call = *firstCall(calling);
+        learner->type(QString::fromStdString(call));
+        std::size_t mark = learner->mark();
+        learner->key(Qt::Key_Return);
+        const auto answer = learner->listenFrom(mark);
+        EXPECT_FALSE(answer.empty()) << "no answer from " << call;
+        std::vector<std::string> words = answer.empty()
+                                             ? std::vector<std::string>{}
+                                             : PileUpOperator::words(answer.front().text);
+        if (!words.empty() && (words.front() == "R" || words.front() == "TU")) {
+            words.erase(words.begin());
+        }
+        std::string zone = words.empty() ? "0" : words.back();
+        if (wrongZone) {
+            zone = "39";
+        }
+        learner->type(QString::fromStdString(zone));
+        if (wrongCall) {
+            learner->key(Qt::Key_Tab); // back to the call
+            learner->key(Qt::Key_Backspace);
+            learner->type(call.back() == 'Z' ? "Y" : "Z");
+        }
+        mark = learner->mark();
+        learner->key(Qt::Key_Return);
+        return {learner->listenFrom(mark), call};
+    }
+
+    tonewick::testing::JackServer server{256};
+    std::unique_ptr<tonewick::testing::JackMidiRecorder> recorder;
+    std::unique_ptr<playback::PlaybackEngine> engine;
+    std::unique_ptr<session::PlaybackSession> session;
+    std::unique_ptr<keying::KeyingService> keying;
+    QTemporaryDir folder;
+    std::unique_ptr<PileUpWindow> window;
+    std::optional<PileUpOperator> learner;
+};
+
+TEST_F(PileUpOnJack, AWholeRunByKeysIsLoggedAndCheckedAsTheCallersLoggedIt) {
+    open(cqww());
+    startByKeys();
+    ASSERT_FALSE(HasFatalFailure());
+    // Enter with the call field empty: a CQ, keyed on channel 1 as sent.
+    std::size_t mark = learner->mark();
+    learner->key(Qt::Key_Return);
+    auto calling = learner->listenFrom(mark);
+    EXPECT_EQ(learner->keyedSince(mark), "CQ W1TW TEST");
+    if (!firstCall(calling)) {
+        calling = callCq();
+    }
+    ASSERT_TRUE(firstCall(calling)) << "no one answered the CQ";
+
+    // A part of a call with '?': the caller it stands for answers with its call.
+    const std::string wanted = *firstCall(calling);
+    learner->type(QString::fromStdString(wanted.substr(0, 2) + "?"));
+    mark = learner->mark();
+    learner->key(Qt::Key_Return);
+    calling = learner->listenFrom(mark);
+    EXPECT_EQ(learner->keyedSince(mark), wanted.substr(0, 2) + "?");
+    std::vector<std::string> answered;
+    for (const HeardTransmission& t : calling) {
+        answered.push_back(PileUpOperator::words(t.text).front());
+    }
+    ASSERT_NE(std::ranges::find(answered, wanted), answered.end())
+        << "a partial call of " << wanted;
+    learner->key(Qt::Key_F12);
+    std::ranges::stable_partition(calling, [&](const HeardTransmission& t) {
+        return PileUpOperator::words(t.text).front() == wanted;
+    });
+
+    std::vector<std::string> worked;
+    for (int qso = 0; qso < 7; ++qso) {
+        if (!firstCall(calling)) {
+            calling = callCq();
+            ASSERT_TRUE(firstCall(calling)) << "no one called after QSO " << qso;
+        }
+        auto [next, call] = workOne(calling, qso == 6, qso == 5);
+        worked.push_back(call);
+        calling = next;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->run()->log().size() == 7; }, kWaitMs));
+
+    // Escape stops the run; its check marks each QSO as the callers' own logs have it.
+    learner->key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->runRunning(); }, kWaitMs));
+    if (window->runRunning()) {
+        learner->key(Qt::Key_Escape);
+    }
+    ASSERT_TRUE(window->lastResult());
+    const pileup::LogCheck& check = window->lastResult()->check;
+    ASSERT_EQ(check.qsos.size(), 7U);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(check.qsos[static_cast<std::size_t>(i)].verified()) << worked[i];
+    }
+    EXPECT_TRUE(check.qsos[5].wrongCall);
+    EXPECT_EQ(check.qsos[5].trueCall, worked[5]);
+    EXPECT_EQ(check.qsos[6].wrongFields, std::vector<int>{1});
+    EXPECT_EQ(check.verifiedQsos, 5);
+    auto* log = window->findChild<QTableWidget*>("logTable");
+    ASSERT_EQ(log->rowCount(), 7);
+    EXPECT_EQ(log->item(0, 5)->text(), "verified");
+    EXPECT_TRUE(log->item(5, 5)->text().startsWith("wrong call"))
+        << log->item(5, 5)->text().toStdString();
+    EXPECT_EQ(log->item(6, 5)->text(), "wrong zone");
+
+    // No station's note is left on: every Note On on channels 2-16 has its Note Off.
+    QTest::qWait(200);
+    std::map<int, int> sounding;
+    for (const auto& event : recorder->events()) {
+        if (event.bytes.size() == 3 && (event.bytes[0] & 0xE0) == 0x80) {
+            const bool on = (event.bytes[0] & 0xF0) == 0x90 && event.bytes[2] != 0;
+            sounding[event.bytes[0] & 0x0F] = on ? 1 : 0;
+        }
+    }
+    for (const auto& [channel, on] : sounding) {
+        EXPECT_EQ(on, 0) << "a note left on on channel " << channel + 1;
+    }
+}
+
+} // namespace
