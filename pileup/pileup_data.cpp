@@ -25,7 +25,12 @@ void addProblems(std::vector<std::string>& into, const char* file,
 std::optional<std::string> readDataFile(const char* name, const std::vector<std::string>& folders,
                                         std::vector<std::string>& problems) {
     const std::string path = course::findDataFile(name, folders);
-    auto text = path.empty() ? std::nullopt : course::readListFile(path);
+    std::optional<std::string> text;
+    try {
+        text = path.empty() ? std::nullopt : course::readListFile(path, course::alwaysGoOn);
+    } catch (const course::ListProblem&) {
+        text.reset(); // read as not found, as before lists were read with their checks
+    }
     if (!text) {
         problems.push_back(std::string(name) + " was not found with the program's data.");
     }
