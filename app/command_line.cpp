@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_export.h"
+#include "app/program_language.h"
 #include "app_version.h"
 #include "morse/spacing.h"
 #include "playback/output_catalog.h"
@@ -31,6 +32,11 @@ constexpr std::array kExportOnlyOptions{"tick", "wpm", "effective", "pitch", "in
 
 namespace limits = settings::limits;
 
+// The help and the usage errors, in the language of the run.
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The user counts programs from 1.
 constexpr int kFirstInstrument = limits::program.low + 1;
 constexpr int kLastInstrument = limits::program.high + 1;
@@ -48,7 +54,8 @@ QString number(double value) {
 }
 
 QString effectiveRangeText() {
-    return QStringLiteral("0 (off) or a number from %1 to %2")
+    //: what --effective takes, after "--effective must be"
+    return Words::tr("0 (off) or a number from %1 to %2")
         .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high));
 }
 
@@ -59,7 +66,8 @@ public:
 };
 
 void addOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    //: FILE and OUT are the names the help gives the arguments
+    parser.setApplicationDescription(Words::tr(
         "Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the "
         "Morse code of FILE to OUT and exits, without a window."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -67,34 +75,41 @@ void addOptions(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("export"),
-         QStringLiteral("Write FILE as Morse code to OUT and exit. The type follows OUT's "
-                        "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
-         QStringLiteral("OUT")},
+         Words::tr("Write FILE as Morse code to OUT and exit. The type follows OUT's "
+                   "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
+         //: the name the help gives the file --export writes
+         Words::tr("OUT")},
         {QStringLiteral("tick"),
-         QStringLiteral("Tick length in ms, %1 to %2 (a dit is two ticks).")
+         Words::tr("Tick length in ms, %1 to %2 (a dit is two ticks).")
              .arg(limits::tickMs.low)
              .arg(limits::tickMs.high),
-         QStringLiteral("MS")},
+         //: the value of --tick, in milliseconds
+         Words::tr("MS")},
         {QStringLiteral("wpm"),
-         QStringLiteral("Character speed in words per minute, %1 to %2 (instead of --tick).")
+         Words::tr("Character speed in words per minute, %1 to %2 (instead of --tick).")
              .arg(number(slowestWpm()), number(fastestWpm())),
-         QStringLiteral("N")},
+         //: the value of --wpm, a number
+         Words::tr("N")},
         {QStringLiteral("effective"),
-         QStringLiteral("Effective speed in words per minute with longer gaps, %1 to %2; 0 is "
-                        "off.")
+         Words::tr("Effective speed in words per minute with longer gaps, %1 to %2; 0 is off.")
              .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high)),
-         QStringLiteral("WPM")},
+         //: the value of --effective, in words per minute
+         Words::tr("WPM")},
         {QStringLiteral("pitch"),
-         QStringLiteral("MIDI note of the tone, %1 to %2 (60 is middle C).")
+         Words::tr("MIDI note of the tone, %1 to %2 (60 is middle C).")
              .arg(limits::note.low)
              .arg(limits::note.high),
-         QStringLiteral("NOTE")},
+         //: the value of --pitch, a MIDI note number
+         Words::tr("NOTE")},
         {QStringLiteral("instrument"),
-         QStringLiteral("General MIDI program, %1 to %2 (81 is Lead 1, square).")
+         //: "Lead 1, square" is the instrument's General MIDI name, which synthesizers show in
+         //: English
+         Words::tr("General MIDI program, %1 to %2 (81 is Lead 1, square).")
              .arg(kFirstInstrument)
              .arg(kLastInstrument),
-         QStringLiteral("PROGRAM")},
-        {QStringLiteral("list-outputs"), QStringLiteral("List the sound outputs and exit.")},
+         //: the value of --instrument, a General MIDI program number
+         Words::tr("PROGRAM")},
+        {QStringLiteral("list-outputs"), Words::tr("List the sound outputs and exit.")},
     });
     addBandOptions(parser);
     for (const char* name : kQtValueOptions) {
@@ -107,7 +122,8 @@ void addOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A text file."));
+    //: the name the help gives the file to open; "FILE" in the texts above is the same
+    parser.addPositionalArgument(Words::tr("FILE"), Words::tr("A text file."));
 }
 
 double numberOption(const QCommandLineParser& parser, const char* name, double low, double high,
@@ -115,7 +131,8 @@ double numberOption(const QCommandLineParser& parser, const char* name, double l
     bool ok = false;
     const double value = parser.value(QString::fromLatin1(name)).toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < low || value > high) {
-        throw UsageError(QStringLiteral("--%1 must be %2").arg(QLatin1String(name), range));
+        //: %1 is the option's name, %2 what it takes ("a number from 12 to 120")
+        throw UsageError(Words::tr("--%1 must be %2").arg(QLatin1String(name), range));
     }
     return value;
 }
@@ -124,7 +141,8 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
     bool ok = false;
     const int value = parser.value(QString::fromLatin1(name)).toInt(&ok);
     if (!ok || value < low || value > high) {
-        throw UsageError(QStringLiteral("--%1 must be a whole number from %2 to %3")
+        //: %1 is the option's name
+        throw UsageError(Words::tr("--%1 must be a whole number from %2 to %3")
                              .arg(QLatin1String(name))
                              .arg(low)
                              .arg(high));
@@ -135,32 +153,32 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
 ExportRequest readExportRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        throw UsageError(QStringLiteral("--export needs the text FILE to read"));
+        throw UsageError(Words::tr("--export needs the text FILE to read"));
     }
     if (files.size() > 1) {
-        throw UsageError(QStringLiteral("only one FILE can be exported at a time"));
+        throw UsageError(Words::tr("only one FILE can be exported at a time"));
     }
     ExportRequest request;
     request.output = parser.value(QStringLiteral("export"));
     request.input = files.front();
     const bool tick = parser.isSet(QStringLiteral("tick"));
     if (tick && parser.isSet(QStringLiteral("wpm"))) {
-        throw UsageError(QStringLiteral("--tick and --wpm cannot be given together"));
+        throw UsageError(Words::tr("--tick and --wpm cannot be given together"));
     }
     if (tick) {
         request.tickMs = wholeOption(parser, "tick", limits::tickMs.low, limits::tickMs.high);
     }
     if (parser.isSet(QStringLiteral("wpm"))) {
-        request.tickMs =
-            morse::tickForWpm(numberOption(parser, "wpm", slowestWpm(), fastestWpm(),
-                                           QStringLiteral("a number from %1 to %2")
-                                               .arg(number(slowestWpm()), number(fastestWpm()))));
+        request.tickMs = morse::tickForWpm(numberOption(
+            parser, "wpm", slowestWpm(), fastestWpm(),
+            Words::tr("a number from %1 to %2").arg(number(slowestWpm()), number(fastestWpm()))));
     }
     if (parser.isSet(QStringLiteral("effective"))) {
         const double wpm = numberOption(parser, "effective", limits::kEffectiveWpmOff,
                                         limits::effectiveWpm.high, effectiveRangeText());
         if (!limits::isEffectiveWpm(wpm)) {
-            throw UsageError(QStringLiteral("--effective must be %1").arg(effectiveRangeText()));
+            throw UsageError(Words::tr("--%1 must be %2")
+                                 .arg(QStringLiteral("effective"), effectiveRangeText()));
         }
         request.effectiveWpm = wpm;
     }
@@ -179,21 +197,25 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     return request;
 }
 
+QString onlyWithExport(const QString& option) {
+    //: %1 is the option's name
+    return Words::tr("--%1 only goes with --export").arg(option);
+}
+
 QString startFile(const QCommandLineParser& parser) {
     for (const char* name : kExportOnlyOptions) {
         if (parser.isSet(QString::fromLatin1(name))) {
-            throw UsageError(
-                QStringLiteral("--%1 only goes with --export").arg(QLatin1String(name)));
+            throw UsageError(onlyWithExport(QLatin1String(name)));
         }
     }
     for (const QString& name : bandOptionNames()) {
         if (parser.isSet(name)) {
-            throw UsageError(QStringLiteral("--%1 only goes with --export").arg(name));
+            throw UsageError(onlyWithExport(name));
         }
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        throw UsageError(QStringLiteral("only one FILE can be opened"));
+        throw UsageError(Words::tr("only one FILE can be opened"));
     }
     return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 }
@@ -273,11 +295,7 @@ std::optional<int> runCommandLine(int argc, char** argv, QString& startFile) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const ParsedCommandLine parsed = parseCommandLine(arguments);
-    if (!parsed.commandLine) {
-        printTo(stderr, QStringLiteral("tonewick: %1\n").arg(parsed.usageError));
-        return kExitUsage;
-    }
-    if (parsed.commandLine->action == CommandLine::Action::StartWindows) {
+    if (parsed.commandLine && parsed.commandLine->action == CommandLine::Action::StartWindows) {
         startFile = parsed.commandLine->startFile;
         return std::nullopt;
     }
@@ -285,7 +303,14 @@ std::optional<int> runCommandLine(int argc, char** argv, QString& startFile) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonewick"));
     QCoreApplication::setApplicationVersion(QLatin1String(kTonewickVersion));
-    return runAction(*parsed.commandLine);
+    speakChosenLanguage();
+    // Read again now that the run speaks its language: the help and the errors are in it.
+    const ParsedCommandLine spoken = parseCommandLine(arguments);
+    if (!spoken.commandLine) {
+        printTo(stderr, QStringLiteral("tonewick: %1\n").arg(spoken.usageError));
+        return kExitUsage;
+    }
+    return runAction(*spoken.commandLine);
 }
 
 } // namespace tonewick::app

@@ -2,6 +2,7 @@
 
 #include "export/answer_key.h"
 #include "export/script_export.h"
+#include "l10n/error_words.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -32,10 +33,8 @@ void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
         if (outcome.written && !job.answerKey.isEmpty()) {
             exporter::writeAnswerKey(target, job.answerKey);
         }
-    } catch (const std::bad_alloc&) {
-        outcome.error = QStringLiteral("Out of memory");
     } catch (const std::exception& error) {
-        outcome.error = QString::fromUtf8(error.what());
+        outcome.error = l10n::errorText(error);
     }
     promise.addResult(outcome);
 }

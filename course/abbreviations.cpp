@@ -12,20 +12,20 @@ Abbreviations loadAbbreviations(const std::vector<std::string>& folders) {
     Abbreviations result;
     const std::string path = findDataFile(kAbbreviationsFile, folders);
     if (path.empty()) {
-        result.problem = std::string("The list of abbreviations (") + kAbbreviationsFile +
-                         ") was not found with the program's data.";
+        result.problem =
+            ListReport::about(ListReport::Code::AbbreviationsMissing, kAbbreviationsFile);
         return result;
     }
     std::optional<std::string> text;
     try {
         text = readListFile(path, alwaysGoOn);
     } catch (const ListProblem& problem) {
-        result.problem = problem.what();
+        result.problem = problem.report();
         return result;
     }
     result.entries = listEntries(*text);
     if (result.entries.empty()) {
-        result.problem = "The list of abbreviations at " + path + " is empty.";
+        result.problem = ListReport::about(ListReport::Code::AbbreviationsEmpty, path);
     }
     return result;
 }
@@ -34,15 +34,15 @@ AbbreviationMeanings loadAbbreviationMeanings(const std::vector<std::string>& fo
     AbbreviationMeanings result;
     const std::string path = findDataFile(kAbbreviationMeaningsFile, folders);
     if (path.empty()) {
-        result.problem = std::string("The meanings of the abbreviations (") +
-                         kAbbreviationMeaningsFile + ") were not found with the program's data.";
+        result.problem =
+            ListReport::about(ListReport::Code::MeaningsMissing, kAbbreviationMeaningsFile);
         return result;
     }
     std::optional<std::string> text;
     try {
         text = readListFile(path, alwaysGoOn);
     } catch (const ListProblem& problem) {
-        result.problem = problem.what();
+        result.problem = problem.report();
         return result;
     }
     for (const std::string& entry : listEntries(*text)) {
@@ -57,7 +57,7 @@ AbbreviationMeanings loadAbbreviationMeanings(const std::vector<std::string>& fo
         result.meanings.emplace(entry.substr(0, gap), std::move(said));
     }
     if (result.meanings.empty()) {
-        result.problem = "The meanings of the abbreviations at " + path + " are empty.";
+        result.problem = ListReport::about(ListReport::Code::MeaningsEmpty, path);
     }
     return result;
 }

@@ -14,17 +14,17 @@ namespace {
 constexpr int kGroupsPerLine = 5;
 constexpr int kCharactersPerLine = 10;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("DrillExports", text);
-}
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(DrillExports)
+};
 
 QString wpm(double value) {
     return QString::number(value, 'f', 1);
 }
 
 QString lessonName(const course::LessonRun& run) {
-    return course::isLesson(run.lesson()) ? translate("lesson %1").arg(run.lesson())
-                                          : translate("your own characters");
+    return course::isLesson(run.lesson()) ? Words::tr("lesson %1").arg(run.lesson())
+                                          : Words::tr("your own characters");
 }
 
 QString linesOf(const QStringList& words, int perLine) {
@@ -55,11 +55,11 @@ exporter::ExportJob lessonRunExport(const course::LessonRun& run) {
     }
     //: %1 is "lesson 5" or "your own characters"
     QString heading =
-        translate("Last groups of %1, %2 WPM").arg(lessonName(run), wpm(run.characterWpm()));
+        Words::tr("Last groups of %1, %2 WPM").arg(lessonName(run), wpm(run.characterWpm()));
     if (run.effectiveWpm() < run.characterWpm() - 0.05) {
-        heading += translate(" (%1 WPM effective)").arg(wpm(run.effectiveWpm()));
+        heading += Words::tr(" (%1 WPM effective)").arg(wpm(run.effectiveWpm()));
     }
-    exporter::ExportJob job = withKey(translate("the last groups of %1").arg(lessonName(run)),
+    exporter::ExportJob job = withKey(Words::tr("the last groups of %1").arg(lessonName(run)),
                                       heading, linesOf(groups, kGroupsPerLine));
     job.timeline = exporter::scriptTimeline(
         std::make_shared<const std::string>(morse::encodeTextToScript(run.text(), run.spacing())),
@@ -70,8 +70,8 @@ exporter::ExportJob lessonRunExport(const course::LessonRun& run) {
 exporter::ExportJob sprintExport(const std::vector<course::SprintItem>& items,
                                  const QString& kind) {
     exporter::ExportJob job =
-        withKey(translate("the last sprint's items"),
-                translate("Last sprint: %1 items (%2)").arg(items.size()).arg(kind), {});
+        withKey(Words::tr("the last sprint's items"),
+                Words::tr("Last sprint: %1 items (%2)").arg(items.size()).arg(kind), {});
     exporter::ScriptSequence sequence(kItemPauseMs);
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Sent at the speed each item had, as the window plays it.
@@ -92,8 +92,8 @@ exporter::ExportJob recognitionExport(const std::vector<course::RecognitionAnswe
         characters << QString(QChar::fromLatin1(answer.character));
         sequence.add(morse::encodeTextToScript(std::string(1, answer.character)), tickMs);
     }
-    exporter::ExportJob job = withKey(translate("the last recognition run's characters"),
-                                      translate("Last recognition run: %1 characters, %2 WPM")
+    exporter::ExportJob job = withKey(Words::tr("the last recognition run's characters"),
+                                      Words::tr("Last recognition run: %1 characters, %2 WPM")
                                           .arg(answers.size())
                                           .arg(wpm(morse::characterWpm(tickMs))),
                                       linesOf(characters, kCharactersPerLine));

@@ -12,9 +12,9 @@ namespace tonewick::forms {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FistTable", text);
-}
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(FistTable)
+};
 
 struct Row {
     QString name;
@@ -24,7 +24,7 @@ struct Row {
 };
 
 QString notMeasured() {
-    return tr("not measured");
+    return Words::tr("not measured");
 }
 
 QString number(double value, int decimals) {
@@ -32,7 +32,7 @@ QString number(double value, int decimals) {
 }
 
 QString percent(double share) {
-    return tr("%1 %").arg(number(100.0 * share, 0));
+    return Words::tr("%1 %").arg(number(100.0 * share, 0));
 }
 
 QString variationOf(const sending::Spread& spread) {
@@ -40,25 +40,28 @@ QString variationOf(const sending::Spread& spread) {
 }
 
 Row spaceRow(const QString& name, const sending::Spread& spread, int ideal) {
-    return {name, spread.count > 0 ? tr("%1 dits").arg(number(spread.mean, 1)) : notMeasured(),
-            ideal == 1 ? tr("1 dit") : tr("%1 dits").arg(ideal), variationOf(spread)};
+    return {name,
+            spread.count > 0 ? Words::tr("%1 dits").arg(number(spread.mean, 1)) : notMeasured(),
+            ideal == 1 ? Words::tr("1 dit") : Words::tr("%1 dits").arg(ideal), variationOf(spread)};
 }
 
 std::array<Row, 6> rowsOf(const sending::FistReport& report, double setWpm) {
     const bool measured = report.measured();
     const QString marks =
         report.ratioMeasured()
-            ? tr("dits %1, dahs %2").arg(variationOf(report.dits), variationOf(report.dahs))
+            ? Words::tr("dits %1, dahs %2").arg(variationOf(report.dits), variationOf(report.dahs))
             : notMeasured();
-    return {{{tr("Speed"), measured ? tr("%1 WPM").arg(number(report.wpm, 1)) : notMeasured(),
-              tr("%1 WPM").arg(number(setWpm, 0)), QString()},
-             {tr("Dah : dit"), report.ratioMeasured() ? number(report.dahRatio, 2) : notMeasured(),
+    return {{{Words::tr("Speed"),
+              measured ? Words::tr("%1 WPM").arg(number(report.wpm, 1)) : notMeasured(),
+              Words::tr("%1 WPM").arg(number(setWpm, 0)), QString()},
+             {Words::tr("Dah : dit"),
+              report.ratioMeasured() ? number(report.dahRatio, 2) : notMeasured(),
               QStringLiteral("3"), marks},
-             {tr("Weight"), report.weightMeasured() ? percent(report.weight) : notMeasured(),
+             {Words::tr("Weight"), report.weightMeasured() ? percent(report.weight) : notMeasured(),
               percent(0.5), QString()},
-             spaceRow(tr("Element space"), report.elementGaps, 1),
-             spaceRow(tr("Character space"), report.characterGaps, 3),
-             spaceRow(tr("Word space"), report.wordGaps, 7)}};
+             spaceRow(Words::tr("Element space"), report.elementGaps, 1),
+             spaceRow(Words::tr("Character space"), report.characterGaps, 3),
+             spaceRow(Words::tr("Word space"), report.wordGaps, 7)}};
 }
 
 } // namespace
@@ -68,7 +71,8 @@ void showFistTable(QTableWidget& table, const sending::FistReport& report, doubl
     table.clear();
     table.setColumnCount(3);
     table.setRowCount(static_cast<int>(rows.size()));
-    table.setHorizontalHeaderLabels({tr("Keyed"), tr("Ideal"), tr("Varies by")});
+    table.setHorizontalHeaderLabels(
+        {Words::tr("Keyed"), Words::tr("Ideal"), Words::tr("Varies by")});
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
         table.setVerticalHeaderItem(r, new QTableWidgetItem(row.name));
@@ -87,9 +91,9 @@ QString fistTableText(const sending::FistReport& report, double setWpm) {
     QStringList sentences;
     for (const Row& row : rowsOf(report, setWpm)) {
         //: A row of the fist report read out: "Speed: 18.2 WPM, ideal 20 WPM."
-        QString sentence = tr("%1: %2, ideal %3").arg(row.name, row.keyed, row.ideal);
+        QString sentence = Words::tr("%1: %2, ideal %3").arg(row.name, row.keyed, row.ideal);
         if (!row.variation.isEmpty()) {
-            sentence += tr(", varies by %1").arg(row.variation);
+            sentence += Words::tr(", varies by %1").arg(row.variation);
         }
         sentences << sentence + QLatin1Char('.');
     }

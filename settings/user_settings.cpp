@@ -31,6 +31,7 @@ const QString randomClass = QStringLiteral("random/class");
 const QString randomLength = QStringLiteral("random/length");
 const QString windows = QStringLiteral("windows");
 const QString sendingMidiInput = QStringLiteral("sending/midiInput");
+const QString language = QStringLiteral("ui/language");
 const QString clickFreeTone = QStringLiteral("sound/clickFreeTone");
 const QString toneHz = QStringLiteral("sound/toneHz");
 const QString riseMs = QStringLiteral("sound/riseMs");
@@ -152,6 +153,7 @@ UserSettings readWith(Reader& reader) {
         reader.integer(key::randomLength, defaults.randomLength, limits::randomLength);
     settings.windowPositions = reader.windowPositions();
     settings.sendingMidiInput = reader.text(key::sendingMidiInput);
+    settings.language = reader.text(key::language);
     return settings;
 }
 
@@ -255,6 +257,7 @@ void writeUserSettings(QSettings& file, const UserSettings& settings) {
     file.setValue(key::randomLength, settings.randomLength);
     writeWindowPositions(file, settings.windowPositions);
     file.setValue(key::sendingMidiInput, settings.sendingMidiInput);
+    file.setValue(key::language, settings.language);
     file.sync();
 }
 

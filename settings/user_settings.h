@@ -29,6 +29,8 @@ struct UserSettings {
     int randomLength = limits::randomLength.initial;     ///< the Random window's group length
     QMap<QString, QPoint> windowPositions; ///< each moved window's place, by window name
     QString sendingMidiInput; ///< the Sending window's MIDI input ("API|port"); empty: none
+    QString
+        language; ///< the language chosen ("de", "en"); empty: the desktop's, from the next start
 
     bool operator==(const UserSettings&) const = default;
 };

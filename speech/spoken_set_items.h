@@ -1,8 +1,10 @@
 #pragma once
 
+#include "course/list_file.h"
 #include "speech/spoken_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,7 @@ enum class SetProblem {
     FileUnreadable, ///< detail: the system's reason
     NothingToSend,  ///< the source holds nothing with a Morse code (detail: the file)
     NoSuchLesson,   ///< detail: the lesson asked for
-    DataMissing,    ///< a data file or word list is missing: detail says which
+    DataMissing,    ///< a data file or word list is missing: list says which
 };
 
 struct SetItems {
@@ -51,6 +53,7 @@ struct SetItems {
     int skipped = 0; ///< entries left out: nothing in them has a Morse code
     SetProblem problem = SetProblem::None;
     std::string detail;
+    std::optional<course::ListReport> list; ///< what a list or data file said, where one did
 };
 
 /// @brief The items @p request asks for. Reading a file goes through the same checks as

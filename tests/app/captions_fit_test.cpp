@@ -3,6 +3,7 @@
 #include "text_fit.h"
 
 #include "forms/error_display.h"
+#include "l10n/translations.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     useFreshMachineFonts(fontFolder);
     tonewick::forms::TonewickApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tonewick::forms::kApplicationTitle));
+    tonewick::l10n::speakEnglish();
     CaptionsFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -69,6 +69,7 @@ UserSettings everythingChanged() {
     settings.windowPositions = {{QStringLiteral("Form1"), QPoint(10, 20)},
                                 {QStringLiteral("Form4"), QPoint(-300, 40)}};
     settings.sendingMidiInput = QStringLiteral("JACK|a2j:Key adapter [20] (capture): Key");
+    settings.language = QStringLiteral("de");
     return settings;
 }
 
@@ -157,6 +158,9 @@ void receiverFilterDefault(UserSettings& s) {
 void qsbDefault(UserSettings& s) {
     s.sound.band.qsb = kDefaults.sound.band.qsb;
 }
+void languageDefault(UserSettings& s) {
+    s.language = kDefaults.language;
+}
 void placeDefault(UserSettings& s) {
     s.windowPositions.remove(QStringLiteral("Form1"));
 }
@@ -212,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"[band]\nsnrDb=31", "above the top", snrDefault},
                     BadValue{"[band]\nfilterHz=300", "no such filter", receiverFilterDefault},
                     BadValue{"[band]\nqsb=3", "no such fading", qsbDefault},
+                    BadValue{"[ui]\nlanguage=de, fr", "a list", languageDefault},
                     BadValue{"[random]\nclass=4", "no such class", classDefault},
                     BadValue{"[random]\nlength=0", "below 1", lengthDefault},
                     BadValue{"[random]\nlength=8", "above 7", lengthDefault},

@@ -1,0 +1,50 @@
+#include "l10n/error_words.h"
+
+#include "course/list_file.h"
+#include "l10n/list_words.h"
+#include "l10n/loading_words.h"
+
+#include <QCoreApplication>
+
+#include <new>
+
+namespace tonewick::l10n {
+
+namespace {
+
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(Errors)
+};
+
+} // namespace
+
+QString errorText(const std::exception& error) {
+    if (const auto* io = dynamic_cast<const loading::InOutError*>(&error)) {
+        return ioErrorText(*io);
+    }
+    if (const auto* tooLarge = dynamic_cast<const loading::ScriptTooLarge*>(&error)) {
+        return scriptTooLargeText(*tooLarge);
+    }
+    if (const auto* list = dynamic_cast<const course::ListProblem*>(&error)) {
+        return listReportText(list->report());
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return Words::tr("Out of memory");
+    }
+    return QString::fromUtf8(error.what());
+}
+
+QString errorText(const std::exception_ptr& error) {
+    if (!error) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        return errorText(thrown);
+    } catch (...) {
+        return Words::tr("An unknown error occurred");
+    }
+}
+
+} // namespace tonewick::l10n

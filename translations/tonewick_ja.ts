@@ -1,0 +1,2562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>About</name>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;A Morse code trainer for amateur-radio operators.&lt;/p&gt;&lt;p&gt;Sound output in use: %3&lt;/p&gt;&lt;p&gt;Qt %4&lt;br&gt;RtMidi %5&lt;br&gt;FluidSynth %6&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 is built on these free libraries:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt %2: the windows. GNU Lesser General Public License v3.0 (LGPL-3.0).&lt;/li&gt;&lt;li&gt;RtMidi %3: the MIDI ports. The RtMidi licence (MIT-style).&lt;/li&gt;&lt;li&gt;FluidSynth %4: the built-in synthesizer. GNU Lesser General Public License v2.1 (LGPL-2.1).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>0 (off) or a number from %1 to %2</source>
+        <extracomment>what --effective takes, after &quot;--effective must be&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the Morse code of FILE to OUT and exits, without a window.</source>
+        <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write FILE as Morse code to OUT and exit. The type follows OUT&apos;s extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <extracomment>the name the help gives the file --export writes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick length in ms, %1 to %2 (a dit is two ticks).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <extracomment>the value of --tick, in milliseconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character speed in words per minute, %1 to %2 (instead of --tick).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>the value of --wpm, a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective speed in words per minute with longer gaps, %1 to %2; 0 is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <extracomment>the value of --effective, in words per minute</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI note of the tone, %1 to %2 (60 is middle C).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <extracomment>the value of --pitch, a MIDI note number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General MIDI program, %1 to %2 (81 is Lead 1, square).</source>
+        <extracomment>&quot;Lead 1, square&quot; is the instrument&apos;s General MIDI name, which synthesizers show in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRAM</source>
+        <extracomment>the value of --instrument, a General MIDI program number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the sound outputs and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>the name the help gives the file to open; &quot;FILE&quot; in the texts above is the same</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be %2</source>
+        <extracomment>%1 is the option&apos;s name, %2 what it takes (&quot;a number from 12 to 120&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3</source>
+        <extracomment>%1 is the option&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs the text FILE to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one FILE can be exported at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tick and --wpm cannot be given together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 only goes with --export</source>
+        <extracomment>%1 is the option&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one FILE can be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be %2 or %3</source>
+        <extracomment>%1 is the option&apos;s name, %2 and %3 the words it takes, typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be one of %2</source>
+        <extracomment>%1 is the option&apos;s name, %2 the bandwidths it takes (&quot;250, 500, 2400&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The click-free sine tone at HZ, %1 to %2 (instead of the instrument).</source>
+        <extracomment>HZ is the name the help gives the option&apos;s value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HZ</source>
+        <extracomment>the value of --tone and --filter, in hertz</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise and fall time of the click-free tone in ms, %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band noise at this signal-to-noise ratio in dB (noise counted in 500 Hz), %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <extracomment>the value of --snr, in decibels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver filter bandwidth in Hz: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fading: %1 or %2.</source>
+        <extracomment>%1 and %2 are the words the option takes, typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <extracomment>the value of --qsb, how fast the signal fades</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static crashes: %1 or %2.</source>
+        <extracomment>%1 and %2 are the words the option takes, typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>the value of --qrn and --qrm, how much of it there is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other stations: %1 or %2.</source>
+        <extracomment>%1 and %2 are the words the option takes, typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the band&apos;s random draws: the same seed gives the same sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <extracomment>%1 is the file named on the command line, %2 why it cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting %1: %2%</source>
+        <extracomment>a line that counts up while the command line exports: %1 is the file written, %2 how much of it is done, in per cent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>how a day is written in the Progress window&apos;s figures and lists, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd); month names come from the language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <extracomment>how a day and a time are written (a best sprint&apos;s), as QDateTime::toString takes it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <extracomment>a day on a chart&apos;s axis, as QDate::toString takes it: MMM is the month&apos;s short name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskWrites</name>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>the middle of a sentence: why a file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <extracomment>the middle of a sentence: why a file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission to write there is denied</source>
+        <extracomment>the middle of a sentence: why a file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would grow past the largest size allowed</source>
+        <extracomment>the middle of a sentence: why a file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrillExports</name>
+    <message>
+        <source>lesson %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your own characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>the file is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sound clip at %1 Hz cannot be exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sound clip could not be converted to %1 Hz: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a WAV file holds at most %1 MiB and this one would take %2 MiB; FLAC, Ogg, MP3 and Opus files hold more</source>
+        <extracomment>why a file cannot be written; %1 and %2 are mebibytes (MiB)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it would take %1 MiB and the disk has %2 MiB free</source>
+        <extracomment>why a file cannot be written; %1 and %2 are mebibytes (MiB)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.wav, .flac, .ogg, .mp3, .opus or .mid</source>
+        <extracomment>the endings of the names of the files an export writes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in %2</source>
+        <extracomment>%2 is the list of the names&apos; endings, &quot;.wav, .flac, .ogg, .mp3, .opus or .mid&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A MIDI file holds only Morse played as notes: export stations and sound clips as audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A script without a speed cannot be exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A station without a speed or pitch cannot be exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A part of an export starts before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is the file, %2 why it cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a sentence, %2 the synthesizer&apos;s own words for what went wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No General MIDI soundfont was found to render the audio with; the package fluid-soundfont-gm provides one</source>
+        <extracomment>fluid-soundfont-gm is the name of a Debian package</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The soundfont %1 could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synthesizer could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileLoading</name>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number (the system&apos;s error code)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.</source>
+        <extracomment>%1 and %2 are mebibytes (MiB): what the file&apos;s Morse would take, and what is free</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FistTable</name>
+    <message>
+        <source>not measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 dit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dits %1, dahs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dah : dit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varies by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, ideal %3</source>
+        <extracomment>A row of the fist report read out: &quot;Speed: 18.2 WPM, ideal 20 WPM.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, varies by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LessonsWindow</name>
+    <message>
+        <source>Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lesson:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lessons with their characters, best score and whether they are unlocked, and your own characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Your characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters to practise when Your own characters is chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the characters to practise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Group length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the last run&apos;s groups to a sound or MIDI file, with a text answer key beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy what you hear:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the groups you hear, separated by blanks; Enter checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ult:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What was sent and your copy, group by group, every mistake marked; a group replays when activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New in lesson %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. The run was stopped, so it does not count for the lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Not passed yet: %1 % passes the lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Passed: lesson %1 is unlocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Passed: that was the last lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Passed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListFiles</name>
+    <message>
+        <source>The list file holds no callsigns: it is empty, or holds only comments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The list file holds no callsigns: none of its %n lines is a callsign (letters, digits and strokes, with a letter and a digit).</source>
+        <extracomment>the forms for one line and for more read differently in English: &quot;its one line is not a callsign&quot;, &quot;none of its %n lines is a callsign&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be read: %2.</source>
+        <extracomment>%1 is the file, %2 why it cannot be read (&quot;no such file or directory&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a list file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a pipe, a device or a socket), so it is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list file %1 is written in %2, which Tonewick does not read: save it as plain text (ASCII or UTF-8).</source>
+        <extracomment>%2 is the name of an encoding, &quot;UTF-16 (little-endian)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list file %1 is too large to read: it needs %2 MiB and %3 MiB are free.</source>
+        <extracomment>%2 and %3 are mebibytes (MiB): what the list would take, and what is free</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list file %1 is too large to read: the memory ran out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a list file of callsigns first (List file...).</source>
+        <extracomment>&quot;List file...&quot; is the Sprint window&apos;s button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English word lists are not installed (Debian package scowl, in %1).</source>
+        <extracomment>scowl is the name of the Debian package; %1 is its folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No common English word of 2 to 8 letters is made only of the characters unlocked so far; a few more lessons will give some.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of abbreviations (%1) was not found with the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of abbreviations at %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meanings of the abbreviations (%1) were not found with the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meanings of the abbreviations at %1 are empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteSpinBox</name>
+    <message>
+        <source>%1 · %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialog</name>
+    <message>
+        <source>MIDI-Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound the Morse tone on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter chooses the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFigures</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>a share in per cent, &quot;87%&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 of %4)</source>
+        <extracomment>a character&apos;s accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n characters sent</source>
+        <extracomment>a day&apos;s copying: %1 the day, %2 the accuracy</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n sprint(s), best %2 points, up to %3 WPM</source>
+        <extracomment>a day&apos;s sprints: %1 the day, %2 the best attempt&apos;s points, %3 the top speed</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n answers in time, no key in time</source>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n answers in time, median %3 ms</source>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits (ideal 1 / 3 / 7), %n check(s)</source>
+        <extracomment>a day&apos;s sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Accuracy per character, weakest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most frequent confusions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprints per day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition per day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending per day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied as %2: %3 of %4</source>
+        <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRecord</name>
+    <message>
+        <source>The progress record %1 cannot be opened: %2. Tonewick runs on without keeping a record.</source>
+        <extracomment>%1 is the record&apos;s file, %2 why it cannot be opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to</source>
+        <extracomment>the middle of a sentence: why the record cannot be opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <extracomment>the middle of a sentence: why the record cannot be opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress record %1 is in use by another running Tonewick. Tonewick runs on without keeping a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <extracomment>the middle of a sentence: why the record cannot be opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress record %1 is damaged (%2). Tonewick leaves the file as it is. Tonewick runs on without keeping a record.</source>
+        <extracomment>%2 is what the database&apos;s own check says of the damage, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was written by a later Tonewick (record version %1)</source>
+        <extracomment>the middle of a sentence: why the record cannot be opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no progress record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonewick cannot store your last check in the progress record %1: %2. It is kept in memory, with any that follow, and stored as soon as the disk allows; if Tonewick ends before then, they are lost.</source>
+        <extracomment>%1 is the record&apos;s file, %2 why the disk takes no more</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonewick could not store your last check in the progress record %1; it is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checks could not be stored in %2 (%3) and are lost</source>
+        <extracomment>said on the terminal as the program ends: %2 is the record&apos;s file, %3 why</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no answer to a check</source>
+        <extracomment>what the record&apos;s check of its file says when the database answers nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record&apos;s letter-case rule could not be set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was written by a later Tonewick (record version %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drill:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All drills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;haracters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy per character, scrolled sideways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy per character, weakest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da&amp;ys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy and characters sent per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist score and speed per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces per day, in dits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprints per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most frequent &amp;confusions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most frequent confusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures as te&amp;xt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters sent right: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters sent right, %3 extra: %4 %</source>
+        <extracomment>%3 is how many characters were copied where none was sent; they count against the score.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Your copy ran far past what was sent: its last %L1 characters were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mistakes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each group shows what was sent above your copy. Under a mistake: x wrong, ^ missed, + extra; _ stands for a character missing in a row. Choose a group to hear it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>%1 is what the export writes: &quot;the loaded file cq.txt&quot;, &quot;lesson 5&apos;s last groups&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV audio (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC audio (*.flac)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis audio (*.ogg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI file (*.mid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 audio (*.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opus audio (*.opus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson %1 · new %2 · locked · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not scored yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson %1 · new %2 · %3 · %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy per character, weakest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy and characters sent per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist score and speed per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (WPM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces per day, in dits (ideal 1, 3 and 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space (dits)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprints per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest speed (WPM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top speed (WPM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answered in time (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In time (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median reaction time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reaction (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 WPM characters · %2 WPM effective · %3 ms per tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This box holds at most %L1 characters: the rest of what was pasted or typed was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionWindow</name>
+    <message>
+        <source>Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer &amp;window:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds from the end of a character within which its key counts as in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts sounding characters; type each one as you recognise it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops and shows the result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the last run&apos;s characters to a sound or MIDI file, with a text answer key beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the character you heard; no Enter needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ult:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per character, slowest first: the share answered in time and the median reaction time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No characters are unlocked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was %1: type %1 to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per character, slowest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>median %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 % in time (%3 of %4), %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendingWindow</name>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iambic A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iambic B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultimatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyer speed in words per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reverse paddles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse paddles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MIDI input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI input status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight key: Space or Left Ctrl · Paddles: Left/Right Ctrl, [ ], . /</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys that key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI notes that key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoded text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters keyed least evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of what was keyed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI key adapter: note %1 keys the tone itself; notes %2 and %3 (or %4 and %5) are the dit and dah paddles; Note On and Note Off on any channel.</source>
+        <extracomment>The MIDI notes a key adapter sends, from the adapters&apos; one table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was keyed, so there is nothing to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist score %1 of 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Least even: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each mark and space keyed as a bar, the ideal timing beneath; the least even are red and flagged. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for MIDI inputs…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No JACK server runs, so there is no JACK key input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything connected to %1 keys too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Tonewick cannot save its settings in %1: %2. What you change stays in use until Tonewick ends, and is saved as soon as the file can be written.</source>
+        <extracomment>%1 is the settings file, %2 why it cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instrument:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synthesizer &amp;level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effective speed (Farnsworth):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective speed (Farnsworth)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tone pitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click-free tone pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise ti&amp;me:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click-free tone rise time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal to noise and the receiver filter shape the noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si&amp;gnal to noise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal-to-noise ratio in 500 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver &amp;filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver filter bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fa&amp;ding (QSB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Static (QRN):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static crashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other stations (&amp;QRM):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays PARIS with the chosen sound at the current speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SprintWindow</name>
+    <message>
+        <source>Sprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;What is sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated callsigns, callsigns from a list file, common English words, or abbreviations and Q codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List &amp;file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the file of callsigns, one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start s&amp;peed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words per minute of the first item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;xed speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the start speed for every item; such practice is kept apart from the best attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different p&amp;itch per item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different pitch per item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends each item up to seven semitones above or below the chosen pitch, as on a crowded band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts an attempt of 50 items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replay (F6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the current item again; it then scores half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the last attempt&apos;s items to a sound or MIDI file, with a text answer key beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type what you heard and press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ult:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every item: what was sent, what was typed with the differences marked, its speed and points; the total and the best attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated callsigns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Callsigns from a list file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common English words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbreviations and Q codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Callsign list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Callsign lists (*.txt *.scp);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1 of %2 · %3 WPM · %4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Total: %1 points&lt;/b&gt;, highest speed %2 WPM%3&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (practice: not among the best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (replayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Best attempts&lt;/b&gt; (%1)&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;none yet&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tonewick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amateur Radio Free Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text file to play, as Load File chose it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Blaster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick length in milliseconds: left is faster, right slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sound_Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trainning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;IDI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;yping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spr&amp;int</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI-Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tonewick 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ac&amp;knowledges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the loaded file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Morse heard last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledges</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Load File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter opens the folder chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter loads the file chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter loads the file named</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type to hear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every letter, digit and mark typed here sounds its code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate a New Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write here the sequence you heard: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the sequence you heard, then press Verify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and press Verify. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you already can&apos;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discover the sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press this button : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak characters more often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws each character in proportion to how often it was missed or confused in its recent checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your copy checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>a folder has its name</source>
+        <extracomment>the middle of a sentence: why the settings file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <extracomment>the middle of a sentence: why the settings file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last groups of %1, %2 WPM</source>
+        <extracomment>%1 is &quot;lesson 5&quot; or &quot;your own characters&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 WPM effective)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last groups of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last sprint&apos;s items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sprint: %1 items (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last recognition run&apos;s characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last recognition run: %1 characters, %2 WPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonewick::app::ExportRunner</name>
+    <message>
+        <source>Exporting %1</source>
+        <extracomment>%1 is what is exported (&quot;the loaded file cq.txt&quot;), %2 the file written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonewick::forms::FileLoadProgress</name>
+    <message>
+        <source>Loading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonewick::forms::KeyedTimelineView</name>
+    <message>
+        <source>Picture of what was keyed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonewick::forms::OutputDialog</name>
+    <message>
+        <source>In use: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for sound outputs…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonewick::forms::SettingsDialog</name>
+    <message>
+        <source>A MIDI port plays now: Tone pitch, Rise time and the band conditions sound through the built-in synthesizer only (Config &gt; MIDI-Device).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments&apos; MIDI note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone pitch and Rise time shape the click-free tone, the first instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ratio and the filter below shape it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ratio and the filter need noise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow (about 0.1 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast (about 1 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine, click-free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine, click-free (built-in synthesizer only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank %1 · %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters at %1 WPM. A slower effective speed adds silence between characters and words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonewick::playback::TonePlayer</name>
+    <message>
+        <source>The sound output &quot;%1&quot; is not there any more; Tonewick uses &quot;%2&quot; instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
