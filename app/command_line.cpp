@@ -1,8 +1,10 @@
 #include "app/command_line.h"
+#include "app/command_line_words.h"
 
 #include "app/command_line_export.h"
 #include "app/program_language.h"
 #include "app_version.h"
+#include "forms/output_names.h"
 #include "morse/spacing.h"
 #include "playback/output_catalog.h"
 #include "settings/limits.h"
@@ -32,11 +34,6 @@ constexpr std::array kExportOnlyOptions{"tick", "wpm", "effective", "pitch", "in
 
 namespace limits = settings::limits;
 
-// The help and the usage errors, in the language of the run.
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
 // The user counts programs from 1.
 constexpr int kFirstInstrument = limits::program.low + 1;
 constexpr int kLastInstrument = limits::program.high + 1;
@@ -55,7 +52,7 @@ QString number(double value) {
 
 QString effectiveRangeText() {
     //: what --effective takes, after "--effective must be"
-    return Words::tr("0 (off) or a number from %1 to %2")
+    return CommandLineWords::tr("0 (off) or a number from %1 to %2")
         .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high));
 }
 
@@ -67,7 +64,7 @@ public:
 
 void addOptions(QCommandLineParser& parser) {
     //: FILE and OUT are the names the help gives the arguments
-    parser.setApplicationDescription(Words::tr(
+    parser.setApplicationDescription(CommandLineWords::tr(
         "Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the "
         "Morse code of FILE to OUT and exits, without a window."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -75,41 +72,42 @@ void addOptions(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("export"),
-         Words::tr("Write FILE as Morse code to OUT and exit. The type follows OUT's "
-                   "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
+         CommandLineWords::tr("Write FILE as Morse code to OUT and exit. The type follows OUT's "
+                              "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
          //: the name the help gives the file --export writes
-         Words::tr("OUT")},
+         CommandLineWords::tr("OUT")},
         {QStringLiteral("tick"),
-         Words::tr("Tick length in ms, %1 to %2 (a dit is two ticks).")
+         CommandLineWords::tr("Tick length in ms, %1 to %2 (a dit is two ticks).")
              .arg(limits::tickMs.low)
              .arg(limits::tickMs.high),
          //: the value of --tick, in milliseconds
-         Words::tr("MS")},
+         CommandLineWords::tr("MS")},
         {QStringLiteral("wpm"),
-         Words::tr("Character speed in words per minute, %1 to %2 (instead of --tick).")
+         CommandLineWords::tr("Character speed in words per minute, %1 to %2 (instead of --tick).")
              .arg(number(slowestWpm()), number(fastestWpm())),
          //: the value of --wpm, a number
-         Words::tr("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("effective"),
-         Words::tr("Effective speed in words per minute with longer gaps, %1 to %2; 0 is off.")
+         CommandLineWords::tr(
+             "Effective speed in words per minute with longer gaps, %1 to %2; 0 is off.")
              .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high)),
          //: the value of --effective, in words per minute
-         Words::tr("WPM")},
+         CommandLineWords::tr("WPM")},
         {QStringLiteral("pitch"),
-         Words::tr("MIDI note of the tone, %1 to %2 (60 is middle C).")
+         CommandLineWords::tr("MIDI note of the tone, %1 to %2 (60 is middle C).")
              .arg(limits::note.low)
              .arg(limits::note.high),
          //: the value of --pitch, a MIDI note number
-         Words::tr("NOTE")},
+         CommandLineWords::tr("NOTE")},
         {QStringLiteral("instrument"),
          //: "Lead 1, square" is the instrument's General MIDI name, which synthesizers show in
          //: English
-         Words::tr("General MIDI program, %1 to %2 (81 is Lead 1, square).")
+         CommandLineWords::tr("General MIDI program, %1 to %2 (81 is Lead 1, square).")
              .arg(kFirstInstrument)
              .arg(kLastInstrument),
          //: the value of --instrument, a General MIDI program number
-         Words::tr("PROGRAM")},
-        {QStringLiteral("list-outputs"), Words::tr("List the sound outputs and exit.")},
+         CommandLineWords::tr("PROGRAM")},
+        {QStringLiteral("list-outputs"), CommandLineWords::tr("List the sound outputs and exit.")},
     });
     addBandOptions(parser);
     for (const char* name : kQtValueOptions) {
@@ -123,7 +121,8 @@ void addOptions(QCommandLineParser& parser) {
         parser.addOption(option);
     }
     //: the name the help gives the file to open; "FILE" in the texts above is the same
-    parser.addPositionalArgument(Words::tr("FILE"), Words::tr("A text file."));
+    parser.addPositionalArgument(CommandLineWords::tr("FILE"),
+                                 CommandLineWords::tr("A text file."));
 }
 
 double numberOption(const QCommandLineParser& parser, const char* name, double low, double high,
@@ -132,7 +131,7 @@ double numberOption(const QCommandLineParser& parser, const char* name, double l
     const double value = parser.value(QString::fromLatin1(name)).toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < low || value > high) {
         //: %1 is the option's name, %2 what it takes ("a number from 12 to 120")
-        throw UsageError(Words::tr("--%1 must be %2").arg(QLatin1String(name), range));
+        throw UsageError(CommandLineWords::tr("--%1 must be %2").arg(QLatin1String(name), range));
     }
     return value;
 }
@@ -142,7 +141,7 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
     const int value = parser.value(QString::fromLatin1(name)).toInt(&ok);
     if (!ok || value < low || value > high) {
         //: %1 is the option's name
-        throw UsageError(Words::tr("--%1 must be a whole number from %2 to %3")
+        throw UsageError(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
                              .arg(QLatin1String(name))
                              .arg(low)
                              .arg(high));
@@ -153,31 +152,32 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
 ExportRequest readExportRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        throw UsageError(Words::tr("--export needs the text FILE to read"));
+        throw UsageError(CommandLineWords::tr("--export needs the text FILE to read"));
     }
     if (files.size() > 1) {
-        throw UsageError(Words::tr("only one FILE can be exported at a time"));
+        throw UsageError(CommandLineWords::tr("only one FILE can be exported at a time"));
     }
     ExportRequest request;
     request.output = parser.value(QStringLiteral("export"));
     request.input = files.front();
     const bool tick = parser.isSet(QStringLiteral("tick"));
     if (tick && parser.isSet(QStringLiteral("wpm"))) {
-        throw UsageError(Words::tr("--tick and --wpm cannot be given together"));
+        throw UsageError(CommandLineWords::tr("--tick and --wpm cannot be given together"));
     }
     if (tick) {
         request.tickMs = wholeOption(parser, "tick", limits::tickMs.low, limits::tickMs.high);
     }
     if (parser.isSet(QStringLiteral("wpm"))) {
-        request.tickMs = morse::tickForWpm(numberOption(
-            parser, "wpm", slowestWpm(), fastestWpm(),
-            Words::tr("a number from %1 to %2").arg(number(slowestWpm()), number(fastestWpm()))));
+        request.tickMs =
+            morse::tickForWpm(numberOption(parser, "wpm", slowestWpm(), fastestWpm(),
+                                           CommandLineWords::tr("a number from %1 to %2")
+                                               .arg(number(slowestWpm()), number(fastestWpm()))));
     }
     if (parser.isSet(QStringLiteral("effective"))) {
         const double wpm = numberOption(parser, "effective", limits::kEffectiveWpmOff,
                                         limits::effectiveWpm.high, effectiveRangeText());
         if (!limits::isEffectiveWpm(wpm)) {
-            throw UsageError(Words::tr("--%1 must be %2")
+            throw UsageError(CommandLineWords::tr("--%1 must be %2")
                                  .arg(QStringLiteral("effective"), effectiveRangeText()));
         }
         request.effectiveWpm = wpm;
@@ -199,7 +199,7 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
 
 QString onlyWithExport(const QString& option) {
     //: %1 is the option's name
-    return Words::tr("--%1 only goes with --export").arg(option);
+    return CommandLineWords::tr("--%1 only goes with --export").arg(option);
 }
 
 QString startFile(const QCommandLineParser& parser) {
@@ -215,7 +215,7 @@ QString startFile(const QCommandLineParser& parser) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        throw UsageError(Words::tr("only one FILE can be opened"));
+        throw UsageError(CommandLineWords::tr("only one FILE can be opened"));
     }
     return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 }
@@ -245,7 +245,8 @@ void printTo(std::FILE* stream, const QString& text) {
 
 int listOutputs() {
     for (const auto& output : playback::listOutputs()) {
-        printTo(stdout, QString::fromStdString(output.displayName) + QLatin1Char('\n'));
+        printTo(stdout, forms::outputShownName(QString::fromStdString(output.displayName)) +
+                            QLatin1Char('\n'));
     }
     return 0;
 }

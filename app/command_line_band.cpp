@@ -1,4 +1,5 @@
 #include "app/command_line_band.h"
+#include "app/command_line_words.h"
 
 #include "settings/limits.h"
 
@@ -11,10 +12,6 @@ namespace tonewick::app {
 namespace {
 
 namespace limits = settings::limits;
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
 
 // The words --qsb, --qrn and --qrm take, in every language.
 const QString kSlow = QStringLiteral("slow");
@@ -40,8 +37,10 @@ int whole(const QCommandLineParser& parser, const QString& name, int low, int hi
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < low || value > high) {
-        throw BadValue(
-            Words::tr("--%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
+        throw BadValue(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
+                           .arg(name)
+                           .arg(low)
+                           .arg(high));
     }
     return value;
 }
@@ -57,7 +56,7 @@ T choice(const QCommandLineParser& parser, const QString& name, const QString& f
         return secondValue;
     }
     //: %1 is the option's name, %2 and %3 the words it takes, typed as they stand
-    throw BadValue(Words::tr("--%1 must be %2 or %3").arg(name, first, second));
+    throw BadValue(CommandLineWords::tr("--%1 must be %2 or %3").arg(name, first, second));
 }
 
 std::optional<band::Intensity> intensity(const QCommandLineParser& parser, const QString& name) {
@@ -88,8 +87,8 @@ BandRequest read(const QCommandLineParser& parser) {
         const int hz = parser.value(QStringLiteral("filter")).toInt(&ok);
         if (!ok || !limits::isReceiverFilter(hz)) {
             //: %1 is the option's name, %2 the bandwidths it takes ("250, 500, 2400")
-            throw BadValue(
-                Words::tr("--%1 must be one of %2").arg(QStringLiteral("filter"), filterList()));
+            throw BadValue(CommandLineWords::tr("--%1 must be one of %2")
+                               .arg(QStringLiteral("filter"), filterList()));
         }
         request.filterHz = hz;
     }
@@ -103,7 +102,7 @@ BandRequest read(const QCommandLineParser& parser) {
         bool ok = false;
         const qulonglong seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
         if (!ok) {
-            throw BadValue(Words::tr("--%1 must be a whole number from %2 to %3")
+            throw BadValue(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
                                .arg(QStringLiteral("seed"))
                                .arg(0)
                                .arg(std::numeric_limits<qulonglong>::max()));
@@ -125,39 +124,45 @@ void addBandOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {QStringLiteral("tone"),
          //: HZ is the name the help gives the option's value
-         Words::tr("The click-free sine tone at HZ, %1 to %2 (instead of the instrument).")
+         CommandLineWords::tr(
+             "The click-free sine tone at HZ, %1 to %2 (instead of the instrument).")
              .arg(limits::toneHz.low)
              .arg(limits::toneHz.high),
          //: the value of --tone and --filter, in hertz
-         Words::tr("HZ")},
+         CommandLineWords::tr("HZ")},
         {QStringLiteral("rise"),
-         Words::tr("Rise and fall time of the click-free tone in ms, %1 to %2.")
+         CommandLineWords::tr("Rise and fall time of the click-free tone in ms, %1 to %2.")
              .arg(limits::riseMs.low)
              .arg(limits::riseMs.high),
-         Words::tr("MS")},
+         CommandLineWords::tr("MS")},
         {QStringLiteral("snr"),
-         Words::tr("Band noise at this signal-to-noise ratio in dB (noise counted in 500 Hz), "
-                   "%1 to %2.")
+         CommandLineWords::tr(
+             "Band noise at this signal-to-noise ratio in dB (noise counted in 500 Hz), "
+             "%1 to %2.")
              .arg(limits::snrDb.low)
              .arg(limits::snrDb.high),
          //: the value of --snr, in decibels
-         Words::tr("DB")},
+         CommandLineWords::tr("DB")},
         {QStringLiteral("filter"),
-         Words::tr("Receiver filter bandwidth in Hz: %1.").arg(filterList()), Words::tr("HZ")},
+         CommandLineWords::tr("Receiver filter bandwidth in Hz: %1.").arg(filterList()),
+         CommandLineWords::tr("HZ")},
         //: %1 and %2 are the words the option takes, typed as they stand
-        {QStringLiteral("qsb"), Words::tr("Fading: %1 or %2.").arg(kSlow, kFast),
+        {QStringLiteral("qsb"), CommandLineWords::tr("Fading: %1 or %2.").arg(kSlow, kFast),
          //: the value of --qsb, how fast the signal fades
-         Words::tr("RATE")},
+         CommandLineWords::tr("RATE")},
         //: %1 and %2 are the words the option takes, typed as they stand
-        {QStringLiteral("qrn"), Words::tr("Static crashes: %1 or %2.").arg(kLight, kHeavy),
+        {QStringLiteral("qrn"),
+         CommandLineWords::tr("Static crashes: %1 or %2.").arg(kLight, kHeavy),
          //: the value of --qrn and --qrm, how much of it there is
-         Words::tr("LEVEL")},
+         CommandLineWords::tr("LEVEL")},
         //: %1 and %2 are the words the option takes, typed as they stand
-        {QStringLiteral("qrm"), Words::tr("Other stations: %1 or %2.").arg(kLight, kHeavy),
-         Words::tr("LEVEL")},
+        {QStringLiteral("qrm"),
+         CommandLineWords::tr("Other stations: %1 or %2.").arg(kLight, kHeavy),
+         CommandLineWords::tr("LEVEL")},
         {QStringLiteral("seed"),
-         Words::tr("Seed of the band's random draws: the same seed gives the same sound."),
-         Words::tr("N")},
+         CommandLineWords::tr(
+             "Seed of the band's random draws: the same seed gives the same sound."),
+         CommandLineWords::tr("N")},
     });
 }
 

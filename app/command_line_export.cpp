@@ -1,4 +1,5 @@
 #include "app/command_line_export.h"
+#include "app/command_line_words.h"
 
 #include "app/stop_signals.h"
 #include "export/export_format.h"
@@ -24,10 +25,6 @@ namespace tonewick::app {
 namespace {
 
 constexpr int kExitFailure = 1;
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
 
 class Failure {
 public:
@@ -63,7 +60,8 @@ std::optional<std::string> readScript(const ExportRequest& request,
                                        spacing, freeMemory);
     } catch (const loading::InOutError& error) {
         //: %1 is the file named on the command line, %2 why it cannot be read
-        throw Failure(Words::tr("Cannot read %1: %2").arg(request.input, l10n::ioErrorText(error)));
+        throw Failure(CommandLineWords::tr("Cannot read %1: %2")
+                          .arg(request.input, l10n::ioErrorText(error)));
     }
 }
 
@@ -87,7 +85,8 @@ public:
             percent_ = percent;
             //: a line that counts up while the command line exports: %1 is the file written,
             //: %2 how much of it is done, in per cent
-            const QString line = Words::tr("Exporting %1: %2%").arg(output_).arg(percent);
+            const QString line =
+                CommandLineWords::tr("Exporting %1: %2%").arg(output_).arg(percent);
             std::fprintf(stderr, "\r%s", line.toLocal8Bit().constData());
             std::fflush(stderr);
         }

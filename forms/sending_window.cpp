@@ -4,11 +4,11 @@
 #include "forms/copy_check_view.h"
 #include "forms/fist_table.h"
 #include "forms/sending_keys.h"
+#include "forms/window_keys.h"
 #include "keying/keying_service.h"
 #include "loading/encoder_text.h"
 #include "sending/keyed_timeline.h"
 #include "sending/midi_keys.h"
-#include "forms/window_keys.h"
 #include "session/playback_session.h"
 #include "settings/limits.h"
 
@@ -215,9 +215,12 @@ void SendingWindow::showReport(const tonewick::sending::FistReport& report,
         ui.timelineScroll->horizontalScrollBar()->sizeHint().height() +
         2 * ui.timelineScroll->frameWidth());
     ui.timelineScroll->setVisible(report.measured());
-    const QString fist = ui.scoreLabel->text() + QStringLiteral(". ") +
-                         tonewick::forms::fistTableText(report, setWpm) + QLatin1Char(' ') +
-                         ui.unevenLabel->text();
+    //: the fist report read out: %1 the score, %2 the table's rows, %3 the least even
+    //: characters (or nothing)
+    const QString fist =
+        tr("%1. %2 %3")
+            .arg(ui.scoreLabel->text(), tonewick::forms::fistTableText(report, setWpm),
+                 ui.unevenLabel->text());
     ui.fistTable->setAccessibleDescription(fist);
     ui.resultView->setAccessibleDescription(checkText.isEmpty() ? fist : checkText + ' ' + fist);
     ui.timelineScroll->setAccessibleDescription(

@@ -13,8 +13,8 @@
 namespace tonewick::forms {
 
 /// @brief "Settings": the tone (pitch, instrument, volume, the built-in synthesizer's
-/// level, the click-free tone's pitch and edges), the effective speed and the band
-/// conditions. OK and Apply hand the chosen settings on through
+/// level, the click-free tone's pitch and edges), the effective speed, the band
+/// conditions and the language of the next start. OK and Apply hand the chosen settings on through
 /// applied(); Preview asks for "PARIS" in the chosen sound. The dialog changes nothing by
 /// itself.
 class SettingsDialog : public QDialog {
@@ -43,6 +43,7 @@ private:
     void setLimits();
     void setBandLimits();
     void fillInstruments(bool builtInSynthesizer);
+    void fillLanguages(const QString& chosen);
     void showBand(const playback::SoundSettings& sound);
     void readBand(playback::SoundSettings& sound) const;
     void showSettings(const settings::UserSettings& settings);

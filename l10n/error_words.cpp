@@ -10,13 +10,10 @@
 
 namespace tonewick::l10n {
 
-namespace {
-
-class Words {
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class ErrorWords {
     Q_DECLARE_TR_FUNCTIONS(Errors)
 };
-
-} // namespace
 
 QString errorText(const std::exception& error) {
     if (const auto* io = dynamic_cast<const loading::InOutError*>(&error)) {
@@ -29,7 +26,7 @@ QString errorText(const std::exception& error) {
         return listReportText(list->report());
     }
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-        return Words::tr("Out of memory");
+        return ErrorWords::tr("Out of memory");
     }
     return QString::fromUtf8(error.what());
 }
@@ -43,7 +40,7 @@ QString errorText(const std::exception_ptr& error) {
     } catch (const std::exception& thrown) {
         return errorText(thrown);
     } catch (...) {
-        return Words::tr("An unknown error occurred");
+        return ErrorWords::tr("An unknown error occurred");
     }
 }
 

@@ -7,11 +7,12 @@
 
 namespace tonewick::l10n {
 
-namespace {
-
-class Words {
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class ListWords {
     Q_DECLARE_TR_FUNCTIONS(ListFiles)
 };
+
+namespace {
 
 using Code = course::ListReport::Code;
 
@@ -29,13 +30,14 @@ QString readReason(const course::ListReport& report) {
 
 QString noCallsigns(int lines) {
     if (lines == 0) {
-        return Words::tr("The list file holds no callsigns: it is empty, or holds only comments.");
+        return ListWords::tr(
+            "The list file holds no callsigns: it is empty, or holds only comments.");
     }
     //: the forms for one line and for more read differently in English: "its one line is
     //: not a callsign", "none of its %n lines is a callsign"
-    return Words::tr("The list file holds no callsigns: none of its %n lines is a callsign "
-                     "(letters, digits and strokes, with a letter and a digit).",
-                     nullptr, lines);
+    return ListWords::tr("The list file holds no callsigns: none of its %n lines is a callsign "
+                         "(letters, digits and strokes, with a letter and a digit).",
+                         nullptr, lines);
 }
 
 // The files' own troubles.
@@ -43,27 +45,29 @@ QString fileText(const course::ListReport& report) {
     switch (report.code) {
     case Code::CannotRead:
         //: %1 is the file, %2 why it cannot be read ("no such file or directory")
-        return Words::tr("The list file %1 cannot be read: %2.")
+        return ListWords::tr("The list file %1 cannot be read: %2.")
             .arg(path(report), readReason(report));
     case Code::Folder:
-        return Words::tr("%1 is a folder, not a list file.").arg(path(report));
+        return ListWords::tr("%1 is a folder, not a list file.").arg(path(report));
     case Code::NotRegularFile:
-        return Words::tr(
+        return ListWords::tr(
                    "%1 is not a regular file (it is a pipe, a device or a socket), so it is not "
                    "read.")
             .arg(path(report));
     case Code::WideEncoding:
         //: %2 is the name of an encoding, "UTF-16 (little-endian)"
-        return Words::tr("The list file %1 is written in %2, which Tonewick does not read: save "
-                         "it as plain text (ASCII or UTF-8).")
+        return ListWords::tr(
+                   "The list file %1 is written in %2, which Tonewick does not read: save "
+                   "it as plain text (ASCII or UTF-8).")
             .arg(path(report), QString::fromLatin1(report.encoding));
     case Code::TooLarge:
         //: %2 and %3 are mebibytes (MiB): what the list would take, and what is free
-        return Words::tr("The list file %1 is too large to read: it needs %2 MiB and %3 MiB are "
-                         "free.")
+        return ListWords::tr(
+                   "The list file %1 is too large to read: it needs %2 MiB and %3 MiB are "
+                   "free.")
             .arg(path(report), neededMebibytes(report.needBytes), freeMebibytes(report.freeBytes));
     case Code::OutOfMemory:
-        return Words::tr("The list file %1 is too large to read: the memory ran out.")
+        return ListWords::tr("The list file %1 is too large to read: the memory ran out.")
             .arg(path(report));
     default:
         return {};
@@ -75,27 +79,31 @@ QString contentText(const course::ListReport& report) {
     switch (report.code) {
     case Code::NoListChosen:
         //: "List file..." is the Sprint window's button
-        return Words::tr("Choose a list file of callsigns first (List file...).");
+        return ListWords::tr("Choose a list file of callsigns first (List file...).");
     case Code::NoCallsigns:
         return noCallsigns(report.lines);
     case Code::WordListsMissing:
         //: scowl is the name of the Debian package; %1 is its folder
-        return Words::tr("The English word lists are not installed (Debian package scowl, in %1).")
+        return ListWords::tr(
+                   "The English word lists are not installed (Debian package scowl, in %1).")
             .arg(path(report));
     case Code::NoWordFits:
-        return Words::tr("No common English word of 2 to 8 letters is made only of the characters "
-                         "unlocked so far; a few more lessons will give some.");
+        return ListWords::tr(
+            "No common English word of 2 to 8 letters is made only of the characters "
+            "unlocked so far; a few more lessons will give some.");
     case Code::AbbreviationsMissing:
-        return Words::tr("The list of abbreviations (%1) was not found with the program's data.")
+        return ListWords::tr(
+                   "The list of abbreviations (%1) was not found with the program's data.")
             .arg(path(report));
     case Code::AbbreviationsEmpty:
-        return Words::tr("The list of abbreviations at %1 is empty.").arg(path(report));
+        return ListWords::tr("The list of abbreviations at %1 is empty.").arg(path(report));
     case Code::MeaningsMissing:
-        return Words::tr(
+        return ListWords::tr(
                    "The meanings of the abbreviations (%1) were not found with the program's data.")
             .arg(path(report));
     case Code::MeaningsEmpty:
-        return Words::tr("The meanings of the abbreviations at %1 are empty.").arg(path(report));
+        return ListWords::tr("The meanings of the abbreviations at %1 are empty.")
+            .arg(path(report));
     default:
         return fileText(report);
     }

@@ -6,29 +6,30 @@
 
 namespace tonewick::l10n {
 
-namespace {
-
-class Words {
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class FileLoadingWords {
     Q_DECLARE_TR_FUNCTIONS(FileLoading)
 };
+
+namespace {
 
 QString ownWords(int number) {
     namespace io = loading::io_error;
     switch (number) {
     case io::kFileNotFound:
-        return Words::tr("File not found");
+        return FileLoadingWords::tr("File not found");
     case io::kInvalidFilename:
-        return Words::tr("Invalid filename");
+        return FileLoadingWords::tr("Invalid filename");
     case io::kTooManyOpenFiles:
-        return Words::tr("Too many open files");
+        return FileLoadingWords::tr("Too many open files");
     case io::kAccessDenied:
-        return Words::tr("File access denied");
+        return FileLoadingWords::tr("File access denied");
     case io::kReadBeyondEnd:
-        return Words::tr("Read beyond end of file");
+        return FileLoadingWords::tr("Read beyond end of file");
     case io::kDiskFull:
-        return Words::tr("Disk full");
+        return FileLoadingWords::tr("Disk full");
     case io::kInvalidNumericInput:
-        return Words::tr("Invalid numeric input");
+        return FileLoadingWords::tr("Invalid numeric input");
     default:
         return {};
     }
@@ -41,7 +42,7 @@ QString ioErrorText(const loading::InOutError& error) {
         return ownWords(error.number());
     }
     //: %1 is the error's number (the system's error code)
-    return Words::tr("I/O error %1").arg(error.number());
+    return FileLoadingWords::tr("I/O error %1").arg(error.number());
 }
 
 QString neededMebibytes(std::uint64_t needBytes) {
@@ -54,7 +55,8 @@ QString freeMebibytes(std::uint64_t freeBytes) {
 
 QString scriptTooLargeText(const loading::ScriptTooLarge& refused) {
     //: %1 and %2 are mebibytes (MiB): what the file's Morse would take, and what is free
-    return Words::tr("This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.")
+    return FileLoadingWords::tr(
+               "This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.")
         .arg(neededMebibytes(refused.scriptBytes()), freeMebibytes(refused.freeBytes()));
 }
 

@@ -6,11 +6,12 @@
 
 namespace tonewick::l10n {
 
-namespace {
-
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
 class Formats {
     Q_DECLARE_TR_FUNCTIONS(Dates)
 };
+
+namespace {
 
 // Set once, at the start, before any other thread reads it.
 std::optional<QLocale>& spokenLocale() {
@@ -44,10 +45,14 @@ QString number(qint64 value) {
     return textLocale().toString(value);
 }
 
+QString dateFormat() {
+    //: how a day is written in the Progress window's figures, lists and date boxes, as
+    //: QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)
+    return Formats::tr("yyyy-MM-dd");
+}
+
 QString dateText(const QDate& day) {
-    //: how a day is written in the Progress window's figures and lists, as QDate::toString
-    //: takes it (dd.MM.yyyy, yyyy/MM/dd); month names come from the language
-    return textLocale().toString(day, Formats::tr("yyyy-MM-dd"));
+    return textLocale().toString(day, dateFormat());
 }
 
 QString dateTimeText(const QDateTime& time) {

@@ -26,8 +26,10 @@ QString groupedNumber(std::uint64_t value);
 QString number(double value, char format = 'g', int precision = 6);
 QString number(qint64 value);
 
-/// @brief A day as the record's figures and lists write it ("2026-03-05" in English); its
-/// format is the translators'.
+/// @brief How a day is written in the program's figures, lists and date boxes, as
+/// QDate::toString takes it ("yyyy-MM-dd" in English); the translators choose it.
+QString dateFormat();
+/// @brief A day as dateFormat() writes it ("2026-03-05" in English).
 QString dateText(const QDate& day);
 /// @brief A day and a time of day ("2026-03-05 18:30").
 QString dateTimeText(const QDateTime& time);

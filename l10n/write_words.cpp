@@ -8,30 +8,27 @@
 
 namespace tonewick::l10n {
 
-namespace {
-
-class Words {
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class DiskWriteWords {
     Q_DECLARE_TR_FUNCTIONS(DiskWrites)
 };
-
-} // namespace
 
 QString writeProblemText(int systemError) {
     switch (systemError) {
     case ENOSPC:
     case EDQUOT:
         //: the middle of a sentence: why a file cannot be written
-        return Words::tr("the disk is full");
+        return DiskWriteWords::tr("the disk is full");
     case EROFS:
         //: the middle of a sentence: why a file cannot be written
-        return Words::tr("the disk is read-only");
+        return DiskWriteWords::tr("the disk is read-only");
     case EACCES:
     case EPERM:
         //: the middle of a sentence: why a file cannot be written
-        return Words::tr("permission to write there is denied");
+        return DiskWriteWords::tr("permission to write there is denied");
     case EFBIG:
         //: the middle of a sentence: why a file cannot be written
-        return Words::tr("the file would grow past the largest size allowed");
+        return DiskWriteWords::tr("the file would grow past the largest size allowed");
     default:
         return systemErrorText(systemError);
     }

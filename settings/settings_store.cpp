@@ -45,10 +45,6 @@ private:
 
 namespace {
 
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(Settings)
-};
-
 // A settings file is a few kilobytes; the disk is asked for as much room.
 constexpr std::size_t kProbeBytes = 16384;
 
@@ -56,14 +52,14 @@ QString whyNotWritten(const QString& fileName) {
     const QFileInfo file(fileName);
     if (file.isDir()) {
         //: the middle of a sentence: why the settings file cannot be written
-        return Words::tr("a folder has its name");
+        return QCoreApplication::translate("Settings", "a folder has its name");
     }
     const int problem =
         storage::writeProblem(QFile::encodeName(file.absolutePath()).toStdString(),
                               static_cast<std::size_t>(std::max<qint64>(file.size(), kProbeBytes)));
     if (problem == 0) {
         //: the middle of a sentence: why the settings file cannot be written
-        return Words::tr("the file cannot be written");
+        return QCoreApplication::translate("Settings", "the file cannot be written");
     }
     return l10n::writeProblemText(problem);
 }
@@ -72,8 +68,10 @@ QString whyNotWritten(const QString& fileName) {
 
 QString settingsNotWrittenText(const QString& fileName) {
     //: %1 is the settings file, %2 why it cannot be written
-    return Words::tr("Tonewick cannot save its settings in %1: %2. What you change stays in use "
-                     "until Tonewick ends, and is saved as soon as the file can be written.")
+    return QCoreApplication::translate(
+               "Settings",
+               "Tonewick cannot save its settings in %1: %2. What you change stays in use "
+               "until Tonewick ends, and is saved as soon as the file can be written.")
         .arg(fileName, whyNotWritten(fileName));
 }
 

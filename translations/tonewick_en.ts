@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DrillExports</name>
+    <message numerus="yes">
+        <source>Last sprint: %n items (%1)</source>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
+        <translation>
+            <numerusform>Last sprint: %n items (%1)</numerusform>
+            <numerusform>Last sprint: %n items (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last recognition run: %n characters, %1 WPM</source>
+        <translation>
+            <numerusform>Last recognition run: %n characters, %1 WPM</numerusform>
+            <numerusform>Last recognition run: %n characters, %1 WPM</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FistTable</name>
+    <message numerus="yes">
+        <source>%n dit(s)</source>
+        <translation>
+            <numerusform>%n dit</numerusform>
+            <numerusform>%n dits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonsWindow</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListFiles</name>
     <message numerus="yes">
         <source>The list file holds no callsigns: none of its %n lines is a callsign (letters, digits and strokes, with a letter and a digit).</source>
@@ -63,6 +101,43 @@
         <translation>
             <numerusform>%n checks could not be stored in %2 (%3) and are lost</numerusform>
             <numerusform>%n checks could not be stored in %2 (%3) and are lost</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>%1 of %n characters sent right: %2 %</source>
+        <extracomment>%1 of the characters sent were copied right, %2 is the share in per cent</extracomment>
+        <translation>
+            <numerusform>%1 of %n characters sent right: %2 %</numerusform>
+            <numerusform>%1 of %n characters sent right: %2 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters sent right, %2 extra: %3 %</source>
+        <extracomment>%2 is how many characters were copied where none was sent; they count against the score.</extracomment>
+        <translation>
+            <numerusform>%1 of %n characters sent right, %2 extra: %3 %</numerusform>
+            <numerusform>%1 of %n characters sent right, %2 extra: %3 %</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecognitionWindow</name>
+    <message numerus="yes">
+        <source>%n answered</source>
+        <translation>
+            <numerusform>%n answered</numerusform>
+            <numerusform>%n answered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n in time.</source>
+        <extracomment>%1 of the answers came in time</extracomment>
+        <translation>
+            <numerusform>%1 of %n in time.</numerusform>
+            <numerusform>%1 of %n in time.</numerusform>
         </translation>
     </message>
 </context>

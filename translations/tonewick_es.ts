@@ -212,7 +212,7 @@
     <name>Dates</name>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>how a day is written in the Progress window&apos;s figures and lists, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd); month names come from the language</extracomment>
+        <extracomment>how a day is written in the Progress window&apos;s figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -262,6 +262,48 @@
     <message>
         <source>your own characters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last groups of %1, %2 WPM</source>
+        <extracomment>%1 is &quot;lesson 5&quot; or &quot;your own characters&quot;, %2 the characters&apos; speed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last groups of %1, %2 WPM (%3 WPM effective)</source>
+        <extracomment>as above, and %3 the effective speed of the longer gaps</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last groups of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last sprint&apos;s items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3 WPM)</source>
+        <extracomment>a line of the answer key: the item&apos;s number, what was sent, its speed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last recognition run&apos;s characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Last sprint: %n items (%1)</source>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last recognition run: %n characters, %1 WPM</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,10 +451,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 dit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>dits %1, dahs %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -456,13 +494,21 @@
         <source>Varies by</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n dit(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: %2, ideal %3</source>
+        <source>%1: %2, ideal %3.</source>
         <extracomment>A row of the fist report read out: &quot;Speed: 18.2 WPM, ideal 20 WPM.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>, varies by %1</source>
+        <source>%1: %2, ideal %3, varies by %4.</source>
+        <extracomment>A row of the fist report read out, with how much it varies: &quot;Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -601,14 +647,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your own characters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -632,24 +670,38 @@
         <source>New in lesson %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>. The run was stopped, so it does not count for the lesson.</source>
+        <source>%1. The run was stopped, so it does not count for the lesson.</source>
+        <extracomment>%1 is how much was copied right (&quot;18 of 20 characters sent right: 90 %&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>. Not passed yet: %1 % passes the lesson.</source>
+        <source>%1.</source>
+        <extracomment>%1 is how much was copied right, for the learner&apos;s own characters</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>. Passed: lesson %1 is unlocked.</source>
+        <source>%1. Not passed yet: %2 % passes the lesson.</source>
+        <extracomment>%1 is how much was copied right, %2 the share that passes a lesson</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>. Passed: that was the last lesson.</source>
+        <source>%1. Passed: lesson %2 is unlocked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>. Passed.</source>
+        <source>%1. Passed: that was the last lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Passed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -729,6 +781,7 @@
     <name>NoteSpinBox</name>
     <message>
         <source>%1 · %2 Hz</source>
+        <extracomment>a MIDI note and its frequency</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -748,6 +801,10 @@
     </message>
     <message>
         <source>Enter chooses the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -931,10 +988,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;To:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1058,6 +1111,31 @@
         <source>Figures as text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>what a chart says to a screen reader when the record has nothing for it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1079,15 +1157,6 @@
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 characters sent right: %3 %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 characters sent right, %3 extra: %4 %</source>
-        <extracomment>%3 is how many characters were copied where none was sent; they count against the score.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1251,6 +1320,22 @@
         <source>This box holds at most %L1 characters: the rest of what was pasted or typed was left out.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n characters sent right: %2 %</source>
+        <extracomment>%1 of the characters sent were copied right, %2 is the share in per cent</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters sent right, %2 extra: %3 %</source>
+        <extracomment>%2 is how many characters were copied where none was sent; they count against the score.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecognitionWindow</name>
@@ -1339,10 +1424,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 answered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>It was %1: type %1 to go on.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1351,24 +1432,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 in time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Per character, slowest first:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n answered</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>median %1 ms</source>
+        <source>%1: %2 % in time (%3 of %4), no key</source>
+        <extracomment>%1 is the character, %2 the share of its answers in time, %3 of %4 came in time</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no key</source>
+        <source>%1: %2 % in time (%3 of %4), median %5 ms</source>
+        <extracomment>as above, and %5 the median reaction time in milliseconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1: %2 % in time (%3 of %4), %5</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%1 of %n in time.</source>
+        <extracomment>%1 of the answers came in time</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1538,12 +1628,27 @@
         <source>Anything connected to %1 keys too.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>the fist report read out: %1 the score, %2 the table&apos;s rows, %3 the least even characters (or nothing)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Tonewick cannot save its settings in %1: %2. What you change stays in use until Tonewick ends, and is saved as soon as the file can be written.</source>
         <extracomment>%1 is the settings file, %2 why it cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <extracomment>the middle of a sentence: why the settings file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <extracomment>the middle of a sentence: why the settings file cannot be written</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1695,6 +1800,22 @@
     </message>
     <message>
         <source>Plays PARIS with the chosen sound at the current speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lang&amp;uage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows, from the next start of Tonewick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes effect when Tonewick starts again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1866,18 +1987,12 @@
     </message>
     <message>
         <source>Item %1 of %2 · %3 WPM · %4 points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Total: %1 points&lt;/b&gt;, highest speed %2 WPM%3&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (practice: not among the best)</source>
+        <extracomment>%1 is the item&apos;s number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sent</source>
+        <extracomment>the headers of the table of answers: the item sent, what was typed, its speed, its points</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1889,15 +2004,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (replayed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Best attempts&lt;/b&gt; (%1)&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;none yet&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 points · up to %3 WPM</source>
+        <extracomment>a best sprint: %1 when it was, %2 its points, %3 its top speed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Total: %1 points&lt;/b&gt;, highest speed %2 WPM&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Total: %1 points&lt;/b&gt;, highest speed %2 WPM (practice: not among the best)&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (replayed)</source>
+        <extracomment>an item&apos;s points when it was heard again, which halves them</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1909,10 +2042,6 @@
     </message>
     <message>
         <source>Amateur Radio Free Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quillex</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2059,6 +2188,10 @@
         <source>Acknowledges</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is nothing to export yet: open a text file or play a drill first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -2098,6 +2231,11 @@
         <source>Enter loads the file named</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Text Files|*.txt|All files (*.*)|*.*</source>
+        <extracomment>Pairs of a description and its masks, parted by &quot;|&quot;: translate the descriptions, keep the masks and every &quot;|&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2107,166 +2245,6 @@
     </message>
     <message>
         <source>KEYBOARD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>J</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2306,10 +2284,12 @@
     </message>
     <message>
         <source>Number of</source>
+        <extracomment>The first line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Characters</source>
+        <extracomment>The second line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2338,6 +2318,7 @@
     </message>
     <message>
         <source>and press Verify. </source>
+        <extracomment>The second line of the instruction over the answer box, after &quot;Write here the sequence you heard&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2346,14 +2327,17 @@
     </message>
     <message>
         <source>If you already can&apos;t</source>
+        <extracomment>Lines of one sentence beside the Show button, each a label of its own: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>discover the sequence</source>
+        <extracomment>The second line of the sentence beside the Show button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>press this button : </source>
+        <extracomment>The last line of the sentence beside the Show button, before the button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2376,46 +2360,13 @@
         <source>Your copy checked</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Words</name>
     <message>
-        <source>a folder has its name</source>
-        <extracomment>the middle of a sentence: why the settings file cannot be written</extracomment>
+        <source>OK</source>
+        <extracomment>the verdict when the copy is the sequence</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file cannot be written</source>
-        <extracomment>the middle of a sentence: why the settings file cannot be written</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last groups of %1, %2 WPM</source>
-        <extracomment>%1 is &quot;lesson 5&quot; or &quot;your own characters&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (%1 WPM effective)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the last groups of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the last sprint&apos;s items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last sprint: %1 items (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the last recognition run&apos;s characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last recognition run: %1 characters, %2 WPM</source>
+        <source>Wrong</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2544,6 +2495,7 @@
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>a General MIDI program: its number and its name, which stays in English, as synthesizers show it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2556,6 +2508,11 @@
     </message>
     <message>
         <source>Characters at %1 WPM. A slower effective speed adds silence between characters and words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As on the desktop (%1)</source>
+        <extracomment>the first choice of language: the desktop&apos;s, whose own name is %1</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,3 +9,7 @@ class QWidget;
 // group box title among the descendants of @p window is as wide as its text needs, and lies
 // inside the window and every box around it. Returns one line for each caption that is cut.
 QStringList clippedTexts(QWidget& window);
+
+// Controls of @p window placed by hand that lie over one another: a caption grown to its text
+// must push its neighbours along, not cover them. Returns one line for each pair.
+QStringList coveredControls(QWidget& window);
