@@ -242,7 +242,7 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
     for (int count = 0;; ++count) {
         if (cancel != nullptr && count % kLinesBetweenCancelChecks == 0 && cancel->load()) {
             read.cancelled = true;
-            read.problem = "Reading the contest log was cancelled.";
+            read.problem = CabrilloProblem::Cancelled;
             return read;
         }
         const BoundedLines::Result result = lines.next(line);
@@ -262,8 +262,7 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
         }
         if (!started) {
             if (!startsWithTag(text, kStart)) {
-                read.problem = "The file is not a Cabrillo contest log: it does not begin with "
-                               "START-OF-LOG:.";
+                read.problem = CabrilloProblem::NotALog;
                 return read;
             }
             started = true;
@@ -280,13 +279,12 @@ CabrilloRead readCabrillo(std::istream& input, const CabrilloLimits& limits,
         }
     }
     if (lines.failed()) {
-        read.problem = "The contest log could not be read to its end.";
+        read.problem = CabrilloProblem::CutShort;
     } else if (!started) {
-        read.problem = "The file is not a Cabrillo contest log: it does not begin with "
-                       "START-OF-LOG:.";
+        read.problem = CabrilloProblem::NotALog;
     } else if (read.stations.empty()) {
-        read.problem = "The contest log holds no QSO line with a callsign" +
-                       std::string(read.skippedLines > 0 ? " that could be read." : ".");
+        read.problem =
+            read.skippedLines > 0 ? CabrilloProblem::NoReadableQso : CabrilloProblem::NoQso;
     }
     return read;
 }
@@ -296,13 +294,13 @@ CabrilloRead readCabrilloFile(const std::string& path, const CabrilloLimits& lim
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         CabrilloRead read;
-        read.problem = "The contest log " + path + " is not a file that can be read.";
+        read.problem = CabrilloProblem::NotAFile;
         return read;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         CabrilloRead read;
-        read.problem = "The contest log " + path + " cannot be opened.";
+        read.problem = CabrilloProblem::CannotOpen;
         return read;
     }
     return readCabrillo(file, limits, cancel);

@@ -33,6 +33,18 @@ struct CabrilloLimits {
     std::size_t mostStations = 100'000; ///< stations kept; the rest are counted, not kept
 };
 
+/// @brief Why a Cabrillo log gives no stations; the windows say it in words (l10n/).
+enum class CabrilloProblem {
+    None,
+    Cancelled,     ///< the reading was cancelled
+    NotALog,       ///< the text does not begin with START-OF-LOG:
+    CutShort,      ///< the file could not be read to its end
+    NoQso,         ///< no QSO line with a callsign
+    NoReadableQso, ///< QSO lines, none of them with a callsign that could be read
+    NotAFile,      ///< the path is no file that can be read
+    CannotOpen,    ///< the file cannot be opened
+};
+
 /// @brief What a Cabrillo log gave: its contest and call, the stations worked (each once, with
 /// the exchange it sent in its first QSO), and what was left out.
 struct CabrilloRead {
@@ -43,7 +55,7 @@ struct CabrilloRead {
     int skippedLines = 0;        ///< QSO lines that were not whole QSOs, lines too long
     bool stationsCapped = false; ///< more stations than the limit; the first ones are kept
     bool cancelled = false;
-    std::string problem; ///< why there are no stations, for the learner; empty when there are
+    CabrilloProblem problem = CabrilloProblem::None; ///< why there are no stations
 };
 
 /// @brief Reads a log from @p input. Reading stops at END-OF-LOG:, at the end, on @p cancel,

@@ -26,15 +26,15 @@ struct NameList {
 };
 
 /// @brief The names of @p text; rows it cannot use are said in @p problems.
-NameList parseNames(std::string_view text, std::vector<std::string>& problems);
+NameList parseNames(std::string_view text, std::vector<callsigns::RowProblem>& problems);
 
 /// @brief Everything the pile-up reads from the program's data files.
 struct PileUpData {
     callsigns::PrefixTable prefixes;
     ContestTable contests;
     NameList names;
-    /// @brief For the window, one line each: a file not found, a row left out.
-    std::vector<std::string> problems;
+    /// @brief For the window, one line each: a file not found, a row left out, with its file.
+    std::vector<callsigns::RowProblem> problems;
 
     /// @brief Whether a run can start: every file read, a contest and a name in them.
     bool usable() const;

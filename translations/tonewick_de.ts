@@ -209,6 +209,146 @@
     </message>
 </context>
 <context>
+    <name>ContestLogs</name>
+    <message>
+        <source>Reading the contest log was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a Cabrillo contest log: it does not begin with START-OF-LOG:.</source>
+        <extracomment>START-OF-LOG: is how a Cabrillo log begins, as it stands</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contest log could not be read to its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contest log holds no QSO line with a callsign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contest log holds no QSO line with a callsign that could be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contest log %1 is not a file that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contest log %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>a row of an unknown kind, &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a country row has 7 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a country needs an id of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a continent (NA SA EU AF AS OC) and zones (CQ 1-40, ITU 1-90) needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no prefix or range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the prefix %1 belongs to another country already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an area row has 6 cells and names a known country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an area needs its zones (CQ 1-40, ITU 1-90)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the area %1 of %2 is named twice</source>
+        <extracomment>%1 is an area&apos;s key, %2 its country&apos;s id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an area of %1 names the state %2, which has no row</source>
+        <extracomment>%1 is a country&apos;s id, %2 a state&apos;s code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a state row has 5 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a state needs its zones and at least one section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state %1 is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither [id] nor &quot;key = value&quot; inside a contest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value %2 takes</source>
+        <extracomment>%1 is a value, %2 the key of the contests file it was given to</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a contest needs an id of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contest %1 needs title, cq and tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contest %1 needs powers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contest %1 needs members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contest %1 needs transmitters and categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name in capitals, then &apos;| ids&apos; or nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found with the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1 is the data file, %2 the row left out and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>a row of a data file left out: %1 the line&apos;s number, %2 what is wrong with it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>yyyy-MM-dd</source>
@@ -291,15 +431,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Last sprint: %n items (%1)</source>
-        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
+        <source>Last recognition run: %n characters, %1 WPM</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Last recognition run: %n characters, %1 WPM</source>
+        <source>Last sprint: %n items (%1)</source>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -509,6 +649,19 @@
     <message>
         <source>%1: %2, ideal %3, varies by %4.</source>
         <extracomment>A row of the fist report read out, with how much it varies: &quot;Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keying</name>
+    <message>
+        <source>The MIDI input &quot;%1&quot; cannot be connected.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MIDI input &quot;%1&quot; is not there any more.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,6 +927,14 @@
     </message>
     <message>
         <source>The meanings of the abbreviations at %1 are empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoggerLink</name>
+    <message>
+        <source>The logger link cannot listen on UDP port %1: %2.</source>
+        <extracomment>%1 is the port&apos;s number, %2 why, in the network library&apos;s words</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,18 +4,18 @@
 <context>
     <name>DrillExports</name>
     <message numerus="yes">
-        <source>Last sprint: %n items (%1)</source>
-        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
-        <translation>
-            <numerusform>Last sprint: %n items (%1)</numerusform>
-            <numerusform>Last sprint: %n items (%1)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Last recognition run: %n characters, %1 WPM</source>
         <translation>
             <numerusform>Last recognition run: %n characters, %1 WPM</numerusform>
             <numerusform>Last recognition run: %n characters, %1 WPM</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last sprint: %n items (%1)</source>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 // speaks, every placeholder and mnemonic of a text kept in its translation; and the desktop
 // entry and the metainfo in every language the program speaks.
 #include "catalogue_file.h"
+#include "source_texts.h"
 
 #include "l10n/languages.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,30 @@ TEST(Catalogues, KeepEveryPlaceholderAndMnemonicOfTheSource) {
                 EXPECT_EQ(hasMnemonic(translation), hasMnemonic(entry.source))
                     << where(language, entry) << " as \"" << translation.toStdString() << "\"";
             }
+        }
+    }
+}
+
+// lupdate reads C++ as it can: a text in a call it does not follow (a cast among the arguments
+// of translate(), a class it gives the wrong context) never reaches the catalogue, and the
+// program shows it untranslated. Every text the sources hand to the catalogue is in it.
+TEST(Catalogues, HoldEveryTextTheSourcesTranslate) {
+    QSet<QString> known;
+    for (const CatalogueEntry& entry : entriesOf(QStringLiteral("de"))) {
+        known.insert(entry.source);
+    }
+    QFile list(QStringLiteral(TONEWICK_LUPDATE_SOURCES_FILE));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line);
+        if (!path.endsWith(QLatin1String(".cpp")) && !path.endsWith(QLatin1String(".h"))) {
+            continue;
+        }
+        for (const auto& text :
+             tonewick::test::sourceTexts(QString::fromUtf8(contentsOf(path)), path)) {
+            EXPECT_TRUE(known.contains(text.text))
+                << qPrintable(text.file) << ":" << text.line << ": \"" << qPrintable(text.text)
+                << "\" is not in the catalogues";
         }
     }
 }
