@@ -99,9 +99,12 @@ void ExportRunner::cancel() {
 
 void ExportRunner::showProgress(const QString& target, const QString& description) {
     const QString name = QFileInfo(target).fileName();
-    //: %1 is what is exported ("the loaded file cq.txt"), %2 the file written
-    const QString label = description.isEmpty() ? tr("Exporting %1").arg(name)
-                                                : tr("Exporting %1 to %2").arg(description, name);
+    //: %1 is the file written
+    QString label = tr("Exporting %1").arg(name);
+    if (!description.isEmpty()) {
+        //: %1 is what is exported ("the loaded file cq.txt"), %2 the file written
+        label = tr("Exporting %1 to %2").arg(description, name);
+    }
     dialog_ = std::make_unique<QProgressDialog>(label, tr("Cancel"), 0, kProgressSteps, window_);
     dialog_->setWindowTitle(tr("Export"));
     dialog_->setMinimumDuration(kProgressDelayMs);

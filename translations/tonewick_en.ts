@@ -13,9 +13,9 @@
     <message numerus="yes">
         <source>Last sprint: %n items (%1)</source>
         <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last sprint: %n items (%1)</numerusform>
+            <numerusform>Last sprint: %n items (%1)</numerusform>
         </translation>
     </message>
 </context>

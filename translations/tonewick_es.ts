@@ -1338,11 +1338,11 @@
     </message>
     <message>
         <source>Export</source>
-        <extracomment>%1 is what the export writes: &quot;the loaded file cq.txt&quot;, &quot;lesson 5&apos;s last groups&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export %1</source>
+        <extracomment>%1 is what the export writes: &quot;the loaded file cq.txt&quot;, &quot;the last groups of lesson 5&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2535,11 +2535,12 @@
     <name>tonewick::app::ExportRunner</name>
     <message>
         <source>Exporting %1</source>
-        <extracomment>%1 is what is exported (&quot;the loaded file cq.txt&quot;), %2 the file written</extracomment>
+        <extracomment>%1 is the file written</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exporting %1 to %2</source>
+        <extracomment>%1 is what is exported (&quot;the loaded file cq.txt&quot;), %2 the file written</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
