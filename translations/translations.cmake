@@ -8,6 +8,10 @@ set(TONEWICK_LANGUAGES de es fr it pt_BR ja zh_CN)
 # through. Filling a catalogue in ends with taking its language off this list.
 set(TONEWICK_LANGUAGES_NOT_STARTED es fr it pt_BR ja zh_CN)
 
+# The languages the program speaks: those of a finished catalogue.
+set(TONEWICK_SPOKEN_LANGUAGES ${TONEWICK_LANGUAGES})
+list(REMOVE_ITEM TONEWICK_SPOKEN_LANGUAGES ${TONEWICK_LANGUAGES_NOT_STARTED})
+
 # Every folder that builds a part of the program: those with a CMakeLists.txt, but for the
 # tests, benchmarks and packaging. A folder added later is read too.
 file(GLOB tonewick_children LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/*)
