@@ -193,7 +193,8 @@ void TForm4::showVerdict(const QString& verdict, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     ui.Label6->setPalette(palette);
     ui.Label6->setText(verdict);
-    tonewick::forms::growToText(*ui.Label6);
+    // A longer language's verdict grows its label, and what it would cover moves along.
+    tonewick::forms::fitCaptions(*this);
 }
 
 void TForm4::Edit1MouseDown() {

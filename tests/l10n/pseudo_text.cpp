@@ -62,9 +62,10 @@ QString bracketed(const QString& text) {
 }
 
 QString pseudoText(const QString& text) {
-    // A text of items parted by "|" (a filter list) is shown item by item.
-    if (text.contains(u'|')) {
-        QStringList items = text.split(u'|');
+    // A text of items parted by "|" or ";;" (filter lists) is shown item by item.
+    const QString parting = text.contains(u'|') ? QStringLiteral("|") : QStringLiteral(";;");
+    if (text.contains(parting)) {
+        QStringList items = text.split(parting);
         for (QString& item : items) {
             // A mask ("*.txt") is read by the program, not by the user.
             const bool words =
@@ -72,7 +73,7 @@ QString pseudoText(const QString& text) {
                 !item.trimmed().startsWith(u'*');
             item = words ? pseudoText(item) : item;
         }
-        return items.join(u'|');
+        return items.join(parting);
     }
     QString pseudo;
     qsizetype letters = 0;

@@ -15,7 +15,7 @@ QString bracketed(const QString& text);
 /// @brief @p text pseudo-translated: between the marks, its letters accented, some 40 % longer.
 /// What the program needs intact stays as it is: placeholders (%1, %n, %L1), markup (<b>,
 /// &amp;), a mnemonic's letter, file patterns and extensions (*.txt, .wav). Items parted by
-/// "|" (a filter list) are marked each on its own.
+/// "|" or ";;" (filter lists) are marked each on its own.
 QString pseudoText(const QString& text);
 
 /// @brief @p text with every marked part taken out (marks may nest): what reached the window
