@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "app/command_line.h"
+#include "app/program_language.h"
 #include "app/program_windows.h"
 #include "app/quit_signals.h"
 #include "app/window_settings.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
 
     tonewick::settings::SettingsStore settings;
     const auto saved = settings.read();
+    // Before the first window: every text it shows is in the language chosen.
+    tonewick::app::speakChosenLanguage(saved.language);
 
     // Declared first so that it is destroyed last: the windows go, then the engine silences
     // a sounding note and ends the playback thread.

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kLabel1Caption = QStringLiteral("Amateur Radio Free Software");
+// The author's name, as pressed on the caption: a name, in every language.
 const QString kLabel1Pressed = QStringLiteral("Quillex");
 
 void showWindow(QWidget* window) {
@@ -157,6 +157,8 @@ void TForm1::TrackBar1Change(int position) {
 
 void TForm1::showSpeed() {
     ui.Label6->setText(tonewick::forms::speedText(session_.tickMs(), session_.spacing()));
+    // A longer language's read-out grows its label, and what it would cover moves along.
+    tonewick::forms::fitCaptions(*this);
 }
 
 tonewick::settings::UserSettings TForm1::userSettings() const {
@@ -186,8 +188,9 @@ void TForm1::FM1Click() {
 
 void TForm1::Export1Click() {
     if (const auto script = session_.script(); !script || script->empty()) {
-        throw std::runtime_error("There is nothing to export yet: open a text file or play a "
-                                 "drill first");
+        throw std::runtime_error(
+            tr("There is nothing to export yet: open a text file or play a drill first")
+                .toStdString());
     }
     const QString target =
         tonewick::forms::askExportTarget(this, ui.Edit1->text(), exportDescription());
@@ -336,5 +339,5 @@ void TForm1::Label1MouseDown() {
     ui.Label1->setText(kLabel1Pressed);
 }
 void TForm1::Label1MouseUp() {
-    ui.Label1->setText(kLabel1Caption);
+    ui.Label1->setText(tr("Amateur Radio Free Software"));
 }

@@ -1,9 +1,12 @@
 #include "app/command_line.h"
+#include "app/command_line_words.h"
 
 #include "app/command_line_export.h"
+#include "app/program_language.h"
 #include "app_version.h"
 #include "limits/limits.h"
 #include "limits/speed_limits.h"
+#include "forms/output_names.h"
 #include "morse/spacing.h"
 #include "playback/output_catalog.h"
 
@@ -48,7 +51,8 @@ QString number(double value) {
 }
 
 QString effectiveRangeText() {
-    return QStringLiteral("0 (off) or a number from %1 to %2")
+    //: what --effective takes, after "--effective must be"
+    return CommandLineWords::tr("0 (off) or a number from %1 to %2")
         .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high));
 }
 
@@ -59,7 +63,8 @@ public:
 };
 
 void addOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    //: FILE and OUT are the names the help gives the arguments
+    parser.setApplicationDescription(CommandLineWords::tr(
         "Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the "
         "Morse code of FILE (or a spoken set, with --spoken or --spoken-set) to OUT and exits, "
         "without a window."));
@@ -68,34 +73,42 @@ void addOptions(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("export"),
-         QStringLiteral("Write FILE as Morse code to OUT and exit. The type follows OUT's "
-                        "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
-         QStringLiteral("OUT")},
+         CommandLineWords::tr("Write FILE as Morse code to OUT and exit. The type follows OUT's "
+                              "extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI)."),
+         //: the name the help gives the file --export writes
+         CommandLineWords::tr("OUT")},
         {QStringLiteral("tick"),
-         QStringLiteral("Tick length in ms, %1 to %2 (a dit is two ticks).")
+         CommandLineWords::tr("Tick length in ms, %1 to %2 (a dit is two ticks).")
              .arg(limits::tickMs.low)
              .arg(limits::tickMs.high),
-         QStringLiteral("MS")},
+         //: the value of --tick, in milliseconds
+         CommandLineWords::tr("MS")},
         {QStringLiteral("wpm"),
-         QStringLiteral("Character speed in words per minute, %1 to %2 (instead of --tick).")
+         CommandLineWords::tr("Character speed in words per minute, %1 to %2 (instead of --tick).")
              .arg(number(slowestWpm()), number(fastestWpm())),
-         QStringLiteral("N")},
+         //: the value of --wpm, a number
+         CommandLineWords::tr("N")},
         {QStringLiteral("effective"),
-         QStringLiteral("Effective speed in words per minute with longer gaps, %1 to %2; 0 is "
-                        "off.")
+         CommandLineWords::tr(
+             "Effective speed in words per minute with longer gaps, %1 to %2; 0 is off.")
              .arg(number(limits::effectiveWpm.low), number(limits::effectiveWpm.high)),
-         QStringLiteral("WPM")},
+         //: the value of --effective, in words per minute
+         CommandLineWords::tr("WPM")},
         {QStringLiteral("pitch"),
-         QStringLiteral("MIDI note of the tone, %1 to %2 (60 is middle C).")
+         CommandLineWords::tr("MIDI note of the tone, %1 to %2 (60 is middle C).")
              .arg(limits::note.low)
              .arg(limits::note.high),
-         QStringLiteral("NOTE")},
+         //: the value of --pitch, a MIDI note number
+         CommandLineWords::tr("NOTE")},
         {QStringLiteral("instrument"),
-         QStringLiteral("General MIDI program, %1 to %2 (81 is Lead 1, square).")
+         //: "Lead 1, square" is the instrument's General MIDI name, which synthesizers show in
+         //: English
+         CommandLineWords::tr("General MIDI program, %1 to %2 (81 is Lead 1, square).")
              .arg(kFirstInstrument)
              .arg(kLastInstrument),
-         QStringLiteral("PROGRAM")},
-        {QStringLiteral("list-outputs"), QStringLiteral("List the sound outputs and exit.")},
+         //: the value of --instrument, a General MIDI program number
+         CommandLineWords::tr("PROGRAM")},
+        {QStringLiteral("list-outputs"), CommandLineWords::tr("List the sound outputs and exit.")},
     });
     addBandOptions(parser);
     addSpokenOptions(parser);
@@ -109,7 +122,9 @@ void addOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A text file."));
+    //: the name the help gives the file to open; "FILE" in the texts above is the same
+    parser.addPositionalArgument(CommandLineWords::tr("FILE"),
+                                 CommandLineWords::tr("A text file."));
 }
 
 double numberOption(const QCommandLineParser& parser, const char* name, double low, double high,
@@ -117,7 +132,8 @@ double numberOption(const QCommandLineParser& parser, const char* name, double l
     bool ok = false;
     const double value = parser.value(QString::fromLatin1(name)).toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < low || value > high) {
-        throw UsageError(QStringLiteral("--%1 must be %2").arg(QLatin1String(name), range));
+        //: %1 is the option's name, %2 what it takes ("a number from 12 to 120")
+        throw UsageError(CommandLineWords::tr("--%1 must be %2").arg(QLatin1String(name), range));
     }
     return value;
 }
@@ -126,7 +142,8 @@ int wholeOption(const QCommandLineParser& parser, const char* name, int low, int
     bool ok = false;
     const int value = parser.value(QString::fromLatin1(name)).toInt(&ok);
     if (!ok || value < low || value > high) {
-        throw UsageError(QStringLiteral("--%1 must be a whole number from %2 to %3")
+        //: %1 is the option's name
+        throw UsageError(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
                              .arg(QLatin1String(name))
                              .arg(low)
                              .arg(high));
@@ -156,17 +173,17 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
     const bool spoken = asksForSpokenSet(parser);
     if (files.isEmpty() && !spoken) {
-        throw UsageError(QStringLiteral("--export needs the text FILE to read"));
+        throw UsageError(CommandLineWords::tr("--export needs the text FILE to read"));
     }
     if (files.size() > 1) {
-        throw UsageError(QStringLiteral("only one FILE can be exported at a time"));
+        throw UsageError(CommandLineWords::tr("only one FILE can be exported at a time"));
     }
     ExportRequest request;
     request.output = parser.value(QStringLiteral("export"));
     request.input = files.isEmpty() ? QString() : files.front();
     const bool tick = parser.isSet(QStringLiteral("tick"));
     if (tick && parser.isSet(QStringLiteral("wpm"))) {
-        throw UsageError(QStringLiteral("--tick and --wpm cannot be given together"));
+        throw UsageError(CommandLineWords::tr("--tick and --wpm cannot be given together"));
     }
     if (tick) {
         request.tickMs = wholeOption(parser, "tick", limits::tickMs.low, limits::tickMs.high);
@@ -174,14 +191,15 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("wpm"))) {
         request.tickMs =
             morse::tickForWpm(numberOption(parser, "wpm", slowestWpm(), fastestWpm(),
-                                           QStringLiteral("a number from %1 to %2")
+                                           CommandLineWords::tr("a number from %1 to %2")
                                                .arg(number(slowestWpm()), number(fastestWpm()))));
     }
     if (parser.isSet(QStringLiteral("effective"))) {
         const double wpm = numberOption(parser, "effective", limits::kEffectiveWpmOff,
                                         limits::effectiveWpm.high, effectiveRangeText());
         if (!limits::isEffectiveWpm(wpm)) {
-            throw UsageError(QStringLiteral("--effective must be %1").arg(effectiveRangeText()));
+            throw UsageError(CommandLineWords::tr("--%1 must be %2")
+                                 .arg(QStringLiteral("effective"), effectiveRangeText()));
         }
         request.effectiveWpm = wpm;
     }
@@ -205,22 +223,26 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
     return request;
 }
 
+QString onlyWithExport(const QString& option) {
+    //: %1 is the option's name
+    return CommandLineWords::tr("--%1 only goes with --export").arg(option);
+}
+
 QString startFile(const QCommandLineParser& parser) {
     for (const char* name : kExportOnlyOptions) {
         if (parser.isSet(QString::fromLatin1(name))) {
-            throw UsageError(
-                QStringLiteral("--%1 only goes with --export").arg(QLatin1String(name)));
+            throw UsageError(onlyWithExport(QLatin1String(name)));
         }
     }
     QStringList exportOnly = bandOptionNames() + spokenOptionNames();
     for (const QString& name : exportOnly) {
         if (parser.isSet(name)) {
-            throw UsageError(QStringLiteral("--%1 only goes with --export").arg(name));
+            throw UsageError(onlyWithExport(name));
         }
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        throw UsageError(QStringLiteral("only one FILE can be opened"));
+        throw UsageError(CommandLineWords::tr("only one FILE can be opened"));
     }
     return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 }
@@ -252,7 +274,8 @@ void printTo(std::FILE* stream, const QString& text) {
 
 int listOutputs() {
     for (const auto& output : playback::listOutputs()) {
-        printTo(stdout, QString::fromStdString(output.displayName) + QLatin1Char('\n'));
+        printTo(stdout, forms::outputShownName(QString::fromStdString(output.displayName)) +
+                            QLatin1Char('\n'));
     }
     return 0;
 }
@@ -305,11 +328,7 @@ std::optional<int> runCommandLine(int argc, char** argv, QString& startFile) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const ParsedCommandLine parsed = parseCommandLine(arguments);
-    if (!parsed.commandLine) {
-        printTo(stderr, QStringLiteral("tonewick: %1\n").arg(parsed.usageError));
-        return kExitUsage;
-    }
-    if (parsed.commandLine->action == CommandLine::Action::StartWindows) {
+    if (parsed.commandLine && parsed.commandLine->action == CommandLine::Action::StartWindows) {
         startFile = parsed.commandLine->startFile;
         return std::nullopt;
     }
@@ -317,7 +336,14 @@ std::optional<int> runCommandLine(int argc, char** argv, QString& startFile) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonewick"));
     QCoreApplication::setApplicationVersion(QLatin1String(kTonewickVersion));
-    return runAction(*parsed.commandLine);
+    speakChosenLanguage();
+    // Read again now that the run speaks its language: the help and the errors are in it.
+    const ParsedCommandLine spoken = parseCommandLine(arguments);
+    if (!spoken.commandLine) {
+        printTo(stderr, QStringLiteral("tonewick: %1\n").arg(spoken.usageError));
+        return kExitUsage;
+    }
+    return runAction(*spoken.commandLine);
 }
 
 } // namespace tonewick::app

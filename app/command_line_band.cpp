@@ -1,8 +1,10 @@
 #include "app/command_line_band.h"
+#include "app/command_line_words.h"
 
 #include "limits/limits.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -10,6 +12,12 @@ namespace tonewick::app {
 namespace {
 
 namespace limits = settings::limits;
+
+// The words --qsb, --qrn and --qrm take, in every language.
+const QString kSlow = QStringLiteral("slow");
+const QString kFast = QStringLiteral("fast");
+const QString kLight = QStringLiteral("light");
+const QString kHeavy = QStringLiteral("heavy");
 
 class BadValue {
 public:
@@ -29,7 +37,7 @@ int whole(const QCommandLineParser& parser, const QString& name, int low, int hi
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < low || value > high) {
-        throw BadValue(QStringLiteral("--%1 must be a whole number from %2 to %3")
+        throw BadValue(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
                            .arg(name)
                            .arg(low)
                            .arg(high));
@@ -47,15 +55,15 @@ T choice(const QCommandLineParser& parser, const QString& name, const QString& f
     if (value == second) {
         return secondValue;
     }
-    throw BadValue(QStringLiteral("--%1 must be %2 or %3").arg(name, first, second));
+    //: %1 is the option's name, %2 and %3 the words it takes, typed as they stand
+    throw BadValue(CommandLineWords::tr("--%1 must be %2 or %3").arg(name, first, second));
 }
 
 std::optional<band::Intensity> intensity(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name)) {
         return std::nullopt;
     }
-    return choice(parser, name, QStringLiteral("light"), band::Intensity::Light,
-                  QStringLiteral("heavy"), band::Intensity::Heavy);
+    return choice(parser, name, kLight, band::Intensity::Light, kHeavy, band::Intensity::Heavy);
 }
 
 BandRequest read(const QCommandLineParser& parser) {
@@ -78,13 +86,15 @@ BandRequest read(const QCommandLineParser& parser) {
         bool ok = false;
         const int hz = parser.value(QStringLiteral("filter")).toInt(&ok);
         if (!ok || !limits::isReceiverFilter(hz)) {
-            throw BadValue(QStringLiteral("--filter must be one of %1").arg(filterList()));
+            //: %1 is the option's name, %2 the bandwidths it takes ("250, 500, 2400")
+            throw BadValue(CommandLineWords::tr("--%1 must be one of %2")
+                               .arg(QStringLiteral("filter"), filterList()));
         }
         request.filterHz = hz;
     }
     if (given("qsb")) {
-        request.qsb = choice(parser, QStringLiteral("qsb"), QStringLiteral("slow"),
-                             band::Fading::Slow, QStringLiteral("fast"), band::Fading::Fast);
+        request.qsb = choice(parser, QStringLiteral("qsb"), kSlow, band::Fading::Slow, kFast,
+                             band::Fading::Fast);
     }
     request.qrn = intensity(parser, QStringLiteral("qrn"));
     request.qrm = intensity(parser, QStringLiteral("qrm"));
@@ -92,7 +102,9 @@ BandRequest read(const QCommandLineParser& parser) {
         bool ok = false;
         const qulonglong seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
         if (!ok) {
-            throw BadValue(QStringLiteral("--seed must be a whole number from 0 to %1")
+            throw BadValue(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
+                               .arg(QStringLiteral("seed"))
+                               .arg(0)
                                .arg(std::numeric_limits<qulonglong>::max()));
         }
         request.seed = seed;
@@ -111,32 +123,46 @@ QStringList bandOptionNames() {
 void addBandOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {QStringLiteral("tone"),
-         QStringLiteral("The click-free sine tone at HZ, %1 to %2 (instead of the instrument).")
+         //: HZ is the name the help gives the option's value
+         CommandLineWords::tr(
+             "The click-free sine tone at HZ, %1 to %2 (instead of the instrument).")
              .arg(limits::toneHz.low)
              .arg(limits::toneHz.high),
-         QStringLiteral("HZ")},
+         //: the value of --tone and --filter, in hertz
+         CommandLineWords::tr("HZ")},
         {QStringLiteral("rise"),
-         QStringLiteral("Rise and fall time of the click-free tone in ms, %1 to %2.")
+         CommandLineWords::tr("Rise and fall time of the click-free tone in ms, %1 to %2.")
              .arg(limits::riseMs.low)
              .arg(limits::riseMs.high),
-         QStringLiteral("MS")},
+         CommandLineWords::tr("MS")},
         {QStringLiteral("snr"),
-         QStringLiteral("Band noise at this signal-to-noise ratio in dB (noise counted in "
-                        "500 Hz), %1 to %2.")
+         CommandLineWords::tr(
+             "Band noise at this signal-to-noise ratio in dB (noise counted in 500 Hz), "
+             "%1 to %2.")
              .arg(limits::snrDb.low)
              .arg(limits::snrDb.high),
-         QStringLiteral("DB")},
+         //: the value of --snr, in decibels
+         CommandLineWords::tr("DB")},
         {QStringLiteral("filter"),
-         QStringLiteral("Receiver filter bandwidth in Hz: %1.").arg(filterList()),
-         QStringLiteral("HZ")},
-        {QStringLiteral("qsb"), QStringLiteral("Fading: slow or fast."), QStringLiteral("RATE")},
-        {QStringLiteral("qrn"), QStringLiteral("Static crashes: light or heavy."),
-         QStringLiteral("LEVEL")},
-        {QStringLiteral("qrm"), QStringLiteral("Other stations: light or heavy."),
-         QStringLiteral("LEVEL")},
+         CommandLineWords::tr("Receiver filter bandwidth in Hz: %1.").arg(filterList()),
+         CommandLineWords::tr("HZ")},
+        //: %1 and %2 are the words the option takes, typed as they stand
+        {QStringLiteral("qsb"), CommandLineWords::tr("Fading: %1 or %2.").arg(kSlow, kFast),
+         //: the value of --qsb, how fast the signal fades
+         CommandLineWords::tr("RATE")},
+        //: %1 and %2 are the words the option takes, typed as they stand
+        {QStringLiteral("qrn"),
+         CommandLineWords::tr("Static crashes: %1 or %2.").arg(kLight, kHeavy),
+         //: the value of --qrn and --qrm, how much of it there is
+         CommandLineWords::tr("LEVEL")},
+        //: %1 and %2 are the words the option takes, typed as they stand
+        {QStringLiteral("qrm"),
+         CommandLineWords::tr("Other stations: %1 or %2.").arg(kLight, kHeavy),
+         CommandLineWords::tr("LEVEL")},
         {QStringLiteral("seed"),
-         QStringLiteral("Seed of the band's random draws: the same seed gives the same sound."),
-         QStringLiteral("N")},
+         CommandLineWords::tr(
+             "Seed of the band's random draws: the same seed gives the same sound."),
+         CommandLineWords::tr("N")},
     });
 }
 

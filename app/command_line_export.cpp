@@ -1,13 +1,17 @@
 #include "app/command_line_export.h"
+#include "app/command_line_words.h"
 
 #include "app/stop_signals.h"
 #include "export/export_format.h"
 #include "export/script_export.h"
 #include "export/spoken_set_job.h"
+#include "l10n/error_words.h"
+#include "l10n/loading_words.h"
 #include "loading/file_script.h"
 #include "loading/io_error.h"
 #include "settings/user_settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
@@ -56,10 +60,9 @@ std::optional<std::string> readScript(const ExportRequest& request,
         return loading::loadFileScript(QFile::encodeName(request.input).toStdString(), notStopped,
                                        spacing, freeMemory);
     } catch (const loading::InOutError& error) {
-        throw Failure(QStringLiteral("Cannot read %1: %2")
-                          .arg(request.input, QString::fromLocal8Bit(error.what())));
-    } catch (const loading::ScriptTooLarge& error) {
-        throw Failure(QString::fromLocal8Bit(error.what()));
+        //: %1 is the file named on the command line, %2 why it cannot be read
+        throw Failure(CommandLineWords::tr("Cannot read %1: %2")
+                          .arg(request.input, l10n::ioErrorText(error)));
     }
 }
 
@@ -67,7 +70,7 @@ std::optional<std::string> readScript(const ExportRequest& request,
 class ProgressLine {
 public:
     explicit ProgressLine(const QString& output)
-        : shown_(::isatty(STDERR_FILENO) == 1), output_(output.toLocal8Bit()) {}
+        : shown_(::isatty(STDERR_FILENO) == 1), output_(output) {}
     ~ProgressLine() {
         if (shown_ && percent_ >= 0) {
             std::fputs("\n", stderr);
@@ -81,7 +84,11 @@ public:
         const int percent = static_cast<int>(fraction * 100);
         if (shown_ && percent != percent_) {
             percent_ = percent;
-            std::fprintf(stderr, "\rExporting %s: %d%%", output_.constData(), percent);
+            //: a line that counts up while the command line exports: %1 is the file written,
+            //: %2 how much of it is done, in per cent
+            const QString line =
+                CommandLineWords::tr("Exporting %1: %2%").arg(output_).arg(percent);
+            std::fprintf(stderr, "\r%s", line.toLocal8Bit().constData());
             std::fflush(stderr);
         }
         return notStopped(fraction);
@@ -89,7 +96,7 @@ public:
 
 private:
     bool shown_;
-    QByteArray output_;
+    QString output_;
     int percent_ = -1;
 };
 
@@ -144,7 +151,7 @@ void exportFile(const ExportRequest& request, const loading::FreeMemory& freeMem
             progress(1.0);
         }
     } catch (const exporter::ExportError& error) {
-        throw Failure(QString::fromStdString(error.what()));
+        throw Failure(l10n::errorText(error));
     }
 }
 
@@ -160,7 +167,9 @@ int runExport(const ExportRequest& request, const loading::FreeMemory& freeMemor
         std::fputs(QStringLiteral("tonewick: %1\n").arg(failure.text).toLocal8Bit().constData(),
                    stderr);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tonewick: %s\n", error.what());
+        std::fputs(
+            QStringLiteral("tonewick: %1\n").arg(l10n::errorText(error)).toLocal8Bit().constData(),
+            stderr);
     }
     return kExitFailure;
 }

@@ -2,6 +2,7 @@
 
 #include "export/answer_key.h"
 #include "export/script_export.h"
+#include "l10n/error_words.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -46,10 +47,8 @@ void exportOnWorker(QPromise<ExportOutcome>& promise, const QString& target,
         if (outcome.written && !job.answerKey.isEmpty()) {
             exporter::writeAnswerKey(target, job.answerKey);
         }
-    } catch (const std::bad_alloc&) {
-        outcome.error = QStringLiteral("Out of memory");
     } catch (const std::exception& error) {
-        outcome.error = QString::fromUtf8(error.what());
+        outcome.error = l10n::errorText(error);
     }
     promise.addResult(outcome);
 }
@@ -114,9 +113,12 @@ void ExportRunner::cancel() {
 
 void ExportRunner::showProgress(const QString& target, const QString& description) {
     const QString name = QFileInfo(target).fileName();
-    //: %1 is what is exported ("the loaded file cq.txt"), %2 the file written
-    const QString label = description.isEmpty() ? tr("Exporting %1").arg(name)
-                                                : tr("Exporting %1 to %2").arg(description, name);
+    //: %1 is the file written
+    QString label = tr("Exporting %1").arg(name);
+    if (!description.isEmpty()) {
+        //: %1 is what is exported ("the loaded file cq.txt"), %2 the file written
+        label = tr("Exporting %1 to %2").arg(description, name);
+    }
     dialog_ = std::make_unique<QProgressDialog>(label, tr("Cancel"), 0, kProgressSteps, window_);
     dialog_->setWindowTitle(tr("Export"));
     dialog_->setMinimumDuration(kProgressDelayMs);

@@ -56,5 +56,5 @@ int main(int argc, char** argv) {
                 read.stationsCapped ? " (capped)" : "", seconds,
                 static_cast<double>(megabytes) / seconds, tonewick::bench::peakResidentMiB(),
                 before);
-    return read.problem.empty() ? 0 : 1;
+    return read.problem == tonewick::pileup::CabrilloProblem::None ? 0 : 1;
 }

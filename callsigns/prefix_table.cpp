@@ -75,45 +75,48 @@ PrefixTable PrefixTable::parse(std::string_view text) {
         } else if (row.cells[0] == "state") {
             table.addState(row.line, row.cells);
         } else if (row.cells[0] != "country") {
-            table.problem(row.line, "a row of an unknown kind, '" + row.cells[0] + "'");
+            table.problem(row.line, RowProblem::Code::UnknownRowKind, row.cells[0]);
         }
     }
     for (const auto& [key, area] : table.areas_) {
         for (const std::string& state : area.states) {
             if (!table.states_.contains(state)) {
-                table.problems_.push_back("an area of " + table.countries_[area.country].id +
-                                          " names the state " + state + ", which has no row");
+                table.problems_.push_back({RowProblem::Code::AreaStateMissing,
+                                           {},
+                                           0,
+                                           table.countries_[area.country].id,
+                                           state});
             }
         }
     }
     return table;
 }
 
-void PrefixTable::problem(int line, const std::string& text) {
-    problems_.push_back("line " + std::to_string(line) + ": " + text);
+void PrefixTable::problem(int line, RowProblem::Code code, std::string first) {
+    problems_.push_back({code, {}, line, std::move(first), {}});
 }
 
 void PrefixTable::addCountry(int line, const std::vector<std::string>& cells) {
     if (cells.size() != 7) {
-        problem(line, "a country row has 7 cells");
+        problem(line, RowProblem::Code::CountryCells);
         return;
     }
     Country country{cells[1], cells[2], cells[3], cellNumber(cells[4], 0), cellNumber(cells[5], 0)};
     if (country.id.empty() || this->country(country.id) != nullptr) {
-        problem(line, "a country needs an id of its own");
+        problem(line, RowProblem::Code::CountryId);
         return;
     }
     if (std::ranges::find(kContinents, country.continent) == kContinents.end() ||
         !validZone(country.cqZone, kHighestCqZone) ||
         !validZone(country.ituZone, kHighestItuZone)) {
-        problem(line, "a continent (NA SA EU AF AS OC) and zones (CQ 1-40, ITU 1-90) needed");
+        problem(line, RowProblem::Code::CountryPlace);
         return;
     }
     countries_.push_back(country);
     for (const std::string& token : cellWords(cells[6])) {
         const std::vector<std::string> expanded = expandRange(token);
         if (expanded.empty()) {
-            problem(line, "'" + token + "' is no prefix or range");
+            problem(line, RowProblem::Code::NoPrefix, token);
         }
         for (const std::string& prefix : expanded) {
             addPrefix(line, prefix, countries_.size() - 1);
@@ -123,7 +126,7 @@ void PrefixTable::addCountry(int line, const std::vector<std::string>& cells) {
 
 void PrefixTable::addPrefix(int line, const std::string& prefix, std::size_t country) {
     if (!prefixes_.emplace(prefix, country).second) {
-        problem(line, "the prefix " + prefix + " belongs to another country already");
+        problem(line, RowProblem::Code::PrefixTaken, prefix);
         return;
     }
     longestPrefix_ = std::max(longestPrefix_, prefix.size());
@@ -132,36 +135,36 @@ void PrefixTable::addPrefix(int line, const std::string& prefix, std::size_t cou
 void PrefixTable::addArea(int line, const std::vector<std::string>& cells) {
     const Country* owner = cells.size() == 6 ? country(cells[1]) : nullptr;
     if (owner == nullptr) {
-        problem(line, "an area row has 6 cells and names a known country");
+        problem(line, RowProblem::Code::AreaCells);
         return;
     }
     Area area{static_cast<std::size_t>(owner - countries_.data()), cellNumber(cells[3], 0),
               cellNumber(cells[4], 0), cellWords(cells[5])};
     if (!validZone(area.cqZone, kHighestCqZone) || !validZone(area.ituZone, kHighestItuZone)) {
-        problem(line, "an area needs its zones (CQ 1-40, ITU 1-90)");
+        problem(line, RowProblem::Code::AreaZones);
         return;
     }
     for (const std::string& key : cellWords(cells[2])) {
         if (!areas_.emplace(AreaKey{area.country, key}, area).second) {
-            problem(line, "the area " + key + " of " + owner->id + " is named twice");
+            problems_.push_back({RowProblem::Code::AreaTwice, {}, line, key, owner->id});
         }
     }
 }
 
 void PrefixTable::addState(int line, const std::vector<std::string>& cells) {
     if (cells.size() != 5) {
-        problem(line, "a state row has 5 cells");
+        problem(line, RowProblem::Code::StateCells);
         return;
     }
     StateInfo state{cells[1], cellNumber(cells[2], 0), cellNumber(cells[3], 0),
                     cellWords(cells[4])};
     if (!validZone(state.cqZone, kHighestCqZone) || !validZone(state.ituZone, kHighestItuZone) ||
         state.sections.empty()) {
-        problem(line, "a state needs its zones and at least one section");
+        problem(line, RowProblem::Code::StateZones);
         return;
     }
     if (!states_.emplace(state.code, state).second) {
-        problem(line, "the state " + state.code + " is named twice");
+        problem(line, RowProblem::Code::StateTwice, state.code);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "callsigns/table_text.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -49,7 +51,7 @@ public:
 
     const std::vector<Country>& countries() const { return countries_; }
     /// @brief One line for each row left out: "line 12: ...".
-    const std::vector<std::string>& problems() const { return problems_; }
+    const std::vector<RowProblem>& problems() const { return problems_; }
 
 private:
     struct Area {
@@ -68,7 +70,7 @@ private:
     void addArea(int line, const std::vector<std::string>& cells);
     void addState(int line, const std::vector<std::string>& cells);
     void addPrefix(int line, const std::string& prefix, std::size_t country);
-    void problem(int line, const std::string& text);
+    void problem(int line, RowProblem::Code code, std::string first = {});
     const Area* areaOf(std::size_t country, std::string_view located) const;
 
     std::vector<Country> countries_;
@@ -76,7 +78,7 @@ private:
     std::map<AreaKey, Area> areas_;
     std::map<std::string, StateInfo, std::less<>> states_;
     std::size_t longestPrefix_ = 0;
-    std::vector<std::string> problems_;
+    std::vector<RowProblem> problems_;
 };
 
 /// @brief Whether @p location is in the 48 contiguous states and DC or in Canada: what ARRL

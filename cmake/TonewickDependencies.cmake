@@ -6,6 +6,8 @@ if(BUILD_TESTING)
     list(APPEND tonewick_qt_components Test)
 endif()
 find_package(Qt6 REQUIRED COMPONENTS ${tonewick_qt_components})
+# lupdate and lrelease: the catalogues of the program's texts.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 # The progress record's damage check reads the file on a connection of its own that can be
 # stopped at once.
 find_package(SQLite3 REQUIRED)

@@ -11,24 +11,29 @@ namespace tonewick::course {
 
 namespace {
 
-// A data file's entries, or why it gave none: @p missing when it is not found.
+// A data file's entries, or why it gave none: @p missing when it is not found, @p empty when
+// it holds no entry.
 struct DataList {
     std::string path;
     std::vector<std::string> entries;
-    std::string problem;
+    std::optional<ListReport> problem;
 };
 
 DataList readDataList(std::string_view name, const std::vector<std::string>& folders,
-                      std::string missing) {
+                      ListReport::Code missing, ListReport::Code empty) {
     DataList list{findDataFile(name, folders), {}, {}};
     if (list.path.empty()) {
-        list.problem = std::move(missing);
+        list.problem = ListReport::about(missing, std::string(name));
         return list;
     }
     try {
         list.entries = listEntries(*readListFile(list.path, alwaysGoOn));
     } catch (const ListProblem& problem) {
-        list.problem = problem.what();
+        list.problem = problem.report();
+        return list;
+    }
+    if (list.entries.empty()) {
+        list.problem = ListReport::about(empty, list.path);
     }
     return list;
 }
@@ -36,22 +41,15 @@ DataList readDataList(std::string_view name, const std::vector<std::string>& fol
 } // namespace
 
 Abbreviations loadAbbreviations(const std::vector<std::string>& folders) {
-    DataList list = readDataList(kAbbreviationsFile, folders,
-                                 std::string("The list of abbreviations (") + kAbbreviationsFile +
-                                     ") was not found with the program's data.");
-    Abbreviations result{std::move(list.entries), std::move(list.problem)};
-    if (result.problem.empty() && result.entries.empty()) {
-        result.problem = "The list of abbreviations at " + list.path + " is empty.";
-    }
-    return result;
+    DataList list = readDataList(kAbbreviationsFile, folders, ListReport::Code::AbbreviationsMissing,
+                                 ListReport::Code::AbbreviationsEmpty);
+    return {std::move(list.entries), std::move(list.problem)};
 }
 
 // An entry is the abbreviation, a blank, and what it means in words.
 AbbreviationMeanings loadAbbreviationMeanings(const std::vector<std::string>& folders) {
-    DataList list =
-        readDataList(kAbbreviationMeaningsFile, folders,
-                     std::string("The meanings of the abbreviations (") +
-                         kAbbreviationMeaningsFile + ") were not found with the program's data.");
+    DataList list = readDataList(kAbbreviationMeaningsFile, folders,
+                                 ListReport::Code::MeaningsMissing, ListReport::Code::MeaningsEmpty);
     AbbreviationMeanings result;
     result.problem = std::move(list.problem);
     for (const std::string& entry : list.entries) {
@@ -65,8 +63,8 @@ AbbreviationMeanings loadAbbreviationMeanings(const std::vector<std::string>& fo
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         result.meanings.emplace(std::string(entry.begin(), gap), std::move(said));
     }
-    if (result.problem.empty() && result.meanings.empty()) {
-        result.problem = "The meanings of the abbreviations at " + list.path + " are empty.";
+    if (!result.problem && result.meanings.empty()) {
+        result.problem = ListReport::about(ListReport::Code::MeaningsEmpty, list.path);
     }
     return result;
 }

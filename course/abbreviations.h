@@ -1,7 +1,10 @@
 #pragma once
 
+#include "course/list_file.h"
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,7 @@ inline constexpr const char kAbbreviationsFile[] = "abbreviations.txt";
 /// @brief The abbreviations, or why there are none.
 struct Abbreviations {
     std::vector<std::string> entries;
-    std::string problem; ///< empty when there are entries
+    std::optional<ListReport> problem; ///< nothing when there are entries
 };
 
 /// @brief Reads the data file from the first of @p folders that holds it.
@@ -25,7 +28,7 @@ inline constexpr const char kAbbreviationMeaningsFile[] = "abbreviation_meanings
 /// @brief What each abbreviation means (in capitals -> in lower case), or why nothing is known.
 struct AbbreviationMeanings {
     std::map<std::string, std::string, std::less<>> meanings;
-    std::string problem; ///< empty when there are meanings
+    std::optional<ListReport> problem; ///< nothing when there are meanings
 };
 
 /// @brief Reads the meanings' data file (an abbreviation, blanks, its meaning a line) from the

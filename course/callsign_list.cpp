@@ -62,18 +62,13 @@ parseCallsignList(std::string_view text, const loading::LoadProgress& keepGoing,
     return list;
 }
 
-std::string emptyListMessage(const CallsignList& list) {
+std::optional<ListReport> emptyListReport(const CallsignList& list) {
     if (!list.calls.empty()) {
-        return {};
+        return std::nullopt;
     }
-    if (list.skippedLines == 0) {
-        return "The list file holds no callsigns: it is empty, or holds only comments.";
-    }
-    const std::string lines =
-        list.skippedLines == 1 ? std::string("its one line is not")
-                               : "none of its " + std::to_string(list.skippedLines) + " lines is";
-    return "The list file holds no callsigns: " + lines +
-           " a callsign (letters, digits and strokes, with a letter and a digit).";
+    ListReport report = ListReport::about(ListReport::Code::NoCallsigns);
+    report.lines = list.skippedLines;
+    return report;
 }
 
 } // namespace tonewick::course

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/list_file.h"
 #include "loading/file_script.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ std::optional<CallsignList>
 parseCallsignList(std::string_view text, const loading::LoadProgress& keepGoing,
                   const std::function<void(std::uint64_t bytes)>& roomFor);
 
-/// @brief Why @p list gives nothing to send, for the learner; empty when it holds calls.
-std::string emptyListMessage(const CallsignList& list);
+/// @brief Why @p list gives nothing to send; nothing when it holds calls.
+std::optional<ListReport> emptyListReport(const CallsignList& list);
 
 } // namespace tonewick::course

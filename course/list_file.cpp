@@ -5,7 +5,6 @@
 #include "loading/io_error.h"
 #include "loading/text_decoding.h"
 #include "loading/text_file.h"
-#include "storage/write_probe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,18 +19,16 @@ std::string entryOf(std::string_view line) {
     return copy::capitals(copy::trimmed(line.substr(0, line.find('#'))));
 }
 
-std::string cannotBeRead(const std::string& path, const loading::InOutError& error) {
-    const std::string reason = error.systemError() != 0
-                                   ? storage::systemErrorText(error.systemError())
-                                   : std::string(error.what());
-    return "The list file " + path + " cannot be read: " + reason + ".";
+ListReport cannotBeRead(const std::string& path, const loading::InOutError& error) {
+    ListReport report = ListReport::about(ListReport::Code::CannotRead, path);
+    report.systemError = error.systemError();
+    report.ioError = error.number();
+    return report;
 }
 
-std::string notARegularFile(const std::string& path, const loading::NotARegularFile& error) {
-    if (error.isFolder()) {
-        return path + " is a folder, not a list file.";
-    }
-    return path + " is not a regular file (it is a pipe, a device or a socket), so it is not read.";
+ListReport notARegularFile(const std::string& path, const loading::NotARegularFile& error) {
+    return ListReport::about(
+        error.isFolder() ? ListReport::Code::Folder : ListReport::Code::NotRegularFile, path);
 }
 
 // A list in a wide encoding reads as one character and a zero byte: no line of it would be a
@@ -39,9 +36,9 @@ std::string notARegularFile(const std::string& path, const loading::NotARegularF
 void refuseWideEncoding(const std::string& path, std::string_view text) {
     const std::string_view encoding = loading::wideEncodingName(text);
     if (!encoding.empty()) {
-        throw ListProblem("The list file " + path + " is written in " + std::string(encoding) +
-                          ", which Tonewick does not read: save it as plain text (ASCII or "
-                          "UTF-8).");
+        ListReport report = ListReport::about(ListReport::Code::WideEncoding, path);
+        report.encoding = encoding;
+        throw ListProblem(std::move(report));
     }
 }
 
@@ -57,6 +54,11 @@ std::optional<std::string> readText(const std::string& path, const loading::Load
 }
 
 } // namespace
+
+ListProblem::ListProblem(ListReport report)
+    : std::runtime_error("list problem " + std::to_string(static_cast<int>(report.code)) +
+                         (report.path.empty() ? std::string() : ": " + report.path)),
+      report_(std::move(report)) {}
 
 bool forEachListEntry(std::string_view text, const std::function<void(std::string& entry)>& take,
                       const loading::LoadProgress& keepGoing) {
@@ -87,8 +89,10 @@ std::vector<std::string> listEntries(std::string_view text) {
 void checkListFits(const std::string& path, std::uint64_t bytes,
                    const loading::FreeMemory& freeMemory) {
     if (const auto freeBytes = loading::freeMemoryWhenTooLarge(bytes, freeMemory)) {
-        throw ListProblem("The list file " + path + " is too large to read: it " +
-                          loading::memoryFiguresText(bytes, *freeBytes) + ".");
+        ListReport report = ListReport::about(ListReport::Code::TooLarge, path);
+        report.needBytes = bytes;
+        report.freeBytes = *freeBytes;
+        throw ListProblem(std::move(report));
     }
 }
 
@@ -106,7 +110,7 @@ std::optional<std::string> readListFile(const std::string& path,
     } catch (const loading::InOutError& error) {
         throw ListProblem(cannotBeRead(path, error));
     } catch (const std::bad_alloc&) {
-        throw ListProblem("The list file " + path + " is too large to read: the memory ran out.");
+        throw ListProblem(ListReport::about(ListReport::Code::OutOfMemory, path));
     }
 }
 

@@ -15,10 +15,53 @@
 /// word lists.
 namespace tonewick::course {
 
-/// @brief Why a list gives nothing to send, in words the learner is shown as they stand.
+/// @brief Why a list gives nothing to send: what happened and its values. The windows say it
+/// in the learner's words (l10n/).
+struct ListReport {
+    enum class Code {
+        CannotRead,           ///< path; systemError, else ioError
+        Folder,               ///< path
+        NotRegularFile,       ///< path: a pipe, a device or a socket
+        WideEncoding,         ///< path, encoding
+        TooLarge,             ///< path, needBytes, freeBytes
+        OutOfMemory,          ///< path
+        NoListChosen,         ///< no callsign list file was chosen
+        NoCallsigns,          ///< lines: those that are no callsign (0: nothing but comments)
+        WordListsMissing,     ///< path: the folder the word lists belong in
+        NoWordFits,           ///< no common word is made of the characters unlocked
+        AbbreviationsMissing, ///< path: the data file's name
+        AbbreviationsEmpty,   ///< path
+        MeaningsMissing,      ///< path: the data file's name
+        MeaningsEmpty,        ///< path
+    };
+    Code code = Code::CannotRead;
+    std::string path;
+    std::string encoding;
+    int systemError = 0;
+    int ioError = 0;
+    std::uint64_t needBytes = 0;
+    std::uint64_t freeBytes = 0;
+    int lines = 0;
+
+    /// @brief A report of @p code about @p path, its other values unset.
+    static ListReport about(Code code, std::string path = {}) {
+        ListReport report;
+        report.code = code;
+        report.path = std::move(path);
+        return report;
+    }
+
+    bool operator==(const ListReport&) const = default;
+};
+
+/// @brief A ListReport thrown; what() names its code and path, for a log.
 class ListProblem : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ListProblem(ListReport report);
+    const ListReport& report() const noexcept { return report_; }
+
+private:
+    ListReport report_;
 };
 
 /// @brief Asked with nothing: goes on to the end.
@@ -43,13 +86,13 @@ bool forEachListEntry(std::string_view text, const std::function<void(std::strin
 /// regular file (a FIFO or a device could hold the read up for ever, or never end), in
 /// chunks, telling @p keepGoing the share read after each; refused before a byte is read
 /// when it would take more than half of the free memory. Nothing when cancelled. Throws
-/// ListProblem naming the file: a folder, no regular file, the system's reason, too large,
+/// ListProblem with the file: a folder, no regular file, the system's reason, too large,
 /// written in UTF-16 or UTF-32.
 std::optional<std::string>
 readListFile(const std::string& path, const loading::LoadProgress& keepGoing,
              const loading::FreeMemory& freeMemory = loading::systemFreeMemory);
 
-/// @brief Throws ListProblem naming @p path, with the figures, when @p bytes would take more
+/// @brief Throws ListProblem with @p path and the figures when @p bytes would take more
 /// than half of the free memory (the rule File > Open keeps).
 void checkListFits(const std::string& path, std::uint64_t bytes,
                    const loading::FreeMemory& freeMemory);

@@ -1,7 +1,7 @@
 #include "course/sprint_items.h"
 
-#include "course/abbreviations.h"
 #include "callsigns/callsign_generator.h"
+#include "course/abbreviations.h"
 #include "course/callsign_list.h"
 #include "course/list_file.h"
 #include "course/seeded_draw.h"
@@ -17,9 +17,9 @@ namespace {
 constexpr double kReadShare = 0.4;
 
 std::vector<std::string> drawnOrProblem(const std::vector<std::string>& pool,
-                                        const std::string& problem) {
+                                        const std::optional<ListReport>& problem) {
     if (pool.empty()) {
-        throw ListProblem(problem);
+        throw ListProblem(problem.value_or(ListReport::about(ListReport::Code::NoCallsigns)));
     }
     return drawItems(pool, kSprintItems, freshSeed());
 }
@@ -39,7 +39,7 @@ std::optional<CallsignList> readCallsignList(const std::string& path,
             *text, [&](double done) { return keepGoing(kReadShare + (1 - kReadShare) * done); },
             [&](std::uint64_t bytes) { checkListFits(path, text->size() + bytes, freeMemory); });
     } catch (const std::bad_alloc&) {
-        throw ListProblem("The list file " + path + " is too large to read: the memory ran out.");
+        throw ListProblem(ListReport::about(ListReport::Code::OutOfMemory, path));
     }
 }
 
@@ -49,13 +49,13 @@ std::optional<std::vector<std::string>> listCalls(const std::string& path,
                                                   const loading::LoadProgress& keepGoing,
                                                   const loading::FreeMemory& freeMemory) {
     if (path.empty()) {
-        throw ListProblem("Choose a list file of callsigns first (List file...).");
+        throw ListProblem(ListReport::about(ListReport::Code::NoListChosen));
     }
     const std::optional<CallsignList> list = readCallsignList(path, keepGoing, freeMemory);
     if (!list) {
         return std::nullopt;
     }
-    return drawnOrProblem(list->calls, emptyListMessage(*list));
+    return drawnOrProblem(list->calls, emptyListReport(*list));
 }
 
 } // namespace

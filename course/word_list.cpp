@@ -58,11 +58,9 @@ WordPool loadWordPool(const std::string& folder, std::string_view characters) {
         }
     }
     if (!anyList) {
-        pool.problem =
-            "The English word lists are not installed (Debian package scowl, in " + folder + ").";
+        pool.problem = ListReport::about(ListReport::Code::WordListsMissing, folder);
     } else if (pool.words.empty()) {
-        pool.problem = "No common English word of 2 to 8 letters is made only of the "
-                       "characters unlocked so far; a few more lessons will give some.";
+        pool.problem = ListReport::about(ListReport::Code::NoWordFits);
     }
     return pool;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "course/list_file.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +29,7 @@ std::vector<std::string> wordsMadeOf(std::string_view listText, std::string_view
 /// @brief The words to draw from, or why there are none.
 struct WordPool {
     std::vector<std::string> words;
-    std::string problem; ///< empty when there are words
+    std::optional<ListReport> problem; ///< nothing when there are words
 };
 
 /// @brief Reads the tiers in @p folder, most common first, keeping words made of @p

@@ -1,4 +1,5 @@
 #include "export/audio_writer.h"
+#include "export/export_words.h"
 
 #include "export/export_settings.h"
 
@@ -154,7 +155,7 @@ void checkAudioWritten(const QString& path, const QString& target, ExportFormat 
         sf_close(file);
     }
     if (!whole) {
-        throw ExportError(cannotWriteText(target, QStringLiteral("the file is incomplete")));
+        throw ExportError(cannotWriteText(target, ExportWords::tr("the file is incomplete")));
     }
 }
 

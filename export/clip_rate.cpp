@@ -1,4 +1,5 @@
 #include "export/clip_rate.h"
+#include "export/export_words.h"
 
 #include "export/export_settings.h"
 
@@ -13,7 +14,7 @@ double rateRatio(const ClipSegment& clip) {
     if (clip.sampleRate <= 0 ||
         src_is_valid_ratio(double(kExportSampleRate) / clip.sampleRate) == 0) {
         throw ExportError(
-            QStringLiteral("A sound clip at %1 Hz cannot be exported").arg(clip.sampleRate));
+            ExportWords::tr("A sound clip at %1 Hz cannot be exported").arg(clip.sampleRate));
     }
     return double(kExportSampleRate) / clip.sampleRate;
 }
@@ -43,7 +44,7 @@ std::vector<float> clipAtExportRate(const ClipSegment& clip) {
     data.src_ratio = rateRatio(clip);
     data.end_of_input = 1;
     if (const int error = src_simple(&data, SRC_SINC_BEST_QUALITY, 1); error != 0) {
-        throw ExportError(QStringLiteral("A sound clip could not be converted to %1 Hz: %2")
+        throw ExportError(ExportWords::tr("A sound clip could not be converted to %1 Hz: %2")
                               .arg(kExportSampleRate)
                               .arg(QString::fromUtf8(src_strerror(error))));
     }

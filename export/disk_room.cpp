@@ -1,8 +1,9 @@
 #include "export/disk_room.h"
+#include "export/export_words.h"
 
 #include "export/export_settings.h"
 #include "export/temp_output.h"
-#include "loading/memory_budget.h"
+#include "l10n/loading_words.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +41,10 @@ void checkWavSize(const QString& target, std::uint64_t bytes) {
         return;
     }
     throw ExportError(cannotWriteText(
-        target, QStringLiteral("a WAV file holds at most %1 MiB and this one would take %2 MiB; "
-                               "FLAC, Ogg, MP3 and Opus files hold more")
-                    .arg(QString::fromStdString(loading::mebibytesText(kLargestWavBytes, false)),
-                         QString::fromStdString(loading::mebibytesText(bytes, true)))));
+        //: why a file cannot be written; %1 and %2 are mebibytes (MiB)
+        target, ExportWords::tr("a WAV file holds at most %1 MiB and this one would take %2 MiB; "
+                                "FLAC, Ogg, MP3 and Opus files hold more")
+                    .arg(l10n::freeMebibytes(kLargestWavBytes), l10n::neededMebibytes(bytes))));
 }
 
 void checkDiskRoom(const QString& target, std::uint64_t bytes, const FreeDiskSpace& freeSpace) {
@@ -52,9 +53,9 @@ void checkDiskRoom(const QString& target, std::uint64_t bytes, const FreeDiskSpa
         return;
     }
     throw ExportError(cannotWriteText(
-        target, QStringLiteral("it would take %1 MiB and the disk has %2 MiB free")
-                    .arg(QString::fromStdString(loading::mebibytesText(bytes, true)),
-                         QString::fromStdString(loading::mebibytesText(*free, false)))));
+        //: why a file cannot be written; %1 and %2 are mebibytes (MiB)
+        target, ExportWords::tr("it would take %1 MiB and the disk has %2 MiB free")
+                    .arg(l10n::neededMebibytes(bytes), l10n::freeMebibytes(*free))));
 }
 
 } // namespace tonewick::exporter

@@ -1,4 +1,5 @@
 #include "export/export_format.h"
+#include "export/export_words.h"
 
 #include <QFileInfo>
 
@@ -36,11 +37,13 @@ bool isAudioFormat(ExportFormat format) {
 }
 
 QString exportExtensionsText() {
-    return QStringLiteral(".wav, .flac, .ogg, .mp3, .opus or .mid");
+    //: the endings of the names of the files an export writes
+    return ExportWords::tr(".wav, .flac, .ogg, .mp3, .opus or .mid");
 }
 
 QString unknownFormatText(const QString& fileName) {
-    return QStringLiteral("Cannot export to %1: the name must end in %2")
+    //: %2 is the list of the names' endings, ".wav, .flac, .ogg, .mp3, .opus or .mid"
+    return ExportWords::tr("Cannot export to %1: the name must end in %2")
         .arg(fileName, exportExtensionsText());
 }
 

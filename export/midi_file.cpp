@@ -1,4 +1,5 @@
 #include "export/midi_file.h"
+#include "export/export_words.h"
 
 #include "export/segment_voices.h"
 #include "export/temp_output.h"
@@ -139,8 +140,8 @@ std::vector<ScriptVoice> scriptVoices(const ExportTimeline& timeline,
     for (const TimelineSegment& segment : timeline.segments) {
         const auto* script = std::get_if<ScriptSegment>(&segment);
         if (script == nullptr) {
-            throw ExportError(QStringLiteral("A MIDI file holds only Morse played as notes: "
-                                             "export stations and sound clips as audio"));
+            throw ExportError(ExportWords::tr("A MIDI file holds only Morse played as notes: "
+                                              "export stations and sound clips as audio"));
         }
         voices.emplace_back(*script, sound, 0);
     }

@@ -1,4 +1,5 @@
 #include "export/script_export.h"
+#include "export/export_words.h"
 
 #include "export/audio_export.h"
 #include "export/export_format.h"
@@ -20,16 +21,16 @@ void ignoreFileSizeSignal() {
 
 void checkSegment(const ScriptSegment& segment) {
     if (!segment.script) {
-        throw ExportError(QStringLiteral("There is nothing to export"));
+        throw ExportError(ExportWords::tr("There is nothing to export"));
     }
     if (!(segment.tickMs > 0.0)) {
-        throw ExportError(QStringLiteral("A script without a speed cannot be exported"));
+        throw ExportError(ExportWords::tr("A script without a speed cannot be exported"));
     }
 }
 
 void checkSegment(const StationSegment& segment) {
     if (!(segment.wpm > 0.0) || !(segment.pitchHz > 0.0) || !(segment.riseMs > 0.0)) {
-        throw ExportError(QStringLiteral("A station without a speed or pitch cannot be exported"));
+        throw ExportError(ExportWords::tr("A station without a speed or pitch cannot be exported"));
     }
 }
 
@@ -40,7 +41,7 @@ void checkTimeline(const ExportTimeline& timeline) {
         std::visit(
             [](const auto& part) {
                 if (part.startSample < 0) {
-                    throw ExportError(QStringLiteral("A part of an export starts before it"));
+                    throw ExportError(ExportWords::tr("A part of an export starts before it"));
                 }
                 checkSegment(part);
             },

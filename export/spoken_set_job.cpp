@@ -3,6 +3,7 @@
 #include "course/koch_course.h"
 #include "course/seeded_draw.h"
 #include "export/export_format.h"
+#include "l10n/error_words.h"
 #include "speech/resample.h"
 #include "speech/speech_preferences.h"
 
@@ -54,7 +55,8 @@ QString speedText(const SpokenSetShape& shape) {
 }
 
 QString setProblemText(const speech::SetItems& set, const speech::SetRequest& request) {
-    const QString detail = QString::fromStdString(set.detail);
+    const QString detail =
+        set.error ? l10n::errorText(set.error) : QString::fromStdString(set.detail);
     switch (set.problem) {
     case speech::SetProblem::FileUnreadable:
         return translate("Cannot read %1: %2").arg(QString::fromStdString(request.path), detail);

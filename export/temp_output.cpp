@@ -1,4 +1,5 @@
 #include "export/temp_output.h"
+#include "export/export_words.h"
 
 #include "export/export_settings.h"
 
@@ -59,7 +60,8 @@ void keepPermissionsOf(const QString& target, const QString& path) {
 } // namespace
 
 QString cannotWriteText(const QString& target, const QString& reason) {
-    return QStringLiteral("Cannot write %1: %2").arg(target, reason);
+    //: %1 is the file, %2 why it cannot be written
+    return ExportWords::tr("Cannot write %1: %2").arg(target, reason);
 }
 
 QString systemErrorText(int error) {

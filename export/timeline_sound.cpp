@@ -1,4 +1,5 @@
 #include "export/timeline_sound.h"
+#include "export/export_words.h"
 
 #include "callsigns/seeded_draw.h"
 #include "export/clip_rate.h"
@@ -15,7 +16,8 @@ constexpr std::int64_t kSynthBlock = 64;
 
 QString withDetail(QString text, const std::string& detail) {
     if (!detail.empty()) {
-        text += QStringLiteral(" (%1)").arg(QString::fromStdString(detail));
+        //: %1 is a sentence, %2 the synthesizer's own words for what went wrong
+        text = ExportWords::tr("%1 (%2)").arg(text, QString::fromStdString(detail));
     }
     return text;
 }
@@ -24,14 +26,15 @@ QString setUpFailureText(const playback::ToneSynthFailure& failure) {
     using Kind = playback::ToneSynthFailure::Kind;
     switch (failure.kind) {
     case Kind::NoSoundfont:
-        return QStringLiteral("No General MIDI soundfont was found to render the audio with; the "
-                              "package fluid-soundfont-gm provides one");
+        //: fluid-soundfont-gm is the name of a Debian package
+        return ExportWords::tr("No General MIDI soundfont was found to render the audio with; the "
+                               "package fluid-soundfont-gm provides one");
     case Kind::SoundfontNotLoaded:
-        return withDetail(QStringLiteral("The soundfont %1 could not be loaded")
+        return withDetail(ExportWords::tr("The soundfont %1 could not be loaded")
                               .arg(QString::fromStdString(failure.soundfont)),
                           failure.detail);
     default:
-        return withDetail(QStringLiteral("The synthesizer could not be started"), failure.detail);
+        return withDetail(ExportWords::tr("The synthesizer could not be started"), failure.detail);
     }
 }
 

@@ -111,8 +111,7 @@ void TForm2::fillDrives() {
 }
 
 void TForm2::fillFilters() {
-    const auto filters =
-        tonewick::forms::parseFileFilters(QString::fromLatin1(tonewick::forms::kLoadFileFilter));
+    const auto filters = tonewick::forms::parseFileFilters(tr(tonewick::forms::kLoadFileFilter));
     for (const auto& filter : filters) {
         ui.FilterComboBox1->addItem(filter.description, filter.masks);
     }

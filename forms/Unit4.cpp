@@ -6,9 +6,9 @@
 #include "forms/command.h"
 #include "forms/copy_check_view.h"
 #include "forms/design_fonts.h"
-#include "loading/encoder_text.h"
-#include "forms/window_keys.h"
 #include "forms/text_box_limit.h"
+#include "forms/window_keys.h"
+#include "loading/encoder_text.h"
 #include "session/playback_session.h"
 #include "limits/limits.h"
 
@@ -151,9 +151,10 @@ void TForm4::Button3Click() {
 
 void TForm4::Button2Click() {
     if (sameCopy(ui.Edit2->text(), ui.Edit1->text())) {
-        showVerdict(QStringLiteral("OK"), Qt::blue);
+        //: the verdict when the copy is the sequence
+        showVerdict(tr("OK"), Qt::blue);
     } else {
-        showVerdict(QStringLiteral("Wrong"), Qt::red);
+        showVerdict(tr("Wrong"), Qt::red);
     }
     const tonewick::copy::CopyCheck check =
         tonewick::copy::checkCopy(encoderText(ui.Edit2->text()), encoderText(ui.Edit1->text()));
@@ -192,7 +193,8 @@ void TForm4::showVerdict(const QString& verdict, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     ui.Label6->setPalette(palette);
     ui.Label6->setText(verdict);
-    tonewick::forms::growToText(*ui.Label6);
+    // A longer language's verdict grows its label, and what it would cover moves along.
+    tonewick::forms::fitCaptions(*this);
 }
 
 void TForm4::Edit1MouseDown() {

@@ -1,5 +1,7 @@
 #include "forms/chart_axes.h"
 
+#include "l10n/text_locale.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
@@ -54,10 +56,9 @@ QCategoryAxis* dayAxis(const QDate& first, const QDate& last) {
     const int days = std::max<int>(1, static_cast<int>(first.daysTo(last)) + 1);
     const int step = dayLabelStep(days);
     // Every label names one day; across a new year the year tells the same day apart.
-    const QString format =
-        first.year() == last.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d yyyy");
+    const bool withYear = first.year() != last.year();
     for (int day = 0; day < days; day += step) {
-        axis->append(first.addDays(day).toString(format), day);
+        axis->append(l10n::chartDayText(first.addDays(day), withYear), day);
     }
     axis->setRange(-0.5, days - 0.5);
     axis->setStartValue(-0.5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/error_display.h"
+#include "l10n/error_words.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +18,7 @@ template <typename Body> void runCommand(Body&& body, QWidget* parent = nullptr)
     try {
         std::forward<Body>(body)();
     } catch (const std::exception& error) {
-        showError(QString::fromUtf8(error.what()), parent);
+        showError(l10n::errorText(error), parent);
     }
 }
 

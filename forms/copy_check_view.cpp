@@ -1,5 +1,7 @@
 #include "forms/copy_check_view.h"
 
+#include "l10n/text_locale.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -148,18 +150,17 @@ int groupOfLink(const QString& link) {
 }
 
 QString accuracyText(const CopyCheck& check) {
-    const QString percent = QString::number(check.accuracyPercent(), 'f', 0);
+    const QString percent = l10n::number(check.accuracyPercent(), 'f', 0);
     const int extra = check.count(Mark::Extra);
     if (extra == 0) {
-        return QObject::tr("%1 of %2 characters sent right: %3 %")
+        //: %1 of the characters sent were copied right, %2 is the share in per cent
+        return QObject::tr("%1 of %n characters sent right: %2 %", nullptr, check.sentCount)
             .arg(check.right)
-            .arg(check.sentCount)
             .arg(percent);
     }
-    //: %3 is how many characters were copied where none was sent; they count against the score.
-    return QObject::tr("%1 of %2 characters sent right, %3 extra: %4 %")
+    //: %2 is how many characters were copied where none was sent; they count against the score.
+    return QObject::tr("%1 of %n characters sent right, %2 extra: %3 %", nullptr, check.sentCount)
         .arg(check.right)
-        .arg(check.sentCount)
         .arg(extra)
         .arg(percent);
 }

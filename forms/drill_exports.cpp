@@ -2,6 +2,7 @@
 
 #include "course/koch_course.h"
 #include "export/script_sequence.h"
+#include "l10n/text_locale.h"
 #include "morse/morse_encoder.h"
 #include "morse/spacing.h"
 
@@ -9,22 +10,20 @@
 #include <QStringList>
 
 namespace tonewick::forms {
+
 namespace {
 
 constexpr int kGroupsPerLine = 5;
 constexpr int kCharactersPerLine = 10;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("DrillExports", text);
-}
-
 QString wpm(double value) {
-    return QString::number(value, 'f', 1);
+    return l10n::number(value, 'f', 1);
 }
 
 QString lessonName(const course::LessonRun& run) {
-    return course::isLesson(run.lesson()) ? translate("lesson %1").arg(run.lesson())
-                                          : translate("your own characters");
+    return course::isLesson(run.lesson())
+               ? QCoreApplication::translate("DrillExports", "lesson %1").arg(run.lesson())
+               : QCoreApplication::translate("DrillExports", "your own characters");
 }
 
 QString linesOf(const QStringList& words, int perLine) {
@@ -53,14 +52,18 @@ exporter::ExportJob lessonRunExport(const course::LessonRun& run) {
     for (const std::string& group : run.groups()) {
         groups << QString::fromLatin1(group.data(), static_cast<qsizetype>(group.size()));
     }
-    //: %1 is "lesson 5" or "your own characters"
-    QString heading =
-        translate("Last groups of %1, %2 WPM").arg(lessonName(run), wpm(run.characterWpm()));
+    //: %1 is "lesson 5" or "your own characters", %2 the characters' speed
+    QString heading = QCoreApplication::translate("DrillExports", "Last groups of %1, %2 WPM")
+                          .arg(lessonName(run), wpm(run.characterWpm()));
     if (run.effectiveWpm() < run.characterWpm() - 0.05) {
-        heading += translate(" (%1 WPM effective)").arg(wpm(run.effectiveWpm()));
+        //: as above, and %3 the effective speed of the longer gaps
+        heading = QCoreApplication::translate("DrillExports",
+                                              "Last groups of %1, %2 WPM (%3 WPM effective)")
+                      .arg(lessonName(run), wpm(run.characterWpm()), wpm(run.effectiveWpm()));
     }
-    exporter::ExportJob job = withKey(translate("the last groups of %1").arg(lessonName(run)),
-                                      heading, linesOf(groups, kGroupsPerLine));
+    exporter::ExportJob job = withKey(
+        QCoreApplication::translate("DrillExports", "the last groups of %1").arg(lessonName(run)),
+        heading, linesOf(groups, kGroupsPerLine));
     job.timeline = exporter::scriptTimeline(
         std::make_shared<const std::string>(morse::encodeTextToScript(run.text(), run.spacing())),
         run.tickMs());
@@ -69,16 +72,23 @@ exporter::ExportJob lessonRunExport(const course::LessonRun& run) {
 
 exporter::ExportJob sprintExport(const std::vector<course::SprintItem>& items,
                                  const QString& kind) {
-    exporter::ExportJob job =
-        withKey(translate("the last sprint's items"),
-                translate("Last sprint: %1 items (%2)").arg(items.size()).arg(kind), {});
+    // A count of its own: lupdate reads no cast among translate()'s arguments.
+    const int count = static_cast<int>(items.size());
+    exporter::ExportJob job = withKey(
+        QCoreApplication::translate("DrillExports", "the last sprint's items"),
+        //: %1 is what was sent ("Generated callsigns")
+        QCoreApplication::translate("DrillExports", "Last sprint: %n items (%1)", nullptr, count)
+            .arg(kind),
+        {});
     exporter::ScriptSequence sequence(kItemPauseMs);
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Sent at the speed each item had, as the window plays it.
         sequence.add(morse::encodeTextToScript(items[i].sent), morse::tickForWpm(items[i].wpm));
-        job.answerKey += QStringLiteral("%1. %2 (%3 WPM)\n")
+        //: a line of the answer key: the item's number, what was sent, its speed
+        job.answerKey += QCoreApplication::translate("DrillExports", "%1. %2 (%3 WPM)")
                              .arg(i + 1)
-                             .arg(QString::fromLatin1(items[i].sent.data()), wpm(items[i].wpm));
+                             .arg(QString::fromLatin1(items[i].sent.data()), wpm(items[i].wpm)) +
+                         QLatin1Char('\n');
     }
     job.timeline = sequence.timeline();
     return job;
@@ -92,11 +102,13 @@ exporter::ExportJob recognitionExport(const std::vector<course::RecognitionAnswe
         characters << QString(QChar::fromLatin1(answer.character));
         sequence.add(morse::encodeTextToScript(std::string(1, answer.character)), tickMs);
     }
-    exporter::ExportJob job = withKey(translate("the last recognition run's characters"),
-                                      translate("Last recognition run: %1 characters, %2 WPM")
-                                          .arg(answers.size())
-                                          .arg(wpm(morse::characterWpm(tickMs))),
-                                      linesOf(characters, kCharactersPerLine));
+    const int count = static_cast<int>(answers.size());
+    exporter::ExportJob job = withKey(
+        QCoreApplication::translate("DrillExports", "the last recognition run's characters"),
+        QCoreApplication::translate("DrillExports", "Last recognition run: %n characters, %1 WPM",
+                                    nullptr, count)
+            .arg(wpm(morse::characterWpm(tickMs))),
+        linesOf(characters, kCharactersPerLine));
     job.timeline = sequence.timeline();
     return job;
 }

@@ -2,8 +2,11 @@
 
 #include "forms/recognition_window.h"
 #include "forms/sprint_window.h"
+#include "l10n/text_locale.h"
 #include "progress/progress_service.h"
 #include "session/playback_session.h"
+
+#include <QCoreApplication>
 
 namespace tonewick::forms {
 
@@ -65,10 +68,12 @@ progress::CheckRecord recognitionCheckRecord(const course::RecognitionAnswer& an
 QStringList bestSprintLines(const std::vector<progress::BestSprint>& best) {
     QStringList lines;
     for (const progress::BestSprint& attempt : best) {
-        lines << QStringLiteral("%1 \u00b7 %2 points \u00b7 up to %3 WPM")
-                     .arg(attempt.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+        //: a best sprint: %1 when it was, %2 its points, %3 its top speed
+        lines << QCoreApplication::translate("SprintWindow",
+                                             "%1 \u00b7 %2 points \u00b7 up to %3 WPM")
+                     .arg(l10n::dateTimeText(attempt.time.toLocalTime()))
                      .arg(attempt.points)
-                     .arg(attempt.topWpm);
+                     .arg(l10n::number(attempt.topWpm));
     }
     return lines;
 }
@@ -91,15 +96,15 @@ void connectDrillRecord(SprintWindow& sprint, RecognitionWindow& recognition,
                      [&sprint](const QString& kind, const std::vector<progress::BestSprint>& best) {
                          sprint.showBestAttempts(kind, bestSprintLines(best));
                      });
-    QObject::connect(&recognition, &RecognitionWindow::answered, &service,
-                     [&service, &session, &recognition](const course::RecognitionAnswer& answer) {
-                         const QDateTime now = progress::recordTime();
-                         service.storeRecognitionAnswerFrom(
-                             recognitionAnswerRecord(answer, now),
-                             recognitionCheckRecord(answer, now, session.characterWpm(),
-                                                    session.effectiveWpm()),
-                             &recognition);
-                     });
+    QObject::connect(
+        &recognition, &RecognitionWindow::answered, &service,
+        [&service, &session, &recognition](const course::RecognitionAnswer& answer) {
+            const QDateTime now = progress::recordTime();
+            service.storeRecognitionAnswerFrom(
+                recognitionAnswerRecord(answer, now),
+                recognitionCheckRecord(answer, now, session.characterWpm(), session.effectiveWpm()),
+                &recognition);
+        });
 }
 
 } // namespace tonewick::forms

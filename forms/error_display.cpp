@@ -1,5 +1,7 @@
 #include "forms/error_display.h"
 
+#include "l10n/error_words.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -68,7 +70,7 @@ bool TonewickApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        showError(QString::fromUtf8(error.what()), activeWindow());
+        showError(l10n::errorText(error), activeWindow());
         return false;
     }
 }

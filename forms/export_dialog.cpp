@@ -15,9 +15,12 @@ QString suffixOfFilter(const QString& filter) {
 } // namespace
 
 QString askExportTarget(QWidget* parent, const QString& loadedFile, const QString& description) {
-    //: %1 is what the export writes: "the loaded file cq.txt", "lesson 5's last groups"
-    QFileDialog dialog(parent, description.isEmpty() ? QObject::tr("Export")
-                                                     : QObject::tr("Export %1").arg(description));
+    QString title = QObject::tr("Export");
+    if (!description.isEmpty()) {
+        //: %1 is what the export writes: "the loaded file cq.txt", "the last groups of lesson 5"
+        title = QObject::tr("Export %1").arg(description);
+    }
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QObject::tr("WAV audio (*.wav)"), QObject::tr("FLAC audio (*.flac)"),
                            QObject::tr("Ogg Vorbis audio (*.ogg)"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,8 +9,11 @@
 /// pairs separated by vertical bars, as in "Text Files|*.txt|All files (*.*)|*.*".
 namespace tonewick::forms {
 
-/// @brief The filter text of the Load File window.
-inline constexpr char kLoadFileFilter[] = "Text Files|*.txt|All files (*.*)|*.*";
+/// @brief The filter text of the Load File window, translated as the window's own.
+//: Pairs of a description and its masks, parted by "|": translate the descriptions, keep the
+//: masks and every "|"
+inline constexpr char kLoadFileFilter[] =
+    QT_TRANSLATE_NOOP("TForm2", "Text Files|*.txt|All files (*.*)|*.*");
 
 /// @brief One entry of a filter list.
 struct FileFilter {

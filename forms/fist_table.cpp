@@ -10,11 +10,12 @@
 
 namespace tonewick::forms {
 
-namespace {
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class FistTableWords {
+    Q_DECLARE_TR_FUNCTIONS(FistTable)
+};
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FistTable", text);
-}
+namespace {
 
 struct Row {
     QString name;
@@ -24,7 +25,7 @@ struct Row {
 };
 
 QString notMeasured() {
-    return tr("not measured");
+    return FistTableWords::tr("not measured");
 }
 
 QString number(double value, int decimals) {
@@ -32,7 +33,7 @@ QString number(double value, int decimals) {
 }
 
 QString percent(double share) {
-    return tr("%1 %").arg(number(100.0 * share, 0));
+    return FistTableWords::tr("%1 %").arg(number(100.0 * share, 0));
 }
 
 QString variationOf(const sending::Spread& spread) {
@@ -40,25 +41,30 @@ QString variationOf(const sending::Spread& spread) {
 }
 
 Row spaceRow(const QString& name, const sending::Spread& spread, int ideal) {
-    return {name, spread.count > 0 ? tr("%1 dits").arg(number(spread.mean, 1)) : notMeasured(),
-            ideal == 1 ? tr("1 dit") : tr("%1 dits").arg(ideal), variationOf(spread)};
+    return {name,
+            spread.count > 0 ? FistTableWords::tr("%1 dits").arg(number(spread.mean, 1))
+                             : notMeasured(),
+            FistTableWords::tr("%n dit(s)", nullptr, ideal), variationOf(spread)};
 }
 
 std::array<Row, 6> rowsOf(const sending::FistReport& report, double setWpm) {
     const bool measured = report.measured();
-    const QString marks =
-        report.ratioMeasured()
-            ? tr("dits %1, dahs %2").arg(variationOf(report.dits), variationOf(report.dahs))
-            : notMeasured();
-    return {{{tr("Speed"), measured ? tr("%1 WPM").arg(number(report.wpm, 1)) : notMeasured(),
-              tr("%1 WPM").arg(number(setWpm, 0)), QString()},
-             {tr("Dah : dit"), report.ratioMeasured() ? number(report.dahRatio, 2) : notMeasured(),
+    const QString marks = report.ratioMeasured()
+                              ? FistTableWords::tr("dits %1, dahs %2")
+                                    .arg(variationOf(report.dits), variationOf(report.dahs))
+                              : notMeasured();
+    return {{{FistTableWords::tr("Speed"),
+              measured ? FistTableWords::tr("%1 WPM").arg(number(report.wpm, 1)) : notMeasured(),
+              FistTableWords::tr("%1 WPM").arg(number(setWpm, 0)), QString()},
+             {FistTableWords::tr("Dah : dit"),
+              report.ratioMeasured() ? number(report.dahRatio, 2) : notMeasured(),
               QStringLiteral("3"), marks},
-             {tr("Weight"), report.weightMeasured() ? percent(report.weight) : notMeasured(),
-              percent(0.5), QString()},
-             spaceRow(tr("Element space"), report.elementGaps, 1),
-             spaceRow(tr("Character space"), report.characterGaps, 3),
-             spaceRow(tr("Word space"), report.wordGaps, 7)}};
+             {FistTableWords::tr("Weight"),
+              report.weightMeasured() ? percent(report.weight) : notMeasured(), percent(0.5),
+              QString()},
+             spaceRow(FistTableWords::tr("Element space"), report.elementGaps, 1),
+             spaceRow(FistTableWords::tr("Character space"), report.characterGaps, 3),
+             spaceRow(FistTableWords::tr("Word space"), report.wordGaps, 7)}};
 }
 
 } // namespace
@@ -68,7 +74,8 @@ void showFistTable(QTableWidget& table, const sending::FistReport& report, doubl
     table.clear();
     table.setColumnCount(3);
     table.setRowCount(static_cast<int>(rows.size()));
-    table.setHorizontalHeaderLabels({tr("Keyed"), tr("Ideal"), tr("Varies by")});
+    table.setHorizontalHeaderLabels({FistTableWords::tr("Keyed"), FistTableWords::tr("Ideal"),
+                                     FistTableWords::tr("Varies by")});
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
         table.setVerticalHeaderItem(r, new QTableWidgetItem(row.name));
@@ -86,12 +93,16 @@ void showFistTable(QTableWidget& table, const sending::FistReport& report, doubl
 QString fistTableText(const sending::FistReport& report, double setWpm) {
     QStringList sentences;
     for (const Row& row : rowsOf(report, setWpm)) {
-        //: A row of the fist report read out: "Speed: 18.2 WPM, ideal 20 WPM."
-        QString sentence = tr("%1: %2, ideal %3").arg(row.name, row.keyed, row.ideal);
-        if (!row.variation.isEmpty()) {
-            sentence += tr(", varies by %1").arg(row.variation);
+        if (row.variation.isEmpty()) {
+            //: A row of the fist report read out: "Speed: 18.2 WPM, ideal 20 WPM."
+            sentences
+                << FistTableWords::tr("%1: %2, ideal %3.").arg(row.name, row.keyed, row.ideal);
+        } else {
+            //: A row of the fist report read out, with how much it varies: "Dah : dit: 2.8,
+            //: ideal 3, varies by dits 12 %, dahs 9 %."
+            sentences << FistTableWords::tr("%1: %2, ideal %3, varies by %4.")
+                             .arg(row.name, row.keyed, row.ideal, row.variation);
         }
-        sentences << sentence + QLatin1Char('.');
     }
     return sentences.join(QLatin1Char(' '));
 }

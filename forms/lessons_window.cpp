@@ -10,12 +10,14 @@
 #include "forms/spoken_groups.h"
 #include "loading/encoder_text.h"
 #include "forms/text_box_limit.h"
+#include "l10n/text_locale.h"
+#include "loading/encoder_text.h"
 
-#include <QDir>
-#include <QShortcut>
 #include "forms/window_keys.h"
 #include "morse/morse_table.h"
 #include "limits/limits.h"
+#include <QDir>
+#include <QShortcut>
 
 namespace {
 
@@ -44,8 +46,9 @@ QString lessonItemText(int lesson, const LessonProgressStore& store) {
             .arg(opened, characters);
     }
     const auto best = store.bestScore(lesson);
-    const QString standing = best ? QObject::tr("best %1 %").arg(QString::number(*best, 'f', 0))
-                                  : QObject::tr("not scored yet");
+    const QString standing =
+        best ? QObject::tr("best %1 %").arg(tonewick::l10n::number(*best, 'f', 0))
+             : QObject::tr("not scored yet");
     return QObject::tr("Lesson %1 \u00b7 new %2 \u00b7 %3 \u00b7 %4")
         .arg(lesson)
         .arg(opened, standing, characters);
@@ -97,8 +100,7 @@ void LessonsWindow::fillChoices() {
     ui.groupLengthBox->setCurrentIndex(tonewick::settings::limits::groupLength.initial -
                                        kShortestGroup);
     for (const int minutes : tonewick::settings::limits::kLessonMinutes) {
-        ui.durationBox->addItem(minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes),
-                                minutes);
+        ui.durationBox->addItem(tr("%n minute(s)", nullptr, minutes), minutes);
     }
     for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
         ui.lessonList->addItem(QString());
@@ -384,21 +386,25 @@ void LessonsWindow::showCheck(const CopyCheck& check, const std::string& sent) {
     ui.resultView->setFocus();
 }
 
+// %1 of every verdict is the accuracy: "18 of 20 characters sent right: 90 %".
 QString LessonsWindow::verdict(const CopyCheck& check, bool unlocked) const {
-    QString text = tonewick::forms::accuracyText(check);
+    const QString accuracy = tonewick::forms::accuracyText(check);
     const int lesson = run_->lesson();
     if (!run_->isComplete()) {
-        return text + tr(". The run was stopped, so it does not count for the lesson.");
+        //: %1 is how much was copied right ("18 of 20 characters sent right: 90 %")
+        return tr("%1. The run was stopped, so it does not count for the lesson.").arg(accuracy);
     }
     if (!isLesson(lesson)) {
-        return text + '.';
+        //: %1 is how much was copied right, for the learner's own characters
+        return tr("%1.").arg(accuracy);
     }
     if (!passes(check.accuracyPercent())) {
-        return text + tr(". Not passed yet: %1 % passes the lesson.").arg(kPassPercent);
+        //: %1 is how much was copied right, %2 the share that passes a lesson
+        return tr("%1. Not passed yet: %2 % passes the lesson.").arg(accuracy).arg(kPassPercent);
     }
     if (unlocked) {
-        return text + tr(". Passed: lesson %1 is unlocked.").arg(lesson + 1);
+        return tr("%1. Passed: lesson %2 is unlocked.").arg(accuracy).arg(lesson + 1);
     }
-    return text +
-           (lesson == kLessonCount ? tr(". Passed: that was the last lesson.") : tr(". Passed."));
+    return lesson == kLessonCount ? tr("%1. Passed: that was the last lesson.").arg(accuracy)
+                                  : tr("%1. Passed.").arg(accuracy);
 }

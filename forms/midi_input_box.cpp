@@ -9,19 +9,16 @@
 
 namespace tonewick::forms {
 
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("MidiInputBox", text);
-}
-
-} // namespace
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class MidiInputWords {
+    Q_DECLARE_TR_FUNCTIONS(MidiInputBox)
+};
 
 // The list keeps the choice while it is looked for, so the learner sees what is kept.
 void showMidiInputs(QComboBox& box, const QList<keying::MidiInputChoice>& sources,
                     const QString& chosen) {
     box.clear();
-    box.addItem(tr("None"), QString());
+    box.addItem(MidiInputWords::tr("None"), QString());
     for (const auto& source : sources) {
         box.addItem(source.label, source.id);
     }
@@ -29,13 +26,13 @@ void showMidiInputs(QComboBox& box, const QList<keying::MidiInputChoice>& source
 }
 
 QString midiInputsStatus(const QString& jackPort, const QString& error) {
-    QString status = jackPort.isEmpty() ? tr("No JACK server runs, so there is no JACK key input.")
-                                        : tr("Anything connected to %1 keys too.").arg(jackPort);
+    QString status = jackPort.isEmpty() ? MidiInputWords::tr("No JACK server runs, so there is no JACK key input.")
+                                        : MidiInputWords::tr("Anything connected to %1 keys too.").arg(jackPort);
     return error.isEmpty() ? status : error + QLatin1Char(' ') + status;
 }
 
 QString midiInputsLookingText() {
-    return tr("Looking for MIDI inputs\u2026");
+    return MidiInputWords::tr("Looking for MIDI inputs\u2026");
 }
 
 } // namespace tonewick::forms

@@ -1,5 +1,7 @@
 #include "forms/note_spin_box.h"
 
+#include "l10n/text_locale.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -19,7 +21,8 @@ double NoteSpinBox::frequencyOf(int note) {
 }
 
 QString NoteSpinBox::textFromValue(int value) const {
-    return tr("%1 \u00b7 %2 Hz").arg(value).arg(QString::number(frequencyOf(value), 'f', 0));
+    //: a MIDI note and its frequency
+    return tr("%1 \u00b7 %2 Hz").arg(value).arg(tonewick::l10n::number(frequencyOf(value), 'f', 0));
 }
 
 int NoteSpinBox::valueFromText(const QString& text) const {

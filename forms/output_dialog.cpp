@@ -1,5 +1,7 @@
 #include "forms/output_dialog.h"
 
+#include "forms/output_names.h"
+
 #include <QFont>
 #include <QListWidgetItem>
 #include <QPushButton>
@@ -25,7 +27,8 @@ OutputDialog::OutputDialog(QFuture<std::vector<playback::OutputChoice>> outputs,
                            const QString& outputInUse, QWidget* parent)
     : QDialog(parent), outputInUse_(outputInUse) {
     ui.setupUi(this);
-    ui.inUseLabel->setText(tr("In use: %1").arg(outputInUse.isEmpty() ? tr("none") : outputInUse));
+    ui.inUseLabel->setText(
+        tr("In use: %1").arg(outputInUse.isEmpty() ? tr("none") : outputShownName(outputInUse)));
     if (outputs.isFinished()) {
         outputs_ = outputs.result();
         fillList();
@@ -52,7 +55,8 @@ void OutputDialog::fillList() {
     ui.outputList->clear();
     ui.buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     for (const auto& choice : outputs_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(choice.displayName), ui.outputList);
+        auto* item = new QListWidgetItem(
+            outputShownName(QString::fromStdString(choice.displayName)), ui.outputList);
         if (inUseRow_ < 0 && isOutputInUse(choice, outputInUse_)) {
             inUseRow_ = ui.outputList->row(item);
             item->setText(tr("%1 (in use)").arg(item->text()));

@@ -19,13 +19,14 @@
 
 namespace tonewick::forms {
 
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class PileUpResultWords {
+    Q_DECLARE_TR_FUNCTIONS(PileUpWindow)
+};
+
 namespace {
 
 constexpr int kBlockMinutes = 5;
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("PileUpWindow", text);
-}
 
 QString text(const std::string& encoder) {
     return loading::fromEncoderText(encoder);
@@ -36,7 +37,7 @@ QString number(qint64 value) {
 }
 
 QString blockName(std::size_t block) {
-    return tr("%1-%2 min").arg(block * kBlockMinutes).arg((block + 1) * kBlockMinutes);
+    return PileUpResultWords::tr("%1-%2 min").arg(block * kBlockMinutes).arg((block + 1) * kBlockMinutes);
 }
 
 } // namespace
@@ -51,21 +52,21 @@ QString exchangeText(const pileup::ExchangeValues& values) {
 
 QString checkMarkText(const pileup::CheckedQso& qso, const pileup::Contest& contest) {
     if (qso.verified()) {
-        return tr("verified");
+        return PileUpResultWords::tr("verified");
     }
     QStringList marks;
     if (qso.duplicate) {
-        marks << tr("duplicate");
+        marks << PileUpResultWords::tr("duplicate");
     }
     if (qso.notInLog) {
-        marks << tr("not in the caller's log");
+        marks << PileUpResultWords::tr("not in the caller's log");
     }
     if (qso.wrongCall) {
-        marks << tr("wrong call: %1 is right").arg(text(qso.trueCall));
+        marks << PileUpResultWords::tr("wrong call: %1 is right").arg(text(qso.trueCall));
     }
     for (const int field : qso.wrongFields) {
         if (field >= 0 && field < static_cast<int>(contest.exchange.size())) {
-            marks << tr("wrong %1")
+            marks << PileUpResultWords::tr("wrong %1")
                          .arg(fieldLabel(contest.exchange[static_cast<std::size_t>(field)].kind)
                                   .toLower());
         }
@@ -76,16 +77,16 @@ QString checkMarkText(const pileup::CheckedQso& qso, const pileup::Contest& cont
 QString resultHtml(const onair::RunResult& result, const QStringList& best) {
     const pileup::LogCheck& check = result.check;
     QString html =
-        tr("<p><b>%1: score %2</b></p>")
+        PileUpResultWords::tr("<p><b>%1: score %2</b></p>")
             .arg(QString::fromStdString(result.contest.title).toHtmlEscaped(), number(check.score));
     html +=
-        tr("<p>QSOs: %1 logged, %2 verified. Points: %3 claimed, %4 verified. "
+        PileUpResultWords::tr("<p>QSOs: %1 logged, %2 verified. Points: %3 claimed, %4 verified. "
            "Multipliers: %5. Ran %6 of its minutes%7.</p>")
             .arg(number(check.rawQsos), number(check.verifiedQsos), number(check.rawPoints),
                  number(check.verifiedPoints), number(check.multipliers),
                  QLocale().toString(
                      std::chrono::duration<double, std::ratio<60>>(result.played).count(), 'f', 1),
-                 result.finished ? QString() : tr(" (stopped early: practice, not a best run)"));
+                 result.finished ? QString() : PileUpResultWords::tr(" (stopped early: practice, not a best run)"));
     QString busted;
     for (std::size_t i = 0; i < check.qsos.size() && i < result.log.size(); ++i) {
         if (!check.qsos[i].verified()) {
@@ -96,20 +97,20 @@ QString resultHtml(const onair::RunResult& result, const QStringList& best) {
         }
     }
     if (!busted.isEmpty()) {
-        html += tr("<p>Not verified:</p>") + QStringLiteral("<ul>%1</ul>").arg(busted);
+        html += PileUpResultWords::tr("<p>Not verified:</p>") + QStringLiteral("<ul>%1</ul>").arg(busted);
     }
-    html += tr("<p><b>Best runs</b> (%1)</p>")
+    html += PileUpResultWords::tr("<p><b>Best runs</b> (%1)</p>")
                 .arg(QString::fromStdString(result.contest.title).toHtmlEscaped());
     html +=
         best.isEmpty()
-            ? tr("<p>none yet</p>")
+            ? PileUpResultWords::tr("<p>none yet</p>")
             : QStringLiteral("<ol><li>%1</li></ol>").arg(best.join(QStringLiteral("</li><li>")));
     return html;
 }
 
 QChart* makeRateChart(const std::vector<double>& rates) {
-    QChart* chart = titledChart(tr("Rate per five minutes"));
-    auto* bars = new QBarSet(tr("QSOs per hour"));
+    QChart* chart = titledChart(PileUpResultWords::tr("Rate per five minutes"));
+    auto* bars = new QBarSet(PileUpResultWords::tr("QSOs per hour"));
     QStringList blocks;
     double highest = 0.0;
     for (std::size_t i = 0; i < rates.size(); ++i) {
@@ -121,9 +122,9 @@ QChart* makeRateChart(const std::vector<double>& rates) {
     series->append(bars);
     chart->addSeries(series);
     auto* axis = new QBarCategoryAxis;
-    axis->setTitleText(tr("Minutes into the run"));
+    axis->setTitleText(PileUpResultWords::tr("Minutes into the run"));
     axis->append(blocks);
-    QValueAxis* values = valueAxis(tr("QSOs per hour"), highest, QStringLiteral("%d"));
+    QValueAxis* values = valueAxis(PileUpResultWords::tr("QSOs per hour"), highest, QStringLiteral("%d"));
     chart->addAxis(axis, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(axis);
@@ -134,14 +135,14 @@ QChart* makeRateChart(const std::vector<double>& rates) {
 QString rateText(const std::vector<double>& rates) {
     QStringList parts;
     for (std::size_t i = 0; i < rates.size(); ++i) {
-        parts << tr("%1: %2 an hour").arg(blockName(i), QLocale().toString(rates[i], 'f', 0));
+        parts << PileUpResultWords::tr("%1: %2 an hour").arg(blockName(i), QLocale().toString(rates[i], 'f', 0));
     }
-    return parts.isEmpty() ? tr("No rate: the run was shorter than a block.")
+    return parts.isEmpty() ? PileUpResultWords::tr("No rate: the run was shorter than a block.")
                            : parts.join(QStringLiteral("; "));
 }
 
 QString bestRunLine(const progress::BestPileUp& best) {
-    return tr("%1: score %2, %3 QSOs verified in %4 min")
+    return PileUpResultWords::tr("%1: score %2, %3 QSOs verified in %4 min")
         .arg(QLocale().toString(best.time.toLocalTime(), QLocale::ShortFormat), number(best.score),
              number(best.verifiedQsos))
         .arg(best.seconds / 60);

@@ -10,16 +10,17 @@
 
 namespace tonewick::forms {
 
+// Named outside the unnamed namespace: lupdate gives a class there no context of its own.
+class PileUpSetupWords {
+    Q_DECLARE_TR_FUNCTIONS(PileUpWindow)
+};
+
 namespace {
 
 namespace limits = settings::limits;
 using pileup::FieldKind;
 
 constexpr std::size_t kOwnFieldEdits = 3;
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("PileUpWindow", text);
-}
 
 std::array<QLineEdit*, kOwnFieldEdits> ownEdits(Ui::PileUpWindow& ui) {
     return {ui.myExchangeEdit1, ui.myExchangeEdit2, ui.myExchangeEdit3};
@@ -38,7 +39,7 @@ std::string encoderText(const QLineEdit& edit) {
 }
 
 void setIntensities(QComboBox& box) {
-    box.addItems({tr("Off"), tr("Light"), tr("Heavy")});
+    box.addItems({PileUpSetupWords::tr("Off"), PileUpSetupWords::tr("Light"), PileUpSetupWords::tr("Heavy")});
 }
 
 } // namespace
@@ -56,23 +57,23 @@ std::vector<FieldKind> ownFields(const pileup::Contest& contest) {
 QString fieldLabel(FieldKind kind) {
     switch (kind) {
     case FieldKind::Rst:
-        return tr("RST");
+        return PileUpSetupWords::tr("RST");
     case FieldKind::Serial:
-        return tr("Number");
+        return PileUpSetupWords::tr("Number");
     case FieldKind::CqZone:
-        return tr("Zone");
+        return PileUpSetupWords::tr("Zone");
     case FieldKind::StateOrPower:
-        return tr("State or power");
+        return PileUpSetupWords::tr("State or power");
     case FieldKind::Name:
-        return tr("Name");
+        return PileUpSetupWords::tr("Name");
     case FieldKind::MemberOrLocation:
-        return tr("Member number or state");
+        return PileUpSetupWords::tr("Member number or state");
     case FieldKind::Location:
-        return tr("State or country");
+        return PileUpSetupWords::tr("State or country");
     case FieldKind::FieldDayClass:
-        return tr("Class");
+        return PileUpSetupWords::tr("Class");
     case FieldKind::Section:
-        return tr("Section");
+        return PileUpSetupWords::tr("Section");
     }
     return {};
 }
@@ -118,17 +119,17 @@ void PileUpSetupForm::fillChoices() {
     ui_.pitchBox->setRange(limits::toneHz.low, limits::toneHz.high);
     ui_.pitchBox->setSingleStep(limits::kToneHzStep);
     for (const int filter : limits::kReceiverFilters) {
-        ui_.filterBox->addItem(tr("%1 Hz").arg(QLocale().toString(filter)), filter);
+        ui_.filterBox->addItem(PileUpSetupWords::tr("%1 Hz").arg(QLocale().toString(filter)), filter);
     }
     ui_.activityBox->setRange(limits::pileUpActivity.low, limits::pileUpActivity.high);
     ui_.minutesBox->setRange(limits::pileUpMinutes.low, limits::pileUpMinutes.high);
     ui_.snrBox->setRange(limits::snrDb.low, limits::snrDb.high);
     setIntensities(*ui_.qrnBox);
     setIntensities(*ui_.qrmBox);
-    ui_.stageBox->addItems({tr("the start of the contest"), tr("its middle"), tr("its end")});
+    ui_.stageBox->addItems({PileUpSetupWords::tr("the start of the contest"), PileUpSetupWords::tr("its middle"), PileUpSetupWords::tr("its end")});
     ui_.sourceBox->addItems(
-        {tr("Generated callsigns"), tr("A callsign list file"), tr("A contest log (Cabrillo)")});
-    ui_.keyBox->addItems({tr("Straight key"), tr("Iambic A"), tr("Iambic B"), tr("Ultimatic")});
+        {PileUpSetupWords::tr("Generated callsigns"), PileUpSetupWords::tr("A callsign list file"), PileUpSetupWords::tr("A contest log (Cabrillo)")});
+    ui_.keyBox->addItems({PileUpSetupWords::tr("Straight key"), PileUpSetupWords::tr("Iambic A"), PileUpSetupWords::tr("Iambic B"), PileUpSetupWords::tr("Ultimatic")});
     ui_.portBox->setRange(limits::loggerPort.low, limits::loggerPort.high);
 }
 
@@ -195,8 +196,8 @@ void PileUpSetupForm::showOwnFields(const callsigns::PrefixTable* prefixes) {
         if (value.isEmpty() && prefixes != nullptr) {
             value = suggestedValue(kind, call, *prefixes);
         }
-        labels[i]->setText(tr("My %1:").arg(fieldLabel(kind).toLower()));
-        edits[i]->setAccessibleName(tr("My %1").arg(fieldLabel(kind).toLower()));
+        labels[i]->setText(PileUpSetupWords::tr("My %1:").arg(fieldLabel(kind).toLower()));
+        edits[i]->setAccessibleName(PileUpSetupWords::tr("My %1").arg(fieldLabel(kind).toLower()));
         edits[i]->setText(value);
     }
     const bool serials = chosen && chosen->hasField(FieldKind::Serial);
@@ -253,19 +254,19 @@ settings::PileUpSettings PileUpSetupForm::read() const {
 QString PileUpSetupForm::problem() const {
     const pileup::Contest* chosen = contest();
     if (chosen == nullptr) {
-        return tr("The contests could not be read, so no run can start.");
+        return PileUpSetupWords::tr("The contests could not be read, so no run can start.");
     }
     const std::string call = encoderText(*ui_.myCallEdit);
     if (call.empty()) {
-        return tr("Give your call in the set-up first.");
+        return PileUpSetupWords::tr("Give your call in the set-up first.");
     }
     if (!course::isCallsign(call)) {
-        return tr("%1 is no callsign: give yours in the set-up.")
+        return PileUpSetupWords::tr("%1 is no callsign: give yours in the set-up.")
             .arg(ui_.myCallEdit->text().trimmed());
     }
     const std::vector<FieldKind> missing = pileup::missingValues(*chosen, myStation());
     if (!missing.empty()) {
-        return tr("%1 asks for your %2: give it in the set-up.")
+        return PileUpSetupWords::tr("%1 asks for your %2: give it in the set-up.")
             .arg(QString::fromStdString(chosen->title), fieldLabel(missing.front()).toLower());
     }
     return {};

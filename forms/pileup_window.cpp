@@ -6,6 +6,7 @@
 #include "forms/pileup_results.h"
 #include "forms/window_keys.h"
 #include "keying/keying_service.h"
+#include "l10n/table_words.h"
 #include "loading/encoder_text.h"
 #include "logger_link/logger_link.h"
 #include "pileup/caller_file.h"
@@ -100,8 +101,8 @@ void PileUpWindow::dataLoaded() {
     setupForm_.show(tonewick::settings::readPileUpSettings(*settings_));
     setupForm_.showOwnFields(&data_->prefixes);
     QStringList problems;
-    for (const std::string& problem : data_->problems) {
-        problems << QString::fromStdString(problem);
+    for (const tonewick::callsigns::RowProblem& problem : data_->problems) {
+        problems << tonewick::l10n::rowProblemText(problem);
     }
     ui.setupMessageLabel->setText(problems.join(QLatin1Char('\n')));
     stabilize();

@@ -148,6 +148,7 @@ private:
     std::set<tonewick::sending::KeyInput> held_; ///< keyboard keys down as key or paddles
     QFutureWatcher<QString> exportWatcher_;
     QFutureWatcher<tonewick::pileup::CabrilloRead> loggerLogWatcher_;
+    QString loggerLogPath_; ///< the logger's log being read
     QString exportPath_;
     bool shown_ = false;
 };

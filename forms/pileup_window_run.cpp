@@ -6,6 +6,7 @@
 #include "forms/sending_keys.h"
 #include "loading/encoder_text.h"
 #include "logger_link/logger_link.h"
+#include "l10n/table_words.h"
 #include "pileup/cabrillo.h"
 
 #include <QApplication>
@@ -330,6 +331,7 @@ void PileUpWindow::checkLoggerLog(const QString& path) {
     }
     pileup::CabrilloLimits limits;
     limits.keepQsos = true;
+    loggerLogPath_ = path;
     loggerLogWatcher_.setFuture(
         QtConcurrent::run([name = QFile::encodeName(path).toStdString(), limits] {
             return pileup::readCabrilloFile(name, limits);
@@ -341,8 +343,9 @@ void PileUpWindow::checkLoggerLog(const QString& path) {
 void PileUpWindow::loggerLogRead() {
     pileup::CabrilloRead read = loggerLogWatcher_.result();
     stabilize();
-    if (!read.problem.empty() || !lastResult_) {
-        const QString error = QString::fromStdString(read.problem);
+    if (read.problem != pileup::CabrilloProblem::None || !lastResult_) {
+        const QString error = tonewick::l10n::cabrilloProblemText(
+            read.problem, loggerLogPath_);
         tell(error);
         emit loggerLogChecked(error);
         return;

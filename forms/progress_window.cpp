@@ -2,6 +2,7 @@
 
 #include "forms/progress_charts.h"
 #include "forms/window_keys.h"
+#include "l10n/text_locale.h"
 #include "progress/check_record.h"
 #include "progress/figures_text.h"
 #include "progress/progress_service.h"
@@ -43,13 +44,15 @@ QString drillOf(int index) {
 ProgressWindow::ProgressWindow(ProgressService& service, QWidget* parent)
     : QWidget(parent, Qt::Window), service_(service) {
     ui.setupUi(this);
+    ui.fromEdit->setDisplayFormat(tonewick::l10n::dateFormat());
+    ui.toEdit->setDisplayFormat(tonewick::l10n::dateFormat());
     const QDate today = QDate::currentDate();
     ui.fromEdit->setDate(today.addDays(1 - kDaysShownAtFirst));
     ui.toEdit->setDate(today);
     for (QChartView* view : chartViews()) {
         view->setRenderHint(QPainter::Antialiasing);
     }
-    ui.chartTabs->tabBar()->setAccessibleName(QStringLiteral("Chart"));
+    ui.chartTabs->tabBar()->setAccessibleName(tr("Chart"));
     connectControls();
     tonewick::forms::closeOnEscape(*this);
     stabilizeForm();
@@ -129,7 +132,8 @@ void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figu
         QChart* old = view->chart();
         view->setChart(chart);
         delete old;
-        view->setAccessibleDescription(lines.isEmpty() ? QStringLiteral("none")
+        //: what a chart says to a screen reader when the record has nothing for it
+        view->setAccessibleDescription(lines.isEmpty() ? tr("none")
                                                        : lines.join(QStringLiteral("; ")));
     }
     // Wide enough for every character's label; the page scrolls sideways when the window
@@ -147,8 +151,8 @@ void ProgressWindow::showFigures(const tonewick::progress::ProgressFigures& figu
 void ProgressWindow::chooseExportFile() {
     const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                           QStringLiteral("/tonewick-progress.csv");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), start,
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export CSV"), start, tr("CSV files (*.csv)"));
     if (!path.isEmpty()) {
         exportTo(path);
     }
@@ -157,14 +161,13 @@ void ProgressWindow::chooseExportFile() {
 void ProgressWindow::exportTo(const QString& path) {
     exportPath_ = path;
     ui.exportButton->setEnabled(false);
-    ui.statusLabel->setText(
-        QStringLiteral("Exporting to %1...").arg(QDir::toNativeSeparators(path)));
+    ui.statusLabel->setText(tr("Exporting to %1...").arg(QDir::toNativeSeparators(path)));
     service_.exportCsv(query(), path);
 }
 
 void ProgressWindow::showExportResult(bool ok, const QString& message) {
     stabilizeForm();
-    ui.statusLabel->setText(
-        ok ? QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(exportPath_))
-           : QStringLiteral("The export failed: %1").arg(message));
+    ui.statusLabel->setText(ok ? tr("Exported to %1.").arg(QDir::toNativeSeparators(exportPath_))
+                               //: %1 is why, in a sentence of its own
+                               : tr("The export failed: %1").arg(message));
 }

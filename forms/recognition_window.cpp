@@ -149,7 +149,7 @@ void RecognitionWindow::sound() {
     soundEnded_.reset();
     earlyKey_.reset();
     answerTimer_.stop();
-    ui.statusLabel->setText(tr("%1 answered").arg(drill_->answers().size()));
+    ui.statusLabel->setText(tr("%n answered", nullptr, static_cast<int>(drill_->answers().size())));
     // At the main window's character speed, exactly, and without taking its script.
     soundingRun_ =
         session_.playDrillText(std::string(1, drill_->current()), session_.characterWpm());
@@ -255,6 +255,27 @@ void RecognitionWindow::setSpokenAnswers(tonewick::speech::SpokenAnswers* answer
     voice_.setAnswers(answers);
 }
 
+// A character's line: its share in time, and its median reaction when a key came in time.
+QString RecognitionWindow::summaryLine(const RecognitionSummary& summary) {
+    const QString character = characterText(summary.character);
+    const auto percent = std::lround(summary.inTimePercent());
+    if (!summary.medianReaction) {
+        //: %1 is the character, %2 the share of its answers in time, %3 of %4 came in time
+        return tr("%1: %2 % in time (%3 of %4), no key")
+            .arg(character)
+            .arg(percent)
+            .arg(summary.inTime)
+            .arg(summary.answers);
+    }
+    //: as above, and %5 the median reaction time in milliseconds
+    return tr("%1: %2 % in time (%3 of %4), median %5 ms")
+        .arg(character)
+        .arg(percent)
+        .arg(summary.inTime)
+        .arg(summary.answers)
+        .arg(summary.medianReaction->count());
+}
+
 void RecognitionWindow::showResult() {
     if (!drill_ || drill_->answers().empty()) {
         ui.resultView->setPlainText(tr("No answers yet."));
@@ -264,18 +285,12 @@ void RecognitionWindow::showResult() {
     for (const RecognitionAnswer& answer : drill_->answers()) {
         inTime += answer.inTime ? 1 : 0;
     }
-    QStringList lines{tr("%1 of %2 in time.").arg(inTime).arg(drill_->answers().size()),
-                      tr("Per character, slowest first:")};
+    //: %1 of the answers came in time
+    QStringList lines{
+        tr("%1 of %n in time.", nullptr, static_cast<int>(drill_->answers().size())).arg(inTime),
+        tr("Per character, slowest first:")};
     for (const RecognitionSummary& summary : summarize(drill_->answers())) {
-        const QString median = summary.medianReaction
-                                   ? tr("median %1 ms").arg(summary.medianReaction->count())
-                                   : tr("no key");
-        lines << tr("%1: %2 % in time (%3 of %4), %5")
-                     .arg(characterText(summary.character))
-                     .arg(std::lround(summary.inTimePercent()))
-                     .arg(summary.inTime)
-                     .arg(summary.answers)
-                     .arg(median);
+        lines << summaryLine(summary);
     }
     ui.resultView->setPlainText(lines.join('\n'));
 }

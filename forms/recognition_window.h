@@ -62,6 +62,7 @@ private:
     void windowElapsed();
     void stabilize();
     void showResult();
+    static QString summaryLine(const tonewick::course::RecognitionSummary& summary);
 
     Ui::RecognitionWindow ui;
     tonewick::session::PlaybackSession& session_;

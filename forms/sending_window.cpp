@@ -204,9 +204,12 @@ void SendingWindow::showReport(const tonewick::sending::FistReport& report,
         ui.timelineScroll->horizontalScrollBar()->sizeHint().height() +
         2 * ui.timelineScroll->frameWidth());
     ui.timelineScroll->setVisible(report.measured());
-    const QString fist = ui.scoreLabel->text() + QStringLiteral(". ") +
-                         tonewick::forms::fistTableText(report, setWpm) + QLatin1Char(' ') +
-                         ui.unevenLabel->text();
+    //: the fist report read out: %1 the score, %2 the table's rows, %3 the least even
+    //: characters (or nothing)
+    const QString fist =
+        tr("%1. %2 %3")
+            .arg(ui.scoreLabel->text(), tonewick::forms::fistTableText(report, setWpm),
+                 ui.unevenLabel->text());
     ui.fistTable->setAccessibleDescription(fist);
     ui.resultView->setAccessibleDescription(checkText.isEmpty() ? fist : checkText + ' ' + fist);
     ui.timelineScroll->setAccessibleDescription(

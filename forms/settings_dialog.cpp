@@ -1,11 +1,16 @@
 #include "forms/settings_dialog.h"
 
+#include "l10n/languages.h"
+#include "l10n/text_locale.h"
 #include "morse/spacing.h"
 
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace tonewick::forms {
 
@@ -39,6 +44,7 @@ SettingsDialog::SettingsDialog(const settings::UserSettings& current, int tickMs
     setBandLimits();
     setSpeechLimits();
     fillInstruments(builtInSynthesizer);
+    fillLanguages(current.language);
     showSettings(current);
     showCharacterSpeed();
     connectButtons();
@@ -146,6 +152,8 @@ void SettingsDialog::fillInstruments(bool builtInSynthesizer) {
     }
     for (int program = 0; program < kProgramsPerBank; ++program) {
         const auto name = playback::generalMidiProgramName(program);
+        //: a General MIDI program: its number and its name, which stays in English, as
+        //: synthesizers show it
         addInstrument(0, program,
                       tr("%1 %2")
                           .arg(program + 1)
@@ -223,11 +231,28 @@ void SettingsDialog::showCharacterSpeed() {
     ui.characterSpeedLabel->setText(
         tr("Characters at %1 WPM. A slower effective speed adds silence between characters "
            "and words.")
-            .arg(QString::number(morse::characterWpm(tickMs_), 'g', 3)));
+            .arg(l10n::number(morse::characterWpm(tickMs_), 'g', 3)));
+}
+
+// The desktop's choice, English and every language spoken, each by its own name. A run's
+// language is chosen at its start, so the choice takes effect at the next.
+void SettingsDialog::fillLanguages(const QString& chosen) {
+    const QString desktop = l10n::languageToSpeak({}, QLocale::system().uiLanguages());
+    //: the first choice of language: the desktop's, whose own name is %1
+    ui.languageBox->addItem(
+        tr("As on the desktop (%1)")
+            .arg(desktop.isEmpty() ? QStringLiteral("English") : l10n::ownName(desktop)),
+        QString());
+    ui.languageBox->addItem(QStringLiteral("English"), l10n::kEnglish.toString());
+    for (const QString& language : l10n::spokenLanguages()) {
+        ui.languageBox->addItem(l10n::ownName(language), language);
+    }
+    ui.languageBox->setCurrentIndex(std::max(0, ui.languageBox->findData(chosen)));
 }
 
 settings::UserSettings SettingsDialog::chosen() const {
     settings::UserSettings settings = current_;
+    settings.language = ui.languageBox->currentData().toString();
     const int instrument = ui.instrumentBox->currentData().toInt();
     settings.sound.note = ui.noteBox->value();
     settings.sound.velocity = ui.velocityBox->value();

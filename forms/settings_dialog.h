@@ -15,9 +15,9 @@ namespace tonewick::forms {
 
 /// @brief "Settings": the tone (pitch, instrument, volume, the built-in synthesizer's
 /// level, the click-free tone's pitch and edges), the effective speed, the band
-/// conditions and the speech (voice, rate, volume, spelling, meanings, the drills' answers). OK and
-/// Apply hand the chosen settings on through applied(); Preview asks for "PARIS" in the chosen
-/// sound. The dialog changes nothing by itself.
+/// conditions, the speech (voice, rate, volume, spelling, meanings, the drills' answers) and the
+/// language of the next start. OK and Apply hand the chosen settings on through applied();
+/// Preview asks for "PARIS" in the chosen sound. The dialog changes nothing by itself.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ private:
     void setLimits();
     void setBandLimits();
     void fillInstruments(bool builtInSynthesizer);
+    void fillLanguages(const QString& chosen);
     void showBand(const playback::SoundSettings& sound);
     void readBand(playback::SoundSettings& sound) const;
     void showSettings(const settings::UserSettings& settings);

@@ -1,5 +1,7 @@
 #include "forms/speed_text.h"
 
+#include "l10n/text_locale.h"
+
 #include <QObject>
 
 namespace tonewick::forms {
@@ -7,7 +9,7 @@ namespace tonewick::forms {
 namespace {
 
 QString wpm(double wordsPerMinute) {
-    return QString::number(wordsPerMinute, 'g', 3);
+    return l10n::number(wordsPerMinute, 'g', 3);
 }
 
 } // namespace

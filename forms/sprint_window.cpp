@@ -1,5 +1,7 @@
 #include "forms/sprint_window.h"
 
+#include "l10n/text_locale.h"
+
 #include "course/seeded_draw.h"
 #include "course/sprint_items.h"
 #include "forms/command.h"
@@ -360,11 +362,13 @@ void SprintWindow::endAttempt() {
 // Once every item is answered, the line stays on the last one, with its points counted.
 void SprintWindow::showStatus() {
     const bool finished = attempt_->finished();
+    //: %1 is the item's number, %2 how many there are, %3 its speed, %4 the points so far
     ui.statusLabel->setText(
         tr("Item %1 of %2 \u00b7 %3 WPM \u00b7 %4 points")
             .arg(finished ? attempt_->itemCount() : attempt_->itemNumber())
             .arg(attempt_->itemCount())
-            .arg(finished ? attempt_->answered().back().wpm : attempt_->currentWpm())
+            .arg(tonewick::l10n::number(finished ? attempt_->answered().back().wpm
+                                                 : attempt_->currentWpm()))
             .arg(attempt_->totalPoints()));
 }
 
@@ -376,28 +380,41 @@ void SprintWindow::showBestAttempts(const QString& kind, const QStringList& line
     }
 }
 
+QString SprintWindow::totalText() const {
+    const QString top = tonewick::l10n::number(attempt_->topWpm());
+    if (attempt_->countsAsBest()) {
+        return tr("<p><b>Total: %1 points</b>, highest speed %2 WPM</p>")
+            .arg(attempt_->totalPoints())
+            .arg(top);
+    }
+    return tr("<p><b>Total: %1 points</b>, highest speed %2 WPM (practice: not among the "
+              "best)</p>")
+        .arg(attempt_->totalPoints())
+        .arg(top);
+}
+
+QString SprintWindow::answeredTable() const {
+    //: the headers of the table of answers: the item sent, what was typed, its speed, its points
+    QString text = QStringLiteral("<table cellspacing=\"6\"><tr><th>#</th><th>%1</th><th>%2</th>"
+                                  "<th>%3</th><th>%4</th></tr>")
+                       .arg(tr("Sent"), tr("Typed"), tr("WPM"), tr("Points"));
+    int number = 1;
+    for (const SprintItem& item : attempt_->answered()) {
+        //: an item's points when it was heard again, which halves them
+        const QString points =
+            item.replays > 0 ? tr("%1 (replayed)").arg(item.points) : QString::number(item.points);
+        text +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+                .arg(number++)
+                .arg(html(item.sent), markedAnswer(item), tonewick::l10n::number(item.wpm), points);
+    }
+    return text + QStringLiteral("</table>");
+}
+
 void SprintWindow::showResult() {
     QString text;
     if (attempt_) {
-        text +=
-            tr("<p><b>Total: %1 points</b>, highest speed %2 WPM%3</p>")
-                .arg(attempt_->totalPoints())
-                .arg(attempt_->topWpm())
-                .arg(attempt_->countsAsBest() ? QString() : tr(" (practice: not among the best)"));
-        text += QStringLiteral("<table cellspacing=\"6\"><tr><th>#</th><th>%1</th><th>%2</th>"
-                               "<th>WPM</th><th>%3</th></tr>")
-                    .arg(tr("Sent"), tr("Typed"), tr("Points"));
-        int number = 1;
-        for (const SprintItem& item : attempt_->answered()) {
-            text +=
-                QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5%6</td></tr>")
-                    .arg(number++)
-                    .arg(html(item.sent), markedAnswer(item))
-                    .arg(item.wpm)
-                    .arg(item.points)
-                    .arg(item.replays > 0 ? tr(" (replayed)") : QString());
-        }
-        text += QStringLiteral("</table>");
+        text += totalText() + answeredTable();
     }
     if (bestKind_ == QString::fromLatin1(sprintKindName(chosenKind()).data())) {
         text +=

@@ -86,6 +86,8 @@ private:
     void stabilize();
     void showStatus();
     void showResult();
+    QString totalText() const;
+    QString answeredTable() const;
     void rememberChoices() const;
     void followSessionSpeed();
 

@@ -1,5 +1,7 @@
 #include "keying/adapter_thread.h"
 
+#include "keying/keying_words.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -63,7 +65,10 @@ struct AdapterThread::Shared {
         jack = std::make_unique<JackKeyInput>(handler);
         opened.jackPort = jack->portName();
         if (chosen && chosen->api == "JACK" && !jack->connectFrom(chosen->port)) {
-            opened.error = "The MIDI input \"" + chosen->port + "\" cannot be connected.";
+            //: %1 is the MIDI input's name, as the system gives it
+            opened.error = KeyingWords::tr("The MIDI input \"%1\" cannot be connected.")
+                               .arg(QString::fromStdString(chosen->port))
+                               .toStdString();
         } else if (chosen && chosen->api == "ALSA") {
             alsa = std::make_unique<AlsaKeyInput>(handler, chosen->port);
             opened.error = alsa->errorText();

@@ -1,5 +1,7 @@
 #include "keying/key_adapters.h"
 
+#include "keying/keying_words.h"
+
 #include "playback/jack_probe.h"
 #include "playback/midi_port_list.h"
 #include "playback/rtmidi_ports.h"
@@ -168,7 +170,10 @@ AlsaKeyInput::AlsaKeyInput(KeyHandler handler, const std::string& port)
             port_->in->openPort(*number, "midi_in");
             return;
         }
-        error_ = "The MIDI input \"" + port + "\" is not there any more.";
+        //: %1 is the MIDI input's name, as the system gives it
+        error_ = KeyingWords::tr("The MIDI input \"%1\" is not there any more.")
+                     .arg(QString::fromStdString(port))
+                     .toStdString();
     } catch (const RtMidiError& error) {
         error_ = error.getMessage();
     }

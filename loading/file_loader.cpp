@@ -1,5 +1,7 @@
 #include "loading/file_loader.h"
 
+#include "l10n/error_words.h"
+
 #include <QFile>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -24,10 +26,8 @@ void loadOnWorker(QPromise<LoadOutcome>& promise, const FileLoader::LoadFunction
     LoadOutcome outcome;
     try {
         outcome.script = load(name, keepGoing);
-    } catch (const std::bad_alloc&) {
-        outcome.error = QStringLiteral("Out of memory");
     } catch (const std::exception& error) {
-        outcome.error = QString::fromLocal8Bit(error.what());
+        outcome.error = l10n::errorText(error);
     }
     if (!promise.isCanceled()) {
         promise.addResult(std::move(outcome));

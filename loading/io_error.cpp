@@ -6,12 +6,8 @@ namespace tonewick::loading {
 
 namespace {
 
-std::string otherErrorText(int number) {
-    return "I/O error " + std::to_string(number);
-}
-
-// The number with a text of its own for a system error code; 0 for every other code.
-int numberWithText(int errnoValue) {
+// The number with words of its own for a system error code; 0 for every other code.
+int numberWithWords(int errnoValue) {
     switch (errnoValue) {
     case ENOENT:
     case ENOTDIR:
@@ -32,38 +28,33 @@ int numberWithText(int errnoValue) {
 
 } // namespace
 
-std::string ioErrorText(int number) {
+bool hasOwnWords(int number) {
     switch (number) {
     case io_error::kFileNotFound:
-        return "File not found";
     case io_error::kInvalidFilename:
-        return "Invalid filename";
     case io_error::kTooManyOpenFiles:
-        return "Too many open files";
     case io_error::kAccessDenied:
-        return "File access denied";
     case io_error::kReadBeyondEnd:
-        return "Read beyond end of file";
     case io_error::kDiskFull:
-        return "Disk full";
     case io_error::kInvalidNumericInput:
-        return "Invalid numeric input";
+        return true;
     default:
-        return otherErrorText(number);
+        return false;
     }
 }
 
-InOutError::InOutError(int number) : InOutError(number, ioErrorText(number), 0) {}
+InOutError::InOutError(int number) : InOutError(number, loading::hasOwnWords(number), 0) {}
 
-InOutError::InOutError(int number, const std::string& text, int systemError)
-    : std::runtime_error(text), number_(number), systemError_(systemError) {}
+InOutError::InOutError(int number, bool ownWords, int systemError)
+    : std::runtime_error("I/O error " + std::to_string(number)), number_(number),
+      ownWords_(ownWords), systemError_(systemError) {}
 
 InOutError InOutError::fromErrno(int errnoValue) {
-    const int number = numberWithText(errnoValue);
+    const int number = numberWithWords(errnoValue);
     if (number != 0) {
-        return InOutError(number, ioErrorText(number), errnoValue);
+        return InOutError(number, true, errnoValue);
     }
-    return InOutError(errnoValue, otherErrorText(errnoValue), errnoValue);
+    return InOutError(errnoValue, false, errnoValue);
 }
 
 } // namespace tonewick::loading

@@ -58,11 +58,6 @@ std::optional<std::uint64_t> addressSpaceLeft() {
     return allowed > inUse ? allowed - inUse : 0;
 }
 
-std::string tooLargeText(std::uint64_t scriptBytes, std::uint64_t freeBytes) {
-    return "This file is too large to play: its Morse " +
-           memoryFiguresText(scriptBytes, freeBytes) + ".";
-}
-
 } // namespace
 
 std::optional<std::uint64_t> memAvailableOf(std::string_view meminfo) {
@@ -83,7 +78,9 @@ std::optional<std::uint64_t> systemFreeMemory() {
 }
 
 ScriptTooLarge::ScriptTooLarge(std::uint64_t scriptBytes, std::uint64_t freeBytes)
-    : std::runtime_error(tooLargeText(scriptBytes, freeBytes)) {}
+    : std::runtime_error("a script of " + std::to_string(scriptBytes) + " bytes, " +
+                         std::to_string(freeBytes) + " bytes free"),
+      scriptBytes_(scriptBytes), freeBytes_(freeBytes) {}
 
 std::optional<std::uint64_t> freeMemoryWhenTooLarge(std::uint64_t bytes,
                                                     const FreeMemory& freeMemory) {
@@ -94,27 +91,14 @@ std::optional<std::uint64_t> freeMemoryWhenTooLarge(std::uint64_t bytes,
     return std::nullopt;
 }
 
-std::string memoryFiguresText(std::uint64_t needBytes, std::uint64_t freeBytes) {
-    return "needs " + mebibytesText(needBytes, true) + " MiB and " +
-           mebibytesText(freeBytes, false) + " MiB are free";
-}
-
 void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory) {
     if (const auto freeBytes = freeMemoryWhenTooLarge(scriptBytes, freeMemory)) {
         throw ScriptTooLarge(scriptBytes, *freeBytes);
     }
 }
 
-std::string mebibytesText(std::uint64_t bytes, bool roundUp) {
-    return withThousandsSeparators(roundUp ? (bytes + kMiB - 1) / kMiB : bytes / kMiB);
-}
-
-std::string withThousandsSeparators(std::uint64_t value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, 1, ',');
-    }
-    return digits;
+std::uint64_t mebibytes(std::uint64_t bytes, bool roundUp) {
+    return roundUp ? (bytes + kMiB - 1) / kMiB : bytes / kMiB;
 }
 
 } // namespace tonewick::loading

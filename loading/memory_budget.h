@@ -23,10 +23,17 @@ std::optional<std::uint64_t> systemFreeMemory();
 /// @brief MemAvailable of a /proc/meminfo text, in bytes.
 std::optional<std::uint64_t> memAvailableOf(std::string_view meminfo);
 
-/// @brief A file whose script would take too much memory; what() is the text the user sees.
+/// @brief A file whose script would take too much memory, with the figures the user is told.
 class ScriptTooLarge : public std::runtime_error {
 public:
     ScriptTooLarge(std::uint64_t scriptBytes, std::uint64_t freeBytes);
+
+    std::uint64_t scriptBytes() const noexcept { return scriptBytes_; }
+    std::uint64_t freeBytes() const noexcept { return freeBytes_; }
+
+private:
+    std::uint64_t scriptBytes_;
+    std::uint64_t freeBytes_;
 };
 
 /// @brief The one rule of what fits: @p bytes may take at most half of the memory
@@ -35,19 +42,12 @@ public:
 std::optional<std::uint64_t> freeMemoryWhenTooLarge(std::uint64_t bytes,
                                                     const FreeMemory& freeMemory);
 
-/// @brief "needs 12 MiB and 3 MiB are free": the need rounded up, what is free rounded down,
-/// so that the figures never flatter a refused load.
-std::string memoryFiguresText(std::uint64_t needBytes, std::uint64_t freeBytes);
-
 /// @brief Throws ScriptTooLarge when a script of @p scriptBytes would not fit
 /// (freeMemoryWhenTooLarge).
 void checkScriptFits(std::uint64_t scriptBytes, const FreeMemory& freeMemory);
 
-/// @brief @p bytes in whole MiB with thousands separators, rounded up (what is needed) or
-/// down (what is free), so that the figures never flatter the one that needs them.
-std::string mebibytesText(std::uint64_t bytes, bool roundUp);
-
-/// @brief @p value with a comma between every three digits: 19460 gives "19,460".
-std::string withThousandsSeparators(std::uint64_t value);
+/// @brief @p bytes in whole MiB, rounded up (what is needed) or down (what is free), so that
+/// the figures told never flatter the one that needs them.
+std::uint64_t mebibytes(std::uint64_t bytes, bool roundUp);
 
 } // namespace tonewick::loading

@@ -12,9 +12,9 @@
 /// 0x1A end of a text file.
 namespace tonewick::loading {
 
-/// @brief A name that is no regular file (a folder, a FIFO, a device, a socket): what() is
-/// "File access denied", the text File > Open shows; isFolder() tells a folder from the rest
-/// for those who say it in words.
+/// @brief A name that is no regular file (a folder, a FIFO, a device, a socket): error
+/// number 5, "File access denied" as File > Open tells it; isFolder() tells a folder from the
+/// rest for those who say more.
 class NotARegularFile : public InOutError {
 public:
     explicit NotARegularFile(bool isFolder);

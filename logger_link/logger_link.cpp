@@ -2,6 +2,7 @@
 
 #include "logger_link/packet_gate.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QObject>
@@ -52,9 +53,12 @@ public:
         const QHostAddress where = settings.allowNetwork ? QHostAddress(QHostAddress::Any)
                                                          : QHostAddress(QHostAddress::LocalHost);
         if (!first->bind(where, settings.port)) {
-            state.error = "The logger link cannot listen on UDP port " +
-                          std::to_string(settings.port) + ": " +
-                          first->errorString().toStdString() + ".";
+            //: %1 is the port's number, %2 why, in the network library's words
+            state.error = QCoreApplication::translate(
+                              "LoggerLink", "The logger link cannot listen on UDP port %1: %2.")
+                              .arg(settings.port)
+                              .arg(first->errorString())
+                              .toStdString();
             deliver([state](KeyerLink& keyer) { keyer.linkChanged(state); });
             return;
         }

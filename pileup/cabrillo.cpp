@@ -275,7 +275,7 @@ CabrilloRead readLog(std::istream& input, const CabrilloLimits& limits,
     for (int count = 0;; ++count) {
         if (goOn && count % kLinesBetweenCancelChecks == 0 && !goOn(lines.consumed())) {
             read.cancelled = true;
-            read.problem = "Reading the contest log was cancelled.";
+            read.problem = CabrilloProblem::Cancelled;
             return read;
         }
         const BoundedLines::Result result = lines.next(line);
@@ -295,8 +295,7 @@ CabrilloRead readLog(std::istream& input, const CabrilloLimits& limits,
         }
         if (!started) {
             if (!startsWithTag(text, kStart)) {
-                read.problem = "The file is not a Cabrillo contest log: it does not begin with "
-                               "START-OF-LOG:.";
+                read.problem = CabrilloProblem::NotALog;
                 return read;
             }
             started = true;
@@ -319,20 +318,19 @@ CabrilloRead readLog(std::istream& input, const CabrilloLimits& limits,
         }
     }
     if (lines.failed()) {
-        read.problem = "The contest log could not be read to its end.";
+        read.problem = CabrilloProblem::CutShort;
     } else if (!started) {
-        read.problem = "The file is not a Cabrillo contest log: it does not begin with "
-                       "START-OF-LOG:.";
+        read.problem = CabrilloProblem::NotALog;
     } else if (read.stations.empty() && read.qsos.empty()) {
-        read.problem = "The contest log holds no QSO line with a callsign" +
-                       std::string(read.skippedLines > 0 ? " that could be read." : ".");
+        read.problem =
+            read.skippedLines > 0 ? CabrilloProblem::NoReadableQso : CabrilloProblem::NoQso;
     }
     return read;
 }
 
-CabrilloRead problemOnly(std::string problem) {
+CabrilloRead problemOnly(CabrilloProblem problem) {
     CabrilloRead read;
-    read.problem = std::move(problem);
+    read.problem = problem;
     return read;
 }
 
@@ -340,12 +338,12 @@ CabrilloRead readLogFile(const std::string& path, const CabrilloLimits& limits,
                          const std::function<bool(std::uint64_t, std::uint64_t)>& goOn) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return problemOnly("The contest log " + path + " is not a file that can be read.");
+        return problemOnly(CabrilloProblem::NotAFile);
     }
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return problemOnly("The contest log " + path + " cannot be opened.");
+        return problemOnly(CabrilloProblem::CannotOpen);
     }
     const std::uint64_t total = error ? 0 : size;
     return readLog(file, limits, [&](std::uint64_t read) { return goOn(read, total); });

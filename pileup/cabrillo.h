@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,33 @@ struct CabrilloLimits {
     bool keepQsos = false;
 };
 
+/// @brief Why a Cabrillo log gives no stations; the windows say it in words (l10n/).
+enum class CabrilloProblem {
+    None,
+    Cancelled,     ///< the reading was cancelled
+    NotALog,       ///< the text does not begin with START-OF-LOG:
+    CutShort,      ///< the file could not be read to its end
+    NoQso,         ///< no QSO line with a callsign
+    NoReadableQso, ///< QSO lines, none of them with a callsign that could be read
+    NotAFile,      ///< the path is no file that can be read
+    CannotOpen,    ///< the file cannot be opened
+    NotChosen,     ///< no contest log file was chosen
+};
+
+/// @brief Thrown where a contest log gives no station: what went wrong, and with which file.
+class CabrilloError : public std::runtime_error {
+public:
+    CabrilloError(CabrilloProblem problem, std::string path)
+        : std::runtime_error("the contest log gives no station"), problem_(problem),
+          path_(std::move(path)) {}
+    CabrilloProblem problem() const noexcept { return problem_; }
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    CabrilloProblem problem_;
+    std::string path_;
+};
+
 /// @brief What a Cabrillo log gave: its contest and call, the stations worked (each once, with
 /// the exchange it sent in its first QSO), and what was left out.
 struct CabrilloRead {
@@ -50,7 +78,7 @@ struct CabrilloRead {
     int skippedLines = 0;        ///< QSO lines that were not whole QSOs, lines too long
     bool stationsCapped = false; ///< more stations than the limit; the first ones are kept
     bool cancelled = false;
-    std::string problem; ///< why there are no stations, for the learner; empty when there are
+    CabrilloProblem problem = CabrilloProblem::None; ///< why there are no stations
 };
 
 /// @brief Reads a log from @p input. Reading stops at END-OF-LOG:, at the end, on @p cancel,

@@ -5,7 +5,6 @@
 #include "pileup/cabrillo.h"
 
 #include <charconv>
-#include <stdexcept>
 
 namespace tonewick::pileup {
 
@@ -16,14 +15,14 @@ constexpr char kField = '\t';
 std::optional<CallerFile> readList(const std::string& path,
                                    const std::function<bool(double)>& keepGoing) {
     if (path.empty()) {
-        throw course::ListProblem("Choose a callsign list file first.");
+        throw course::ListProblem(course::ListReport::about(course::ListReport::Code::NoListChosen));
     }
     auto list = course::readCallsignList(path, keepGoing);
     if (!list) {
         return std::nullopt;
     }
-    if (list->calls.empty()) {
-        throw course::ListProblem(course::emptyListMessage(*list));
+    if (const auto empty = course::emptyListReport(*list)) {
+        throw course::ListProblem(*empty);
     }
     CallerFile file;
     file.calls = std::move(list->calls);
@@ -34,14 +33,14 @@ std::optional<CallerFile> readList(const std::string& path,
 std::optional<CallerFile> readLog(const std::string& path,
                                   const std::function<bool(double)>& keepGoing) {
     if (path.empty()) {
-        throw std::runtime_error("Choose a contest log file first.");
+        throw CabrilloError(CabrilloProblem::NotChosen, path);
     }
     CabrilloRead read = readCabrilloFile(path, keepGoing);
     if (read.cancelled) {
         return std::nullopt;
     }
-    if (!read.problem.empty()) {
-        throw std::runtime_error(read.problem);
+    if (read.problem != CabrilloProblem::None) {
+        throw CabrilloError(read.problem, path);
     }
     CallerFile file;
     file.stations = std::move(read.stations);

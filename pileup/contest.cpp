@@ -217,22 +217,24 @@ const std::map<std::string, KeySetter, std::less<>>& keySetters() {
     return setters;
 }
 
+using callsigns::RowProblem;
+
 // What a contest's fields need before it can draw its callers' exchanges.
-std::string missingFor(const Contest& contest) {
+std::optional<RowProblem::Code> missingFor(const Contest& contest) {
     if (contest.title.empty() || contest.cq.empty() || contest.tu.empty()) {
-        return "title, cq and tu";
+        return RowProblem::Code::ContestTexts;
     }
     if (contest.hasField(FieldKind::StateOrPower) && contest.powers.empty()) {
-        return "powers";
+        return RowProblem::Code::ContestPowers;
     }
     if (contest.hasField(FieldKind::MemberOrLocation) && contest.memberShare <= 0.0) {
-        return "members";
+        return RowProblem::Code::ContestMembers;
     }
     if (contest.hasField(FieldKind::FieldDayClass) &&
         (contest.transmitters.empty() || contest.categories.empty())) {
-        return "transmitters and categories";
+        return RowProblem::Code::ContestClasses;
     }
-    return {};
+    return std::nullopt;
 }
 
 class ContestReader {
@@ -246,8 +248,8 @@ public:
     }
 
 private:
-    void problem(int line, const std::string& text) {
-        table_.problems.push_back("line " + std::to_string(line) + ": " + text);
+    void problem(int line, RowProblem::Code code, std::string first = {}, std::string second = {}) {
+        table_.problems.push_back({code, {}, line, std::move(first), std::move(second)});
     }
 
     void readLine(int line, const std::string& text) {
@@ -260,7 +262,7 @@ private:
         }
         const auto equals = text.find('=');
         if (!current_ || equals == std::string::npos) {
-            problem(line, "neither [id] nor \"key = value\" inside a contest");
+            problem(line, RowProblem::Code::ContestLine);
             return;
         }
         readKey(line, trimmedCopy(text.substr(0, equals)), trimmedCopy(text.substr(equals + 1)));
@@ -269,9 +271,9 @@ private:
     void readKey(int line, const std::string& key, const std::string& value) {
         const auto setter = keySetters().find(key);
         if (setter == keySetters().end()) {
-            problem(line, "unknown key '" + key + "'");
+            problem(line, RowProblem::Code::UnknownKey, key);
         } else if (!setter->second(*current_, value)) {
-            problem(line, "'" + value + "' is not a value " + key + " takes");
+            problem(line, RowProblem::Code::BadValue, value, key);
         }
     }
 
@@ -279,11 +281,11 @@ private:
         if (!current_) {
             return;
         }
-        const std::string missing = missingFor(*current_);
+        const std::optional<RowProblem::Code> missing = missingFor(*current_);
         if (current_->id.empty() || table_.find(current_->id) != nullptr) {
-            problem(startLine_, "a contest needs an id of its own");
-        } else if (!missing.empty()) {
-            problem(startLine_, "the contest " + current_->id + " needs " + missing);
+            problem(startLine_, RowProblem::Code::ContestId);
+        } else if (missing) {
+            problem(startLine_, *missing, current_->id);
         } else {
             table_.contests.push_back(std::move(*current_));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "callsigns/table_text.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -92,7 +94,7 @@ struct Contest {
 /// @brief The contests of the contests file, and the rows it could not use.
 struct ContestTable {
     std::vector<Contest> contests;
-    std::vector<std::string> problems; ///< "line 12: ..."
+    std::vector<callsigns::RowProblem> problems; ///< the rows left out
 
     /// @brief The contest @p id; nothing for an unknown one.
     const Contest* find(std::string_view id) const;

@@ -15,10 +15,13 @@ bool isNameLetter(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-void addProblems(std::vector<std::string>& into, const char* file,
-                 const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) {
-        into.push_back(std::string(file) + ", " + problem);
+using callsigns::RowProblem;
+
+void addProblems(std::vector<RowProblem>& into, const char* file,
+                 const std::vector<RowProblem>& problems) {
+    for (RowProblem problem : problems) {
+        problem.file = file;
+        into.push_back(std::move(problem));
     }
 }
 
@@ -26,19 +29,18 @@ void addProblems(std::vector<std::string>& into, const char* file,
 
 std::optional<std::string> readDataFile(std::string_view name,
                                         const std::vector<std::string>& folders,
-                                        std::vector<std::string>& problems) {
+                                        std::vector<RowProblem>& problems) {
     const std::string path = course::findDataFile(name, folders);
-    if (path.empty()) {
-        problems.push_back(std::string(name) + " was not found with the program's data.");
-        return std::nullopt;
-    }
+    std::optional<std::string> text;
     try {
-        return course::readListFile(path, course::alwaysGoOn);
-    } catch (const course::ListProblem& problem) {
-        // A folder in its place, a file that can't be read, a wide encoding: said as it is.
-        problems.emplace_back(problem.what());
-        return std::nullopt;
+        text = path.empty() ? std::nullopt : course::readListFile(path, course::alwaysGoOn);
+    } catch (const course::ListProblem&) {
+        text.reset(); // read as not found, as before lists were read with their checks
     }
+    if (!text) {
+        problems.push_back({RowProblem::Code::FileMissing, std::string(name), 0, {}, {}});
+    }
+    return text;
 }
 
 const std::string& NameList::draw(std::string_view countryId, std::mt19937_64& engine) const {
@@ -49,13 +51,12 @@ const std::string& NameList::draw(std::string_view countryId, std::mt19937_64& e
     return pool.empty() ? kNoName : pool[callsigns::uniformIndex(engine, pool.size())];
 }
 
-NameList parseNames(std::string_view text, std::vector<std::string>& problems) {
+NameList parseNames(std::string_view text, std::vector<RowProblem>& problems) {
     NameList names;
     for (const callsigns::TableRow& row : callsigns::tableRows(text)) {
         const std::string& name = row.cells[0];
         if (row.cells.size() > 2 || name.empty() || !std::ranges::all_of(name, isNameLetter)) {
-            problems.push_back("line " + std::to_string(row.line) +
-                               ": a name in capitals, then '| ids' or nothing");
+            problems.push_back({RowProblem::Code::NameRow, {}, row.line, {}, {}});
             continue;
         }
         if (row.cells.size() == 1) {
@@ -80,14 +81,14 @@ PileUpData parsePileUpData(std::string_view prefixes, std::string_view contests,
     addProblems(data.problems, kPrefixesFile, data.prefixes.problems());
     data.contests = parseContests(contests);
     addProblems(data.problems, kContestsFile, data.contests.problems);
-    std::vector<std::string> nameProblems;
+    std::vector<RowProblem> nameProblems;
     data.names = parseNames(names, nameProblems);
     addProblems(data.problems, kNamesFile, nameProblems);
     return data;
 }
 
 PileUpData loadPileUpData(const std::vector<std::string>& folders) {
-    std::vector<std::string> missing;
+    std::vector<RowProblem> missing;
     const auto prefixes = readDataFile(kPrefixesFile, folders, missing);
     const auto contests = readDataFile(kContestsFile, folders, missing);
     const auto names = readDataFile(kNamesFile, folders, missing);

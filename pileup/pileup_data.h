@@ -27,25 +27,25 @@ struct NameList {
 };
 
 /// @brief The names of @p text; rows it cannot use are said in @p problems.
-NameList parseNames(std::string_view text, std::vector<std::string>& problems);
+NameList parseNames(std::string_view text, std::vector<callsigns::RowProblem>& problems);
 
 /// @brief Everything the pile-up reads from the program's data files.
 struct PileUpData {
     callsigns::PrefixTable prefixes;
     ContestTable contests;
     NameList names;
-    /// @brief For the window, one line each: a file not found, a row left out.
-    std::vector<std::string> problems;
+    /// @brief For the window, one line each: a file not found, a row left out, with its file.
+    std::vector<callsigns::RowProblem> problems;
 
     /// @brief Whether a run can start: every file read, a contest and a name in them.
     bool usable() const;
 };
 
 /// @brief The text of the data file @p name in the first of @p folders that holds it; nothing
-/// when none does or it can't be read, which a line in @p problems then says.
+/// when none does or it can't be read, which @p problems then says (as not found).
 std::optional<std::string> readDataFile(std::string_view name,
                                         const std::vector<std::string>& folders,
-                                        std::vector<std::string>& problems);
+                                        std::vector<callsigns::RowProblem>& problems);
 
 /// @brief Reads the pile-up's data files from the first of @p folders that holds each.
 PileUpData loadPileUpData(const std::vector<std::string>& folders);

@@ -1,5 +1,8 @@
 #include "progress/figures_text.h"
 
+#include "l10n/text_locale.h"
+#include "progress/progress_words.h"
+
 #include <cmath>
 
 namespace tonewick::progress {
@@ -7,16 +10,17 @@ namespace tonewick::progress {
 namespace {
 
 QString percentText(double percent) {
-    return QString::number(std::lround(percent)) + QLatin1Char('%');
+    //: a share in per cent, "87%"
+    return FigureWords::tr("%1%").arg(l10n::number(static_cast<qint64>(std::lround(percent))));
 }
 
 QString section(const QString& title, const QStringList& lines) {
     return title + QLatin1Char('\n') +
-           (lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char('\n')));
+           (lines.isEmpty() ? FigureWords::tr("none") : lines.join(QLatin1Char('\n')));
 }
 
 QString spaceText(double dits) {
-    return dits > 0.0 ? QString::number(dits, 'f', 1) : QStringLiteral("not measured");
+    return dits > 0.0 ? l10n::number(dits, 'f', 1) : FigureWords::tr("not measured");
 }
 
 } // namespace
@@ -24,7 +28,8 @@ QString spaceText(double dits) {
 QStringList characterLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const CharacterAccuracy& c : figures.characters) {
-        lines << QStringLiteral("%1: %2 (%3 of %4)")
+        //: a character's accuracy: %2 the share, %3 of the %4 times it was sent were right
+        lines << FigureWords::tr("%1: %2 (%3 of %4)")
                      .arg(displayCharacter(c.character), percentText(c.percent()))
                      .arg(c.right)
                      .arg(c.sent);
@@ -35,9 +40,9 @@ QStringList characterLines(const ProgressFigures& figures) {
 QStringList dayLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const DayFigures& day : figures.days) {
-        lines << QStringLiteral("%1: %2, %3 characters sent")
-                     .arg(day.day.toString(Qt::ISODate), percentText(day.percent()))
-                     .arg(day.sent);
+        //: a day's copying: %1 the day, %2 the accuracy
+        lines << FigureWords::tr("%1: %2, %n characters sent", nullptr, day.sent)
+                     .arg(l10n::dateText(day.day), percentText(day.percent()));
     }
     return lines;
 }
@@ -45,25 +50,34 @@ QStringList dayLines(const ProgressFigures& figures) {
 QStringList sprintDayLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const SprintDay& day : figures.sprintDays) {
-        lines << QStringLiteral("%1: %2 %3, best %4 points, up to %5 WPM")
-                     .arg(day.day.toString(Qt::ISODate))
-                     .arg(day.attempts)
-                     .arg(day.attempts == 1 ? QStringLiteral("sprint") : QStringLiteral("sprints"))
+        //: a day's sprints: %1 the day, %2 the best attempt's points, %3 the top speed
+        lines << FigureWords::tr("%1: %n sprint(s), best %2 points, up to %3 WPM", nullptr,
+                                 day.attempts)
+                     .arg(l10n::dateText(day.day))
                      .arg(day.bestPoints)
-                     .arg(day.topWpm);
+                     .arg(l10n::number(day.topWpm));
     }
     return lines;
+}
+
+QString recognitionDayLine(const RecognitionDay& day) {
+    const QString date = l10n::dateText(day.day);
+    if (!day.medianMs) {
+        //: a day's recognition drill: %1 the day, %2 the share of answers in time
+        return FigureWords::tr("%1: %2 of %n answers in time, no key in time", nullptr, day.answers)
+            .arg(date, percentText(day.inTimePercent()));
+    }
+    //: a day's recognition drill: %1 the day, %2 the share of answers in time, %3 the median
+    //: reaction time in milliseconds
+    return FigureWords::tr("%1: %2 of %n answers in time, median %3 ms", nullptr, day.answers)
+        .arg(date, percentText(day.inTimePercent()))
+        .arg(*day.medianMs);
 }
 
 QStringList recognitionDayLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const RecognitionDay& day : figures.recognitionDays) {
-        const QString median = day.medianMs ? QStringLiteral("median %1 ms").arg(*day.medianMs)
-                                            : QStringLiteral("no key in time");
-        lines << QStringLiteral("%1: %2 of %3 answers in time, %4")
-                     .arg(day.day.toString(Qt::ISODate), percentText(day.inTimePercent()))
-                     .arg(day.answers)
-                     .arg(median);
+        lines << recognitionDayLine(day);
     }
     return lines;
 }
@@ -71,15 +85,16 @@ QStringList recognitionDayLines(const ProgressFigures& figures) {
 QStringList fistDayLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const FistDay& day : figures.fistDays) {
-        lines << QStringLiteral("%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits "
-                                "(ideal 1 / 3 / 7), %7 %8")
-                     .arg(day.day.toString(Qt::ISODate))
+        //: a day's sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the
+        //: spaces between elements, characters and words, in dits
+        lines << FigureWords::tr("%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits "
+                                 "(ideal 1 / 3 / 7), %n check(s)",
+                                 nullptr, day.checks)
+                     .arg(l10n::dateText(day.day))
                      .arg(std::lround(day.score))
-                     .arg(QString::number(day.wpm, 'f', 1))
+                     .arg(l10n::number(day.wpm, 'f', 1))
                      .arg(spaceText(day.elementGap), spaceText(day.characterGap),
-                          spaceText(day.wordGap))
-                     .arg(day.checks)
-                     .arg(day.checks == 1 ? QStringLiteral("check") : QStringLiteral("checks"));
+                          spaceText(day.wordGap));
     }
     return lines;
 }
@@ -108,18 +123,18 @@ QString figuresAsText(const ProgressFigures& figures) {
         confusions << describeConfusion(confusion);
     }
     QStringList sections{
-        section(QStringLiteral("Accuracy per character, weakest first:"), characterLines(figures)),
-        section(QStringLiteral("Most frequent confusions:"), confusions),
-        section(QStringLiteral("Per day:"), dayLines(figures))};
+        section(FigureWords::tr("Accuracy per character, weakest first:"), characterLines(figures)),
+        section(FigureWords::tr("Most frequent confusions:"), confusions),
+        section(FigureWords::tr("Per day:"), dayLines(figures))};
     // The drills with figures of their own show them when there are any.
     if (!figures.sprintDays.empty()) {
-        sections << section(QStringLiteral("Sprints per day:"), sprintDayLines(figures));
+        sections << section(FigureWords::tr("Sprints per day:"), sprintDayLines(figures));
     }
     if (!figures.recognitionDays.empty()) {
-        sections << section(QStringLiteral("Recognition per day:"), recognitionDayLines(figures));
+        sections << section(FigureWords::tr("Recognition per day:"), recognitionDayLines(figures));
     }
     if (!figures.fistDays.empty()) {
-        sections << section(QStringLiteral("Sending per day:"), fistDayLines(figures));
+        sections << section(FigureWords::tr("Sending per day:"), fistDayLines(figures));
     }
     if (!figures.qsoDays.empty()) {
         sections << section(QStringLiteral("QSOs per day:"), qsoDayLines(figures));

@@ -1,5 +1,8 @@
 #include "progress/progress_record.h"
 
+#include "l10n/write_words.h"
+#include "progress/progress_words.h"
+
 #include "progress/record_export.h"
 #include "progress/record_schema.h"
 #include "storage/write_probe.h"
@@ -20,7 +23,6 @@ namespace tonewick::progress {
 
 namespace {
 
-constexpr const char* kOnWithout = "Tonewick runs on without keeping a record.";
 // A write of a few checks takes some pages of the log; the disk is asked for as much room.
 constexpr std::size_t kProbeBytes = std::size_t{64} << 10;
 
@@ -29,8 +31,10 @@ int byteValue(char c) {
 }
 
 QString notOpened(const QString& path, const QString& reason) {
-    return QStringLiteral("The progress record %1 cannot be opened: %2. %3")
-        .arg(QDir::toNativeSeparators(path), reason, QString::fromLatin1(kOnWithout));
+    //: %1 is the record's file, %2 why it cannot be opened
+    return RecordWords::tr("The progress record %1 cannot be opened: %2. Tonewick runs on "
+                           "without keeping a record.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // What the disk says when a file in @p folder cannot be written; 0 when it takes writes.
@@ -42,9 +46,10 @@ int folderProblem(const QString& folder) {
 QString whyFolderNotWritten(const QString& folder) {
     const int problem = folderProblem(folder);
     if (problem == 0 || problem == EACCES || problem == EPERM) {
-        return QStringLiteral("its folder cannot be written to");
+        //: the middle of a sentence: why the record cannot be opened
+        return RecordWords::tr("its folder cannot be written to");
     }
-    return QString::fromStdString(storage::writeProblemText(problem));
+    return l10n::writeProblemText(problem);
 }
 
 bool execAll(QSqlQuery& query, std::initializer_list<const char*> statements) {
@@ -140,7 +145,8 @@ RecordStatus ProgressRecord::open(const QString& path, DamageCheck check) {
     const QFileInfo file(path);
     if (!QDir().mkpath(file.absolutePath())) {
         return fail(RecordStatus::CannotOpen,
-                    notOpened(path, QStringLiteral("its folder cannot be made")));
+                    //: the middle of a sentence: why the record cannot be opened
+                    notOpened(path, RecordWords::tr("its folder cannot be made")));
     }
     lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     // A lock left by a Tonewick that was killed names a process that no longer runs, and
@@ -148,24 +154,26 @@ RecordStatus ProgressRecord::open(const QString& path, DamageCheck check) {
     if (!lock_->tryLock(0)) {
         if (lock_->error() == QLockFile::LockFailedError) {
             return fail(RecordStatus::InUse,
-                        QStringLiteral("The progress record %1 is in use by another running "
-                                       "Tonewick. %2")
-                            .arg(QDir::toNativeSeparators(path), QString::fromLatin1(kOnWithout)));
+                        RecordWords::tr("The progress record %1 is in use by another running "
+                                        "Tonewick. Tonewick runs on without keeping a record.")
+                            .arg(QDir::toNativeSeparators(path)));
         }
         return fail(RecordStatus::CannotOpen,
                     notOpened(path, whyFolderNotWritten(file.absolutePath())));
     }
     if (file.exists() && !file.isWritable()) {
-        return fail(RecordStatus::CannotOpen, notOpened(path, QStringLiteral("it is read-only")));
+        //: the middle of a sentence: why the record cannot be opened
+        return fail(RecordStatus::CannotOpen, notOpened(path, RecordWords::tr("it is read-only")));
     }
     return openDatabase(path, check);
 }
 
 RecordStatus ProgressRecord::failDamaged(const QString& detail) {
     return fail(RecordStatus::Damaged,
-                QStringLiteral("The progress record %1 is damaged (%2). Tonewick leaves the "
-                               "file as it is. %3")
-                    .arg(QDir::toNativeSeparators(path_), detail, QString::fromLatin1(kOnWithout)));
+                //: %2 is what the database's own check says of the damage, in English
+                RecordWords::tr("The progress record %1 is damaged (%2). Tonewick leaves the "
+                                "file as it is. Tonewick runs on without keeping a record.")
+                    .arg(QDir::toNativeSeparators(path_), detail));
 }
 
 RecordStatus ProgressRecord::openDatabase(const QString& path, DamageCheck check) {
@@ -188,8 +196,9 @@ RecordStatus ProgressRecord::openDatabase(const QString& path, DamageCheck check
     // A later Tonewick's file is left exactly as it is.
     if (version > kSchemaVersion) {
         return fail(RecordStatus::CannotOpen,
-                    notOpened(path, QStringLiteral("it was written by a later Tonewick (record "
-                                                   "version %1)")
+                    //: the middle of a sentence: why the record cannot be opened
+                    notOpened(path, RecordWords::tr("it was written by a later Tonewick (record "
+                                                    "version %1)")
                                         .arg(version)));
     }
     QSqlQuery query(db_);
@@ -254,7 +263,7 @@ bool ProgressRecord::writeNow(std::function<bool()> write) {
     if (problem == 0) {
         return false;
     }
-    unwrittenReason_ = QString::fromStdString(storage::writeProblemText(problem));
+    unwrittenReason_ = l10n::writeProblemText(problem);
     unwritten_.push_back(std::move(write));
     return true;
 }
@@ -457,7 +466,7 @@ ErrorRates ProgressRecord::recentErrorRates(const std::string& characters) {
 QString ProgressRecord::exportCsv(const ProgressQuery& query, const QString& path,
                                   const std::atomic_bool& cancel) {
     if (!isOpen()) {
-        return message_.isEmpty() ? QStringLiteral("There is no progress record.") : message_;
+        return message_.isEmpty() ? RecordWords::tr("There is no progress record.") : message_;
     }
     return tonewick::progress::exportCsv(db_, query, path, cancel);
 }

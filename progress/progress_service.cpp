@@ -1,5 +1,7 @@
 #include "progress/progress_service.h"
 
+#include "progress/progress_words.h"
+
 #include "progress/progress_record.h"
 
 #include <QDir>
@@ -24,15 +26,16 @@ std::string charactersOf(const CheckRecord& check) {
 }
 
 QString heldText(const QString& path, const QString& reason) {
-    return QStringLiteral("Tonewick cannot store your last check in the progress record %1: %2. "
-                          "It is kept in memory, with any that follow, and stored as soon as "
-                          "the disk allows; if Tonewick ends before then, they are lost.")
+    //: %1 is the record's file, %2 why the disk takes no more
+    return RecordWords::tr("Tonewick cannot store your last check in the progress record %1: %2. "
+                           "It is kept in memory, with any that follow, and stored as soon as "
+                           "the disk allows; if Tonewick ends before then, they are lost.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString lostText(const QString& path) {
-    return QStringLiteral("Tonewick could not store your last check in the progress record %1; "
-                          "it is lost.")
+    return RecordWords::tr("Tonewick could not store your last check in the progress record %1; "
+                           "it is lost.")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -59,10 +62,13 @@ ProgressService::~ProgressService() {
     // disk still refuses then is lost, and said where it can still be seen.
     post([this, record = std::move(record_)]() mutable {
         if (!record->writeUnwritten()) {
-            std::fprintf(stderr,
-                         "tonewick: %zu checks could not be stored in %s (%s) and are lost\n",
-                         record->unwrittenCount(), record->path().toLocal8Bit().constData(),
-                         record->unwrittenReason().toLocal8Bit().constData());
+            //: said on the terminal as the program ends: %2 is the record's file, %3 why
+            const QString lost =
+                RecordWords::tr("%n checks could not be stored in %2 (%3) and "
+                                "are lost",
+                                nullptr, static_cast<int>(record->unwrittenCount()))
+                    .arg(record->path(), record->unwrittenReason());
+            std::fprintf(stderr, "tonewick: %s\n", lost.toLocal8Bit().constData());
         }
         record.reset();
         thread_.quit();

@@ -1,5 +1,7 @@
 #include "progress/record_check.h"
 
+#include "progress/progress_words.h"
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -54,7 +56,9 @@ FileCheck checkRecordFile(const QString& path, const std::atomic_bool& cancel) {
         return damaged(db.get());
     }
     const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-    const QString text = QString::fromUtf8(answer != nullptr ? answer : "no answer to a check");
+    //: what the record's check of its file says when the database answers nothing
+    const QString text =
+        answer != nullptr ? QString::fromUtf8(answer) : RecordWords::tr("no answer to a check");
     if (text != QStringLiteral("ok")) {
         return {FileCheck::Outcome::Damaged, text};
     }

@@ -1,5 +1,7 @@
 #include "progress/record_export.h"
 
+#include "progress/progress_words.h"
+
 #include <QDateTime>
 #include <QSaveFile>
 #include <QSqlDatabase>
@@ -100,14 +102,14 @@ QString exportCsv(QSqlDatabase& db, const ProgressQuery& query, const QString& p
     }
     if (cancel.load(std::memory_order_relaxed)) {
         file.cancelWriting();
-        return QStringLiteral("The export was cancelled.");
+        return RecordWords::tr("The export was cancelled.");
     }
     QTextStream out(&file);
     out << kCsvHeader << '\n';
     while (rows.next()) {
         if (cancel.load(std::memory_order_relaxed)) {
             file.cancelWriting();
-            return QStringLiteral("The export was cancelled.");
+            return RecordWords::tr("The export was cancelled.");
         }
         out << csvLine(rows) << '\n';
     }

@@ -1,5 +1,7 @@
 #include "progress/record_figures.h"
 
+#include "progress/progress_words.h"
+
 #include "copy/capital.h"
 
 #include <QSqlDatabase>
@@ -180,7 +182,8 @@ QString displayCharacter(char c) {
 }
 
 QString describeConfusion(const Confusion& confusion) {
-    return QStringLiteral("%1 copied as %2: %3 of %4")
+    //: a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent
+    return FigureWords::tr("%1 copied as %2: %3 of %4")
         .arg(displayCharacter(confusion.sent), displayCharacter(confusion.copied))
         .arg(confusion.count)
         .arg(confusion.sentCount);

@@ -1,5 +1,7 @@
 #include "progress/record_schema.h"
 
+#include "progress/progress_words.h"
+
 #include "progress/check_record.h"
 
 #include <QSqlDatabase>
@@ -319,10 +321,10 @@ QString migrateSchema(QSqlDatabase& db) {
         return db.lastError().text();
     }
     if (version < kSchemaVersion && !addLetterCase(db)) {
-        return QStringLiteral("The record's letter-case rule could not be set up.");
+        return RecordWords::tr("The record's letter-case rule could not be set up.");
     }
     if (version > kSchemaVersion) {
-        return QStringLiteral("It was written by a later Tonewick (record version %1).")
+        return RecordWords::tr("It was written by a later Tonewick (record version %1).")
             .arg(version);
     }
     for (; version < kSchemaVersion; ++version) {

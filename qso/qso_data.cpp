@@ -24,6 +24,23 @@ void addProblems(std::vector<std::string>& into, const char* file,
     }
 }
 
+// The shared tables' problems as the QSO data's lines: the file and the row.
+void addProblems(std::vector<std::string>& into, const char* file,
+                 const std::vector<callsigns::RowProblem>& problems) {
+    for (const callsigns::RowProblem& problem : problems) {
+        const std::string name = problem.file.empty() ? std::string(file) : problem.file;
+        if (problem.code == callsigns::RowProblem::Code::FileMissing) {
+            into.push_back(name + " was not found with the program's data.");
+            continue;
+        }
+        std::string line = name + ", line " + std::to_string(problem.line);
+        if (!problem.first.empty()) {
+            line += ": " + problem.first;
+        }
+        into.push_back(std::move(line));
+    }
+}
+
 std::vector<std::string> choicesOf(const std::string& cell) {
     std::vector<std::string> choices;
     std::size_t from = 0;
@@ -129,8 +146,9 @@ QsoData parseQsoData(const QsoTexts& texts) {
     }
     data.station = parseChoices(texts.station, problems);
     addProblems(data.problems, kStationFile, std::exchange(problems, {}));
-    data.names = pileup::parseNames(texts.names, problems);
-    addProblems(data.problems, pileup::kNamesFile, std::exchange(problems, {}));
+    std::vector<callsigns::RowProblem> nameProblems;
+    data.names = pileup::parseNames(texts.names, nameProblems);
+    addProblems(data.problems, pileup::kNamesFile, nameProblems);
     if (data.names.anywhere.empty()) {
         data.problems.push_back(std::string(pileup::kNamesFile) + " holds no names");
     }
@@ -142,7 +160,7 @@ QsoData parseQsoData(const QsoTexts& texts) {
 }
 
 QsoData loadQsoData(const std::vector<std::string>& folders) {
-    std::vector<std::string> unread;
+    std::vector<callsigns::RowProblem> unread;
     const auto text = [&](std::string_view name) {
         return pileup::readDataFile(name, folders, unread).value_or("");
     };
@@ -153,7 +171,9 @@ QsoData loadQsoData(const std::vector<std::string>& folders) {
     const std::string names = text(pileup::kNamesFile);
     const std::string prefixes = text(pileup::kPrefixesFile);
     QsoData data = parseQsoData({kinds, phrases, towns, station, names, prefixes});
-    data.problems.insert(data.problems.begin(), unread.begin(), unread.end());
+    std::vector<std::string> unreadLines;
+    addProblems(unreadLines, "", unread);
+    data.problems.insert(data.problems.begin(), unreadLines.begin(), unreadLines.end());
     return data;
 }
 

@@ -31,6 +31,9 @@ build_and_run_packages=(
     librsvg2-bin
     # the common English words of the sprint
     scowl
+    # the catalogues of the program's texts (lupdate, lrelease, their CMake functions), and Qt's
+    # own in every language (its standard buttons and file dialogs)
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 # Testing: the test frameworks, the servers the tests start privately, the fuzzer's compiler.

@@ -1,7 +1,10 @@
 #include "settings/settings_store.h"
 
+#include "l10n/write_words.h"
+
 #include "storage/write_probe.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -48,23 +51,27 @@ constexpr std::size_t kProbeBytes = 16384;
 QString whyNotWritten(const QString& fileName) {
     const QFileInfo file(fileName);
     if (file.isDir()) {
-        return QStringLiteral("a folder has its name");
+        //: the middle of a sentence: why the settings file cannot be written
+        return QCoreApplication::translate("Settings", "a folder has its name");
     }
     const int problem =
         storage::writeProblem(QFile::encodeName(file.absolutePath()).toStdString(),
                               static_cast<std::size_t>(std::max<qint64>(file.size(), kProbeBytes)));
     if (problem == 0) {
-        return QStringLiteral("the file cannot be written");
+        //: the middle of a sentence: why the settings file cannot be written
+        return QCoreApplication::translate("Settings", "the file cannot be written");
     }
-    return QString::fromStdString(storage::writeProblemText(problem));
+    return l10n::writeProblemText(problem);
 }
 
 } // namespace
 
 QString settingsNotWrittenText(const QString& fileName) {
-    return QStringLiteral("Tonewick cannot save its settings in %1: %2. What you change stays in "
-                          "use until Tonewick ends, and is saved as soon as the file can be "
-                          "written.")
+    //: %1 is the settings file, %2 why it cannot be written
+    return QCoreApplication::translate(
+               "Settings",
+               "Tonewick cannot save its settings in %1: %2. What you change stays in use "
+               "until Tonewick ends, and is saved as soon as the file can be written.")
         .arg(fileName, whyNotWritten(fileName));
 }
 

@@ -33,6 +33,7 @@ const QString randomClass = QStringLiteral("random/class");
 const QString randomLength = QStringLiteral("random/length");
 const QString windows = QStringLiteral("windows");
 const QString sendingMidiInput = QStringLiteral("sending/midiInput");
+const QString language = QStringLiteral("ui/language");
 const QString clickFreeTone = QStringLiteral("sound/clickFreeTone");
 const QString toneHz = QStringLiteral("sound/toneHz");
 const QString riseMs = QStringLiteral("sound/riseMs");
@@ -157,6 +158,7 @@ UserSettings readWith(Reader& reader) {
     settings.windowPositions = reader.windowPositions();
     settings.sendingMidiInput = reader.text(key::sendingMidiInput);
     settings.speech = reader.speech();
+    settings.language = reader.text(key::language);
     return settings;
 }
 
@@ -272,6 +274,7 @@ void writeUserSettings(QSettings& file, const UserSettings& settings) {
     writeWindowPositions(file, settings.windowPositions);
     file.setValue(key::sendingMidiInput, settings.sendingMidiInput);
     writeSpeech(file, settings.speech);
+    file.setValue(key::language, settings.language);
     file.sync();
 }
 

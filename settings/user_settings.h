@@ -47,6 +47,8 @@ struct UserSettings {
     QMap<QString, QPoint> windowPositions; ///< each moved window's place, by window name
     QString sendingMidiInput; ///< the Sending window's MIDI input ("API|port"); empty: none
     SpeechPreferences speech; ///< spoken answers: the voice, and whether the drills speak
+    QString
+        language; ///< the language chosen ("de", "en"); empty: the desktop's, from the next start
 
     bool operator==(const UserSettings&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "speech/spoken_set_items.h"
 
-#include "course/abbreviations.h"
 #include "callsigns/callsign_generator.h"
+#include "course/abbreviations.h"
 #include "course/callsign_list.h"
 #include "course/koch_course.h"
 #include "course/list_file.h"
@@ -22,10 +22,12 @@ SetItem itemOf(std::string morseText, const SpokenStyle& style, const Meanings& 
     return {std::move(morseText), std::move(said)};
 }
 
-SetItems failed(SetProblem problem, std::string detail) {
+SetItems failed(SetProblem problem, std::string detail,
+                std::optional<course::ListReport> list = std::nullopt) {
     SetItems result;
     result.problem = problem;
     result.detail = std::move(detail);
+    result.list = std::move(list);
     return result;
 }
 
@@ -38,6 +40,7 @@ std::optional<std::string> readText(const std::string& path, SetItems& failure) 
         return text;
     } catch (const loading::InOutError& error) {
         failure = failed(SetProblem::FileUnreadable, error.what());
+        failure.error = std::current_exception();
         return std::nullopt;
     }
 }
@@ -66,8 +69,8 @@ SetItems fromLesson(const SetRequest& request, const Meanings& meanings) {
 SetItems fromWords(const SetRequest& request, const Meanings& meanings) {
     const course::WordPool pool =
         course::loadWordPool(request.wordFolder, course::lessonCharacters(request.lesson));
-    if (!pool.problem.empty()) {
-        return failed(SetProblem::DataMissing, pool.problem);
+    if (pool.problem) {
+        return failed(SetProblem::DataMissing, {}, pool.problem);
     }
     SetItems result;
     const std::size_t count = std::min(pool.words.size(), static_cast<std::size_t>(request.count));
@@ -89,7 +92,7 @@ SetItems fromCalls(const SetRequest& request, const Meanings& meanings) {
         }
         const course::CallsignList list = course::parseCallsignList(*text);
         if (list.calls.empty()) {
-            return failed(SetProblem::NothingToSend, course::emptyListMessage(list));
+            return failed(SetProblem::NothingToSend, request.path, course::emptyListReport(list));
         }
         calls = list.calls;
         result.skipped = list.skippedLines;
@@ -102,8 +105,8 @@ SetItems fromCalls(const SetRequest& request, const Meanings& meanings) {
 
 SetItems fromAbbreviations(const SetRequest& request, const Meanings& meanings) {
     const course::Abbreviations abbreviations = course::loadAbbreviations(request.dataFolders);
-    if (!abbreviations.problem.empty()) {
-        return failed(SetProblem::DataMissing, abbreviations.problem);
+    if (abbreviations.problem) {
+        return failed(SetProblem::DataMissing, {}, abbreviations.problem);
     }
     SetItems result;
     for (const std::string& abbreviation : abbreviations.entries) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "course/list_file.h"
 #include "speech/spoken_text.h"
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +46,7 @@ enum class SetProblem {
     FileUnreadable, ///< detail: the system's reason
     NothingToSend,  ///< the source holds nothing with a Morse code (detail: the file)
     NoSuchLesson,   ///< detail: the lesson asked for
-    DataMissing,    ///< a data file or word list is missing: detail says which
+    DataMissing,    ///< a data file or word list is missing: list says which
 };
 
 struct SetItems {
@@ -51,6 +54,8 @@ struct SetItems {
     int skipped = 0; ///< entries left out: nothing in them has a Morse code
     SetProblem problem = SetProblem::None;
     std::string detail;
+    std::optional<course::ListReport> list; ///< what a list or data file said, where one did
+    std::exception_ptr error; ///< a file that could not be read: the reader's error, to phrase
 };
 
 /// @brief The items @p request asks for. Reading a file goes through the same checks as

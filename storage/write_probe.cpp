@@ -44,23 +44,6 @@ int writeProblem(const std::filesystem::path& folder, std::size_t bytes) {
     return problem;
 }
 
-std::string writeProblemText(int systemError) {
-    switch (systemError) {
-    case ENOSPC:
-    case EDQUOT:
-        return "the disk is full";
-    case EROFS:
-        return "the disk is read-only";
-    case EACCES:
-    case EPERM:
-        return "permission to write there is denied";
-    case EFBIG:
-        return "the file would grow past the largest size allowed";
-    default:
-        return systemErrorText(systemError);
-    }
-}
-
 std::string systemErrorText(int systemError) {
     std::string text = std::generic_category().message(systemError);
     if (!text.empty()) {

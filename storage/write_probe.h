@@ -5,7 +5,7 @@
 #include <string>
 
 /// @brief Why a file cannot be written where the program keeps its own (the settings, the
-/// record): asked of the disk itself, in words for the learner.
+/// record): asked of the disk itself. The windows say it in words (l10n/write_words.h).
 namespace tonewick::storage {
 
 /// @brief Writes a hidden file of @p bytes in @p folder, flushes it to the disk and removes
@@ -17,10 +17,5 @@ int writeProblem(const std::filesystem::path& folder, std::size_t bytes);
 /// @brief The system's own words for @p systemError, for the middle of a sentence: in small
 /// letters ("permission denied", "no such file or directory").
 std::string systemErrorText(int systemError);
-
-/// @brief @p systemError of a write as words for the middle of a sentence: "the disk is full",
-/// "the disk is read-only", "permission to write there is denied", "the file would grow
-/// past the largest size allowed"; any other code as the system says it, in small letters.
-std::string writeProblemText(int systemError);
 
 } // namespace tonewick::storage

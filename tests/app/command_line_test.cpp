@@ -13,9 +13,13 @@
 #include "morse/morse_encoder.h"
 #include "playback/script_timeline.h"
 
+#include "l10n/languages.h"
+
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -46,15 +50,25 @@ class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() { input = folder.write("cq.txt", kText); }
 
+    // English, whatever the desktop running the tests speaks; a test of languages asks for one.
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                                 "LC_ALL", "LC_MESSAGES"}) {
             env.remove(QString::fromLatin1(name));
         }
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.insert(languageVariables_);
         const QString home = QString::fromStdString(folder.path().string());
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         return env;
+    }
+
+    // The desktop's language for the runs that follow: LANG and LANGUAGE of @p locale.
+    void speak(const QString& locale) {
+        languageVariables_.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+        languageVariables_.insert(QStringLiteral("LANGUAGE"), locale);
     }
 
     void start(QProcess& process, const QStringList& arguments) const {
@@ -97,6 +111,9 @@ protected:
 
     tonewick::test::TempFolder folder;
     std::string input;
+
+private:
+    QProcessEnvironment languageVariables_;
 };
 
 struct ErrorCase {
@@ -228,6 +245,62 @@ TEST_F(ProgramTest, HelpVersionAndOutputsNeedNoDisplay) {
     EXPECT_EQ(outputs.exitCode, 0);
     EXPECT_TRUE(outputs.out.endsWith(QStringLiteral("Built-in synthesizer\n")))
         << outputs.out.toStdString();
+}
+
+// What the program's catalogue of @p language (its own, or Qt's "qt") says for @p source; the
+// source itself for a language the program does not speak.
+QString inLanguage(const QString& language, const char* catalogue, const char* context,
+                   const char* source) {
+    QTranslator translator;
+    const QString folder = QString::fromLatin1(catalogue) == QLatin1String("qt")
+                               ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                               : QStringLiteral(TONEWICK_CATALOGUE_FOLDER);
+    if (!tonewick::l10n::spokenLanguages().contains(language) ||
+        !translator.load(QStringLiteral("%1_%2").arg(QLatin1String(catalogue), language), folder)) {
+        return QString::fromUtf8(source);
+    }
+    const QString translated = translator.translate(context, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+class ProgramLanguage : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+// The desktop's language, from LANG and LANGUAGE: the help (Qt's parts and ours) and a usage
+// error in it when the program speaks it, in English when it does not yet.
+TEST_P(ProgramLanguage, HelpAndErrorsAreInTheDesktopsLanguage) {
+    const QString locale = QString::fromLatin1(GetParam());
+    const QString language = locale.left(2);
+    speak(locale);
+    const ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(inLanguage(language, "tonewick", "CommandLine", "A text file.")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(
+        inLanguage(language, "qt", "QCommandLineParser", "Displays help on commandline options.")))
+        << help.out.toStdString();
+    const ProgramRun error = run({"--export", "cq.wav", "--tick", "3", "cq.txt"});
+    EXPECT_EQ(error.exitCode, 2);
+    EXPECT_EQ(error.err, QStringLiteral("tonewick: %1\n")
+                             .arg(inLanguage(language, "tonewick", "CommandLine",
+                                             "--%1 must be a whole number from %2 to %3")
+                                      .arg(QStringLiteral("tick"))
+                                      .arg(5)
+                                      .arg(50)))
+        << error.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ProgramLanguage, ::testing::Values("de_DE", "ja_JP"));
+
+// English chosen in the settings holds on a German desktop.
+TEST_F(ProgramTest, TheSettingsLanguageComesBeforeTheDesktops) {
+    const std::filesystem::path settings = folder.path() / "config" / "Tonewick";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "Tonewick.conf") << "[ui]\nlanguage=en\n";
+    speak(QStringLiteral("de_DE"));
+    const ProgramRun help = run({"--help"});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("A text file."))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Displays help on commandline options.")))
+        << help.out.toStdString();
 }
 
 TEST_F(ProgramTest, ExportsAudioSilentlyAtTheCharacterSpeed) {

@@ -394,6 +394,34 @@ private slots:
         QCOMPARE(chosen.effectiveWpm, 8.0);
     }
 
+    // The language for the next start, by the keyboard: the desktop's first, then English and
+    // every language spoken, each by its own name; the dialog says when it takes effect.
+    void theLanguageIsChosenByKeysForTheNextStart() {
+        SettingsDialog dialog(UserSettings{}, 30, false);
+        QSignalSpy applied(&dialog, &SettingsDialog::applied);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* languages = child<QComboBox>(dialog, "languageBox");
+        QStringList names;
+        for (int item = 0; item < languages->count(); ++item) {
+            names << languages->itemText(item);
+        }
+        QVERIFY2(names.value(0).startsWith(QStringLiteral("As on the desktop (")),
+                 qPrintable(names.join(',')));
+        QCOMPARE(names.mid(1, 2),
+                 (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch")}));
+        QCOMPARE(child<QLabel>(dialog, "languageHint")->text(),
+                 QStringLiteral("Takes effect when Tonewick starts again."));
+        QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(focused(), languages);
+        QTest::keyClick(focused(), Qt::Key_End);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(applied.count(), 1);
+        const auto chosen = applied.front().front().value<UserSettings>();
+        QCOMPARE(chosen.language, languages->itemData(languages->count() - 1).toString());
+        QVERIFY(!chosen.language.isEmpty());
+    }
+
     void escapeChangesNothingAndApplyKeepsTheDialogOpen() {
         SettingsDialog dialog(UserSettings{}, 30, false);
         dialog.addSoundfontPresets(kSinePreset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/error_display.h"
+#include "l10n/translations.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@
     int main(int argc, char** argv) {                                                              \
         tonewick::forms::TonewickApplication application(argc, argv);                              \
         QApplication::setApplicationName(QString::fromLatin1(tonewick::forms::kApplicationTitle)); \
+        tonewick::l10n::speakEnglish();                                                            \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -135,3 +135,54 @@ QStringList clippedTexts(QWidget& window) {
     }
     return clipped;
 }
+
+namespace {
+
+constexpr int kSharedBorder = 2;
+
+// Children a layout does not place: those placed by hand, which may come to lie over another.
+QList<QWidget*> placedByHand(QWidget& holder) {
+    QList<QWidget*> children;
+    for (QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->isVisibleTo(&holder) && holder.layout() == nullptr) {
+            children.append(child);
+        }
+    }
+    return children;
+}
+
+} // namespace
+
+QStringList coveredControls(QWidget& window) {
+    QStringList covered;
+    QList<QWidget*> holders{&window};
+    holders += window.findChildren<QWidget*>();
+    for (QWidget* holder : holders) {
+        if (holder->window() != &window) {
+            continue;
+        }
+        const QList<QWidget*> children = placedByHand(*holder);
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            for (qsizetype j = i + 1; j < children.size(); ++j) {
+                // Controls drawn edge to edge share a pixel or two of border by design.
+                const QRect both = children[i]->geometry() & children[j]->geometry();
+                if (both.width() > kSharedBorder && both.height() > kSharedBorder) {
+                    const QRect a = children[i]->geometry();
+                    const QRect b = children[j]->geometry();
+                    covered << QStringLiteral("%1 (%3,%4 %5x%6) and %2 (%7,%8 %9x%10) lie over "
+                                              "one another")
+                                   .arg(nameOf(*children[i]), nameOf(*children[j]))
+                                   .arg(a.x())
+                                   .arg(a.y())
+                                   .arg(a.width())
+                                   .arg(a.height())
+                                   .arg(b.x())
+                                   .arg(b.y())
+                                   .arg(b.width())
+                                   .arg(b.height());
+                }
+            }
+        }
+    }
+    return covered;
+}

@@ -11,3 +11,7 @@ class QWidget;
 // Each page of a tab widget is looked at in turn, as shown; what the window hides is not
 // seen, so it is not looked at.
 QStringList clippedTexts(QWidget& window);
+
+// Controls of @p window placed by hand that lie over one another: a caption grown to its text
+// must push its neighbours along, not cover them. Returns one line for each pair.
+QStringList coveredControls(QWidget& window);

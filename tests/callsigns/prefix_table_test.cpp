@@ -1,5 +1,6 @@
 #include "callsigns/callsign_generator.h"
 #include "callsigns/prefix_table.h"
+#include "l10n/table_words.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ private:
 };
 
 TEST_F(ShippedPrefixes, LoadsWithoutAProblem) {
-    for (const std::string& problem : table().problems()) {
-        ADD_FAILURE() << problem;
+    for (const auto& problem : table().problems()) {
+        ADD_FAILURE() << tonewick::l10n::rowProblemText(problem).toStdString();
     }
     EXPECT_GT(table().countries().size(), 100U);
 }
@@ -147,7 +148,11 @@ TEST(PrefixTable, SaysWhichRowsItLeftOut) {
         "line 8: a state needs its zones and at least one section",
         "an area of K names the state CT, which has no row",
     };
-    EXPECT_EQ(table.problems(), expected);
+    std::vector<std::string> said;
+    for (const auto& problem : table.problems()) {
+        said.push_back(tonewick::l10n::rowProblemText(problem).toStdString());
+    }
+    EXPECT_EQ(said, expected);
     EXPECT_EQ(table.locate("K1ABC")->country.name, "United States");
 }
 

@@ -1,6 +1,7 @@
 #include "callsigns/callsign_generator.h"
 #include "course/callsign_list.h"
 #include "course/sprint_attempt.h"
+#include "l10n/list_words.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(CallsignList, KeepsOnlyValidCallsFromAMessyFile) {
     const CallsignList list = parseCallsignList(file);
     EXPECT_EQ(list.calls, (std::vector<std::string>{"DL1ABC", "W1AW", "K1A/P", "JA1XYZ", "9A1A"}));
     EXPECT_EQ(list.skippedLines, 7);
-    EXPECT_TRUE(emptyListMessage(list).empty());
+    EXPECT_FALSE(emptyListReport(list));
 }
 
 TEST(CallsignList, SaysWhyNothingIsLeft) {
@@ -116,7 +117,9 @@ TEST(CallsignList, SaysWhyNothingIsLeft) {
                           "(letters, digits and strokes, with a letter and a digit)."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(emptyListMessage(parseCallsignList(c.text)), c.message) << c.text;
+        const auto report = emptyListReport(parseCallsignList(c.text));
+        ASSERT_TRUE(report) << c.text;
+        EXPECT_EQ(tonewick::l10n::listReportText(*report).toStdString(), c.message) << c.text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "course/list_file.h"
 #include "course/sprint_items.h"
+#include "l10n/list_words.h"
 #include "support/address_space_limit.h"
 #include "support/late_fifo.h"
 #include "support/temp_folder.h"
@@ -36,7 +37,7 @@ problemOf(const std::string& path,
     try {
         readSprintItems({SprintKind::ListCalls, path, {}, {}, {}}, alwaysGoOn, freeMemory);
     } catch (const ListProblem& problem) {
-        return problem.what();
+        return tonewick::l10n::listReportText(problem.report()).toStdString();
     }
     return "(items read)";
 }

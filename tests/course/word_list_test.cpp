@@ -56,7 +56,7 @@ TEST_F(WordPoolTest, ReadsTheCommonTiersFirst) {
     write("english-words.10", tier10);
     write("english-words.20", "zebra\n");
     const WordPool pool = loadWordPool(folder(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_TRUE(pool.problem.empty());
+    EXPECT_FALSE(pool.problem);
     EXPECT_EQ(pool.words.size(), kWordPoolSize);
     EXPECT_EQ(std::ranges::count(pool.words, "ZEBRA"), 0);
 }
@@ -64,11 +64,11 @@ TEST_F(WordPoolTest, ReadsTheCommonTiersFirst) {
 TEST_F(WordPoolTest, SaysWhenTheListsAreMissingOrGiveNothing) {
     const WordPool missing = loadWordPool(folder(), "KM");
     EXPECT_TRUE(missing.words.empty());
-    EXPECT_NE(missing.problem.find("scowl"), std::string::npos) << missing.problem;
+    EXPECT_EQ(missing.problem, ListReport::about(ListReport::Code::WordListsMissing, folder()));
     write("english-words.10", "me\nmake\n");
     const WordPool none = loadWordPool(folder(), "KM");
     EXPECT_TRUE(none.words.empty());
-    EXPECT_NE(none.problem.find("unlocked"), std::string::npos) << none.problem;
+    EXPECT_EQ(none.problem, ListReport::about(ListReport::Code::NoWordFits));
 }
 
 // The installed lists: in every lesson, every word is made of that lesson's characters.
@@ -85,7 +85,7 @@ TEST(InstalledWordLists, EveryLessonGetsOnlyItsCharacters) {
             ASSERT_GE(word.size(), kShortestWord);
             ASSERT_LE(word.size(), kLongestWord);
         }
-        EXPECT_EQ(pool.words.empty(), !pool.problem.empty()) << lesson;
+        EXPECT_EQ(pool.words.empty(), pool.problem.has_value()) << lesson;
         if (lesson >= 10) {
             EXPECT_GE(pool.words.size(), std::min(lastSize, kWordPoolSize)) << lesson;
             EXPECT_FALSE(pool.words.empty()) << lesson;
@@ -100,27 +100,29 @@ TEST_F(DataFileTest, AbbreviationsComeFromTheFirstFolderHoldingThem) {
     write(kAbbreviationsFile, "# heard often\ncq\nQRZ  # who calls?\n\n73\r\n");
     const Abbreviations found = loadAbbreviations({folder() + "/none", folder()});
     EXPECT_EQ(found.entries, (std::vector<std::string>{"CQ", "QRZ", "73"}));
-    EXPECT_TRUE(found.problem.empty());
+    EXPECT_FALSE(found.problem);
     const Abbreviations missing = loadAbbreviations({folder() + "/none"});
     EXPECT_TRUE(missing.entries.empty());
-    EXPECT_NE(missing.problem.find(kAbbreviationsFile), std::string::npos);
+    EXPECT_EQ(missing.problem,
+              ListReport::about(ListReport::Code::AbbreviationsMissing, kAbbreviationsFile));
 }
 
 TEST_F(DataFileTest, MeaningsPairEachAbbreviationWithWhatItMeans) {
     write(kAbbreviationMeaningsFile, "# said after them\nTNX  thanks  # often\nom old Man\nFB\n");
     const AbbreviationMeanings found = loadAbbreviationMeanings({folder()});
-    EXPECT_TRUE(found.problem.empty());
+    EXPECT_FALSE(found.problem);
     using Meanings = decltype(found.meanings);
     // A line with no meaning says nothing; meanings are said as words, not capitals.
     EXPECT_EQ(found.meanings, (Meanings{{"OM", "old man"}, {"TNX", "thanks"}}));
-    EXPECT_FALSE(loadAbbreviationMeanings({folder() + "/none"}).problem.empty());
+    EXPECT_EQ(loadAbbreviationMeanings({folder() + "/none"}).problem,
+              ListReport::about(ListReport::Code::MeaningsMissing, kAbbreviationMeaningsFile));
 }
 
 // The meanings the program installs cover every abbreviation it sends.
 TEST(AbbreviationsData, EveryAbbreviationHasAMeaning) {
     const Abbreviations data = loadAbbreviations({TONEWICK_DATA_FOLDER});
     const AbbreviationMeanings meanings = loadAbbreviationMeanings({TONEWICK_DATA_FOLDER});
-    ASSERT_TRUE(meanings.problem.empty()) << meanings.problem;
+    ASSERT_FALSE(meanings.problem);
     for (const std::string& entry : data.entries) {
         EXPECT_TRUE(meanings.meanings.count(entry)) << entry;
     }
@@ -129,7 +131,7 @@ TEST(AbbreviationsData, EveryAbbreviationHasAMeaning) {
 // The file the program installs: every entry can be sent.
 TEST(AbbreviationsData, EveryEntryHasAMorseCode) {
     const Abbreviations data = loadAbbreviations({TONEWICK_DATA_FOLDER});
-    ASSERT_TRUE(data.problem.empty()) << data.problem;
+    ASSERT_FALSE(data.problem);
     EXPECT_GE(data.entries.size(), 30u);
     const std::string sendable = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
     for (const std::string& entry : data.entries) {

@@ -18,10 +18,10 @@ namespace {
 
 using tonewick::loading::FreeMemory;
 using tonewick::loading::loadFileScript;
+using tonewick::loading::mebibytes;
 using tonewick::loading::memAvailableOf;
 using tonewick::loading::ScriptTooLarge;
 using tonewick::loading::systemFreeMemory;
-using tonewick::loading::withThousandsSeparators;
 using tonewick::morse::encodeTextToScript;
 using tonewick::test::TempFolder;
 
@@ -56,18 +56,24 @@ TEST_F(LoadWithinMemory, SaysInNumbersWhyItRefuses) {
         loadFileScript(name, kAlwaysGoOn, freeBytes(15 * kMiB + kMiB / 2));
         FAIL() << "a script over half the free memory was taken";
     } catch (const ScriptTooLarge& refused) {
-        EXPECT_STREQ(refused.what(),
-                     "This file is too large to play: its Morse needs 8 MiB and 15 MiB are free.");
+        EXPECT_EQ(refused.scriptBytes(), scriptBytes);
+        EXPECT_EQ(refused.freeBytes(), 15 * kMiB + kMiB / 2);
     }
 }
 
-TEST(ThousandsSeparators, GroupEveryThreeDigits) {
-    const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "0"},          {999, "999"},           {1000, "1,000"},
-        {19460, "19,460"}, {1234567, "1,234,567"}, {100000, "100,000"},
+// What is needed rounds up and what is free rounds down, so that a refusal's figures never
+// look as if the file fitted.
+TEST(Mebibytes, NeverFlatterARefusedLoad) {
+    struct Case {
+        std::uint64_t bytes;
+        std::uint64_t needed;
+        std::uint64_t free;
     };
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(withThousandsSeparators(value), text) << value;
+    const Case cases[] = {
+        {0, 0, 0}, {1, 1, 0}, {kMiB, 1, 1}, {kMiB + 1, 2, 1}, {3 * kMiB - 1, 3, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(mebibytes(c.bytes, true), c.needed) << c.bytes;
+        EXPECT_EQ(mebibytes(c.bytes, false), c.free) << c.bytes;
     }
 }
 

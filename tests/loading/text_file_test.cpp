@@ -149,12 +149,14 @@ TEST_F(ReadFileText, RefusesNamesWithTheirErrorNumbers) {
     }
 }
 
-TEST_F(ReadFileText, TellsAMissingFileByItsText) {
+TEST_F(ReadFileText, TellsAMissingFileByItsNumber) {
     try {
         readFileText(folder.path().string() + "/missing.txt", kAlwaysGoOn);
         FAIL() << "a missing file was read";
     } catch (const InOutError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
+        EXPECT_EQ(error.number(), 2);
+        EXPECT_TRUE(error.hasOwnWords());
+        EXPECT_EQ(error.systemError(), ENOENT);
     }
 }
 
@@ -195,35 +197,37 @@ TEST_F(ReadFileText, RefusesAFileWithoutReadPermission) {
 struct SystemErrorCase {
     int code;
     int number;
-    std::string text;
+    bool ownWords;
 };
 
-TEST(InOutError, MapsSystemErrorsToNumbersAndTexts) {
+TEST(InOutError, MapsSystemErrorsToNumbers) {
     const SystemErrorCase cases[] = {
-        {ENOENT, 2, "File not found"},
-        {ENOTDIR, 2, "File not found"},
-        {ENAMETOOLONG, 3, "Invalid filename"},
-        {EMFILE, 4, "Too many open files"},
-        {ENFILE, 4, "Too many open files"},
-        {EACCES, 5, "File access denied"},
-        {EPERM, 5, "File access denied"},
-        {EISDIR, 5, "File access denied"},
-        // Other codes keep their number, even one that has a text of its own.
-        {EIO, EIO, "I/O error " + std::to_string(EIO)},
-        {ELOOP, ELOOP, "I/O error " + std::to_string(ELOOP)},
+        {ENOENT, 2, true},
+        {ENOTDIR, 2, true},
+        {ENAMETOOLONG, 3, true},
+        {EMFILE, 4, true},
+        {ENFILE, 4, true},
+        {EACCES, 5, true},
+        {EPERM, 5, true},
+        {EISDIR, 5, true},
+        // Other codes keep their number, even one that has words of its own.
+        {EIO, EIO, false},
+        {ELOOP, ELOOP, false},
     };
     for (const SystemErrorCase& errorCase : cases) {
         const InOutError error = InOutError::fromErrno(errorCase.code);
         EXPECT_EQ(error.number(), errorCase.number) << "code " << errorCase.code;
-        EXPECT_EQ(error.what(), errorCase.text) << "code " << errorCase.code;
+        EXPECT_EQ(error.hasOwnWords(), errorCase.ownWords) << "code " << errorCase.code;
+        EXPECT_EQ(error.systemError(), errorCase.code);
+        EXPECT_EQ(error.what(), "I/O error " + std::to_string(error.number()));
     }
 }
 
-TEST(InOutError, HasTheRunTimeTexts) {
-    EXPECT_STREQ(InOutError(100).what(), "Read beyond end of file");
-    EXPECT_STREQ(InOutError(101).what(), "Disk full");
-    EXPECT_STREQ(InOutError(106).what(), "Invalid numeric input");
-    EXPECT_STREQ(InOutError(6).what(), "I/O error 6");
+TEST(InOutError, RunTimeNumbersHaveWords) {
+    for (const int number : {100, 101, 106}) {
+        EXPECT_TRUE(InOutError(number).hasOwnWords()) << number;
+    }
+    EXPECT_FALSE(InOutError(6).hasOwnWords());
 }
 
 } // namespace

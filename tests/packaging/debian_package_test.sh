@@ -83,6 +83,18 @@ for data_file in abbreviations.txt contests.txt prefixes.txt names.txt qso_kinds
     qso_phrases.txt qso_qths.txt qso_station.txt; do
     [ -s "$root/usr/share/tonewick/$data_file" ] || fail "the data file $data_file is not installed"
 done
+# A catalogue for each language the program speaks, where the program looks for it.
+for language in ${TONEWICK_SPOKEN_LANGUAGES:?}; do
+    catalogue="$root/usr/share/tonewick/translations/tonewick_$language.qm"
+    [ -s "$catalogue" ] || fail "the catalogue of $language is not installed"
+done
+recommends=$(dpkg-deb -f "$package" Recommends)
+for wanted in qt6-translations-l10n fonts-noto-cjk; do
+    [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted"
+done
+# The installed program speaks its languages: its help in German.
+LANG=de_DE.UTF-8 LANGUAGE=de "$root/usr/bin/tonewick" --help 2>&1 | grep -q "Eine Textdatei" ||
+    fail "the installed program's help is not in German"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx 'Exec=tonewick %f' "$desktop" || fail "the desktop entry does not start tonewick %f"
 grep -qx 'Icon=tonewick' "$desktop" || fail "the desktop entry's icon is not tonewick"

@@ -1,5 +1,6 @@
 #include "pileup_fixture.h"
 
+#include "l10n/table_words.h"
 #include "pileup/cabrillo.h"
 #include "support/temp_folder.h"
 
@@ -58,7 +59,7 @@ TEST(CabrilloLog, AWrittenLogReadsBackAsItsStations) {
     }
     const MyStation me{"W1TW", {}};
     const CabrilloRead read = readText(cabrilloLog(shippedContest("wpx"), me, log, {7030, "", 0}));
-    EXPECT_TRUE(read.problem.empty()) << read.problem;
+    EXPECT_EQ(read.problem, CabrilloProblem::None);
     EXPECT_EQ(read.contest, "CQ-WPX-CW");
     EXPECT_EQ(read.callsign, "W1TW");
     ASSERT_EQ(read.stations.size(), 3U);
@@ -86,7 +87,7 @@ TEST(CabrilloRead, TakesWholeQsosAndSkipsTheRest) {
         "END-OF-LOG:\r\n"
         "QSO: 14025 CW 2025-11-29 0008 N1MM 599 05 ZL1ZZ 599 32\r\n";
     const CabrilloRead read = readText(text);
-    EXPECT_TRUE(read.problem.empty()) << read.problem;
+    EXPECT_EQ(read.problem, CabrilloProblem::None);
     EXPECT_EQ(read.callsign, "N1MM");
     std::vector<std::string> calls;
     for (const LoggedStation& station : read.stations) {
@@ -115,7 +116,8 @@ TEST(CabrilloRead, SaysWhyALogGivesNoStations) {
     };
     for (const auto& c : cases) {
         const CabrilloRead read = readText(c.text);
-        EXPECT_EQ(read.problem, c.problem) << c.text.substr(0, 40);
+        EXPECT_EQ(tonewick::l10n::cabrilloProblemText(read.problem, {}).toStdString(), c.problem)
+            << c.text.substr(0, 40);
         EXPECT_TRUE(read.stations.empty());
     }
 }
@@ -138,10 +140,12 @@ TEST(CabrilloRead, ALineTooLongOrBytesOfNoTextAreSkipped) {
 
 TEST(CabrilloRead, FilesThatAreNoLogsAreSaidSo) {
     TempFolder folder;
-    EXPECT_EQ(readCabrilloFile((folder.path() / "missing.log").string()).problem,
-              "The contest log " + (folder.path() / "missing.log").string() +
-                  " is not a file that can be read.");
-    EXPECT_FALSE(readCabrilloFile(folder.path().string()).problem.empty());
+    const std::string missing = (folder.path() / "missing.log").string();
+    EXPECT_EQ(tonewick::l10n::cabrilloProblemText(readCabrilloFile(missing).problem,
+                                                  QString::fromStdString(missing))
+                  .toStdString(),
+              "The contest log " + missing + " is not a file that can be read.");
+    EXPECT_EQ(readCabrilloFile(folder.path().string()).problem, CabrilloProblem::NotAFile);
     const std::string path = folder.write("cut.log", "START-OF-LOG: 3.0\n"
                                                      "QSO: 14025 CW 2025-11-29 0000 N1MM 599 05 "
                                                      "DL1ABC 599 14\n"
@@ -177,7 +181,7 @@ TEST(CabrilloRead, AHundredMegabyteLogKeepsOnlyTheLimit) {
     }
     ASSERT_GE(std::filesystem::file_size(path), 100'000'000U);
     const CabrilloRead read = readCabrilloFile(path, {1024, 50'000});
-    EXPECT_TRUE(read.problem.empty()) << read.problem;
+    EXPECT_EQ(read.problem, CabrilloProblem::None);
     EXPECT_EQ(read.stations.size(), 50'000U);
     EXPECT_TRUE(read.stationsCapped);
     EXPECT_GT(read.qsoLines, 1'000'000);

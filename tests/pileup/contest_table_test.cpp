@@ -1,6 +1,7 @@
 #include "pileup_fixture.h"
 
 #include "callsigns/seeded_draw.h"
+#include "l10n/table_words.h"
 #include "pileup/caller_source.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,23 @@ tonewick::callsigns::CallLocation where(const std::string& call) {
     return *shippedData()->prefixes.locate(call);
 }
 
+// The rows left out, as the learner reads them.
+std::vector<std::string> said(const std::vector<tonewick::callsigns::RowProblem>& problems) {
+    std::vector<std::string> texts;
+    for (const auto& problem : problems) {
+        texts.push_back(tonewick::l10n::rowProblemText(problem).toStdString());
+    }
+    return texts;
+}
+
 bool isAreaState(const std::string& call, const std::string& state) {
     const auto states = where(call).states;
     return std::ranges::find(states, state) != states.end();
 }
 
 TEST(ShippedContests, LoadWithoutAProblem) {
-    for (const std::string& problem : shippedData()->problems) {
-        ADD_FAILURE() << problem;
+    for (const auto& problem : shippedData()->problems) {
+        ADD_FAILURE() << tonewick::l10n::rowProblemText(problem).toStdString();
     }
     EXPECT_TRUE(shippedData()->usable());
 }
@@ -239,7 +249,7 @@ TEST(ContestsFile, SaysWhatItLeftOutAndKeepsTheRest) {
         "line 15: a contest needs an id of its own",
         "line 19: the contest dx needs powers",
     };
-    EXPECT_EQ(table.problems, expected);
+    EXPECT_EQ(said(table.problems), expected);
     ASSERT_EQ(table.contests.size(), 2U);
     EXPECT_EQ(table.contests[0].id, "good");
     EXPECT_EQ(table.contests[1].id, "bad");
@@ -253,7 +263,7 @@ TEST(PileUpData, MissingFilesAreSaidNotThrown) {
         "contests.txt was not found with the program's data.",
         "names.txt was not found with the program's data.",
     };
-    EXPECT_EQ(data.problems, expected);
+    EXPECT_EQ(said(data.problems), expected);
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // process for the tests that need a second Tonewick or a writer to kill.
 #include "child_modes.h"
 
+#include "l10n/translations.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    tonewick::l10n::speakEnglish();
     if (const int childExit = tonewick::test::runChildMode(argc, argv); childExit >= 0) {
         return childExit;
     }

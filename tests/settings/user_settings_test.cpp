@@ -77,6 +77,7 @@ UserSettings everythingChanged() {
                        .spellAsLetters = true,
                        .sayMeanings = true,
                        .drills = DrillSpeech::AfterMiss};
+    settings.language = QStringLiteral("de");
     return settings;
 }
 
@@ -180,6 +181,9 @@ void speechVolumeDefault(UserSettings& s) {
 void drillSpeechDefault(UserSettings& s) {
     s.speech.drills = kDefaults.speech.drills;
 }
+void languageDefault(UserSettings& s) {
+    s.language = kDefaults.language;
+}
 void placeDefault(UserSettings& s) {
     s.windowPositions.remove(QStringLiteral("Form1"));
 }
@@ -236,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"[band]\nfilterHz=300", "no such filter", receiverFilterDefault},
                     BadValue{"[band]\nqsb=3", "no such fading", qsbDefault},
                     BadValue{"[band]\nbreakIn=3", "no such break-in", breakInDefault},
+                    BadValue{"[ui]\nlanguage=de, fr", "a list", languageDefault},
                     BadValue{"[random]\nclass=4", "no such class", classDefault},
                     BadValue{"[random]\nlength=0", "below 1", lengthDefault},
                     BadValue{"[random]\nlength=8", "above 7", lengthDefault},

@@ -126,7 +126,7 @@ TEST_P(BadSetSource, GivesItsProblemAndNoItems) {
     const SetItems set = setItems(asked);
     EXPECT_EQ(set.problem, bad.problem);
     EXPECT_TRUE(set.items.empty());
-    EXPECT_FALSE(set.detail.empty());
+    EXPECT_TRUE(!set.detail.empty() || set.list) << "nothing says what went wrong";
 }
 
 INSTANTIATE_TEST_SUITE_P(

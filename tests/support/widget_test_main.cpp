@@ -1,5 +1,7 @@
 // GoogleTest's main with a widget application, for tests of windows. Test discovery runs the
 // program without the test's environment: windows stay offscreen.
+#include "l10n/translations.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    tonewick::l10n::speakEnglish();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
