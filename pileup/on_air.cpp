@@ -100,6 +100,12 @@ void OverAssembler::finish(Time at) {
     current_ = {};
 }
 
+void OverAssembler::keyDown(Time at) {
+    if (!current_.text.empty() && at < lastElement_ + silence()) {
+        lastElement_ = std::max(lastElement_, at);
+    }
+}
+
 void OverAssembler::end(Time at) {
     if (!current_.text.empty()) {
         finish(std::max(at, lastElement_));

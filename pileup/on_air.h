@@ -70,6 +70,9 @@ public:
 
     /// @brief A character sent (in the order sent). The first one after an over starts the next.
     void hear(const OnAirCharacter& character);
+    /// @brief The learner's key went down at @p at: an over under way goes on (its silence
+    /// counts from here), since a long character is decoded only once it has ended.
+    void keyDown(Time at);
     /// @brief The keyer finished its message at @p at: the over ends there.
     void end(Time at);
     /// @brief The next over that has ended by @p now, oldest first; its end is the moment it

@@ -65,6 +65,7 @@ void PileUp::endOver(Time at) {
 
 void PileUp::keyDown(Time at) {
     runUntil(at);
+    assembler_.keyDown(at);
     air_.dropFrom(at);
     lastKeyDown_ = std::max(lastKeyDown_, at);
 }

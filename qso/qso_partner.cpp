@@ -143,6 +143,7 @@ void QsoPartner::endOver(Time at) {
 
 void QsoPartner::keyDown(Time at) {
     runUntil(at);
+    assembler_.keyDown(at);
     breakIn(at);
     lastKeyDown_ = std::max(lastKeyDown_, at);
 }

@@ -18,10 +18,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -84,11 +86,15 @@ protected:
             << window->findChild<QLabel*>("messageLabel")->text().toStdString();
     }
 
-    // The first caller heard: its call, the first word of its transmission.
+    // A callsign as the callers send them: a prefix with its digit, a suffix, maybe "/P".
+    inline static const std::regex kCallPattern{"[A-Z0-9]{1,3}[0-9][A-Z]{1,4}(/[A-Z0-9]+)?"};
+
+    // The first caller heard: its call, the first word of its transmission (a word the
+    // recording could not read whole is no call).
     static std::optional<std::string> firstCall(const std::vector<HeardTransmission>& heard) {
         for (const HeardTransmission& t : heard) {
             const auto words = PileUpOperator::words(t.text);
-            if (!words.empty() && words.front().find('#') == std::string::npos) {
+            if (!words.empty() && std::regex_match(words.front(), kCallPattern)) {
                 return words.front();
             }
         }
@@ -230,6 +236,54 @@ TEST_F(PileUpOnJack, AWholeRunByKeysIsLoggedAndCheckedAsTheCallersLoggedIt) {
     for (const auto& [channel, on] : sounding) {
         EXPECT_EQ(on, 0) << "a note left on on channel " << channel + 1;
     }
+}
+
+// A contest logger keys the run through real UDP packets on the loopback: its CQ goes out on
+// the learner's key as sent, and the callers answer it; its call and exchange bring the
+// caller's exchange.
+TEST_F(PileUpOnJack, ALoggersPacketsKeyTheRun) {
+    quint16 port = 0;
+    {
+        QUdpSocket probe;
+        ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+        port = probe.localPort();
+    }
+    auto setup = cqww();
+    setup.wpm = 30;
+    setup.loggerLink = true;
+    setup.loggerPort = port;
+    open(setup);
+    auto* status = window->findChild<QLabel*>("loggerStatusLabel");
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return status->text().contains(QString::number(port)); }, kWaitMs))
+        << status->text().toStdString();
+    startByKeys();
+    ASSERT_FALSE(HasFatalFailure());
+    QUdpSocket logger;
+    const auto send = [&](const QByteArray& text) {
+        ASSERT_EQ(logger.writeDatagram(text, QHostAddress::LocalHost, port), text.size());
+    };
+    std::vector<HeardTransmission> calling;
+    for (int tries = 0; tries < 4 && !firstCall(calling); ++tries) {
+        const std::size_t mark = learner->mark();
+        send("CQ W1TW TEST");
+        calling = learner->listenFrom(mark);
+        EXPECT_EQ(learner->keyedSince(mark), "CQ W1TW TEST");
+    }
+    ASSERT_TRUE(firstCall(calling)) << "no one answered the logger's CQ";
+    const std::string call = *firstCall(calling);
+    const std::size_t mark = learner->mark();
+    send(QByteArray::fromStdString(call + " 5NN 5"));
+    const auto answer = learner->listenFrom(mark);
+    EXPECT_EQ(learner->keyedSince(mark), call + " 5NN 5");
+    ASSERT_FALSE(answer.empty()) << "no answer from " << call;
+    const auto words = PileUpOperator::words(answer.front().text);
+    EXPECT_TRUE(
+        std::ranges::any_of(words, [](const std::string& w) { return w == "5NN" || w == "599"; }))
+        << "not an exchange: " << answer.front().text;
+    learner->key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->runRunning(); }, kWaitMs));
 }
 
 } // namespace

@@ -89,4 +89,25 @@ TEST(OverAssembler, AKeyThatPausesLongerThanTheSilenceSendsTwoOvers) {
     EXPECT_EQ(second->text, "1");
 }
 
+// A long character is decoded only once it has ended, well after its key went down: an over
+// whose key goes on going down is not ended in the meantime, however slow the learner sends.
+TEST(OverAssembler, AKeyGoingDownKeepsTheOverWholeUntilItsCharacterIsRead) {
+    OverAssembler overs(ms(500));
+    overs.hear({'W', ms(0), ms(200)});
+    for (const int down : {380, 600, 850, 1100}) {
+        overs.keyDown(ms(down)); // the elements of a "1", each within the silence of the last
+    }
+    EXPECT_FALSE(overs.take(ms(1000)));
+    overs.hear({'1', ms(380), ms(1300)});
+    EXPECT_FALSE(overs.take(ms(1700)));
+    const auto over = overs.take(ms(1800));
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->text, "W1");
+    EXPECT_EQ(over->end, ms(1800));
+    // A key going down after the over has ended begins the next one, as before.
+    overs.keyDown(ms(2500));
+    overs.hear({'K', ms(2500), ms(2700)});
+    EXPECT_EQ(overs.take(ms(3300))->text, "K");
+}
+
 } // namespace
