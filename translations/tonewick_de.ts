@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>The call you copied; Enter sends what the QSO calls for</source>
-        <translation>Das aufgenommene Rufzeichen; die Eingabetaste gibt, was das QSO gerade verlangt</translation>
+        <translation>Das gehörte Rufzeichen; die Eingabetaste gibt, was das QSO gerade verlangt</translation>
     </message>
     <message>
         <source>Exchange:</source>
@@ -3296,7 +3296,7 @@
     </message>
     <message>
         <source>Each item is sent in Morse, then said, then sent again: a set to copy by ear, anywhere.</source>
-        <translation>Jeder Eintrag wird gemorst, dann angesagt und noch einmal gemorst: ein Satz zum Mitschreiben nach Gehör, überall.</translation>
+        <translation>Jeder Eintrag wird gemorst, dann angesagt und noch einmal gemorst: ein Übungssatz zum Mitschreiben nach Gehör, überall.</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
