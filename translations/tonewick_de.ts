@@ -205,7 +205,7 @@
     <message>
         <source>Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the Morse code of FILE (or a spoken set, with --spoken or --spoken-set) to OUT and exits, without a window.</source>
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tonewick, ein Morsetrainer. Startet mit geladener DATEI; mit --export schreibt es den Morsecode von DATEI (oder einen Übungssatz mit Ansage, mit --spoken oder --spoken-set) nach AUSGABE und beendet sich, ohne Fenster.</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Choose a contest log file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst eine Contest-Log-Datei wählen.</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a sentence, %2 the synthesizer&apos;s own words for what went wrong</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -949,19 +949,19 @@
     <name>MidiInputBox</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keiner</translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>No JACK server runs, so there is no JACK key input.</source>
-        <translation type="unfinished">Es läuft kein JACK-Server, daher gibt es keinen JACK-Tasteneingang.</translation>
+        <translation>Es läuft kein JACK-Server, daher gibt es keinen JACK-Tasteneingang.</translation>
     </message>
     <message>
         <source>Anything connected to %1 keys too.</source>
-        <translation type="unfinished">Alles, was mit %1 verbunden ist, tastet ebenfalls.</translation>
+        <translation>Alles, was mit %1 verbunden ist, tastet ebenfalls.</translation>
     </message>
     <message>
         <source>Looking for MIDI inputs…</source>
-        <translation type="unfinished">MIDI-Eingänge werden gesucht…</translation>
+        <translation>MIDI-Eingänge werden gesucht…</translation>
     </message>
 </context>
 <context>
@@ -999,763 +999,763 @@
     <name>PileUpWindow</name>
     <message>
         <source>Pile-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile-up</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchgang</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang</translation>
     </message>
     <message>
         <source>&amp;Call:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rufzeichen:</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <source>The call you copied; Enter sends what the QSO calls for</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gehörte Rufzeichen; die Eingabetaste gibt, was das QSO gerade verlangt</translation>
     </message>
     <message>
         <source>Exchange:</source>
-        <translation type="unfinished"></translation>
+        <translation>Austausch:</translation>
     </message>
     <message>
         <source>Exchange field 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauschfeld 1</translation>
     </message>
     <message>
         <source>What the caller sent, as you heard it: cut numbers and 5NN read as the digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Anrufer gegeben hat, wie Sie es gehört haben: gekürzte Zahlen und 5NN als Ziffern gelesen</translation>
     </message>
     <message>
         <source>Exchange field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauschfeld 2</translation>
     </message>
     <message>
         <source>Exchange field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauschfeld 3</translation>
     </message>
     <message>
         <source>Run status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand des Durchgangs</translation>
     </message>
     <message>
         <source>On the &amp;air:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der &amp;Luft:</translation>
     </message>
     <message>
         <source>On the air</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Luft</translation>
     </message>
     <message>
         <source>What you sent, as it went out: typed messages as keyed, your key as it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie gegeben haben, wie es hinausging: getippte Texte wie getastet, Ihre Taste, wie sie gelesen wurde</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>The QSOs logged in this run; after the run, the log check marks each one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in diesem Durchgang geloggten QSOs; nach dem Durchgang markiert die Logprüfung jedes davon</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starts a run with the set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt einen Durchgang mit der Einrichtung</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Ends the run now and checks the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet den Durchgang sofort und prüft das Log</translation>
     </message>
     <message>
         <source>E&amp;xport log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Log e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log exportieren</translation>
     </message>
     <message>
         <source>Writes the last run&apos;s log as a Cabrillo 3.0 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Log des letzten Durchgangs als Cabrillo-3.0-Datei</translation>
     </message>
     <message>
         <source>Check a logger&apos;s lo&amp;g...</source>
-        <translation type="unfinished"></translation>
+        <translation>Log eines Loggers &amp;prüfen...</translation>
     </message>
     <message>
         <source>Check a logger&apos;s log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log eines Loggers prüfen</translation>
     </message>
     <message>
         <source>Checks the Cabrillo log your own logger wrote of the last run against the callers&apos; logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft das Cabrillo-Log, das Ihr eigener Logger vom letzten Durchgang geschrieben hat, gegen die Logs der Anrufer</translation>
     </message>
     <message>
         <source>Set-&amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichtung</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Contest and station</source>
-        <translation type="unfinished"></translation>
+        <translation>Contest und Station</translation>
     </message>
     <message>
         <source>&amp;Contest:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contest:</translation>
     </message>
     <message>
         <source>Contest</source>
-        <translation type="unfinished"></translation>
+        <translation>Contest</translation>
     </message>
     <message>
         <source>The contest whose exchange and rules the run follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Contest, dessen Austausch und Regeln der Durchgang folgt</translation>
     </message>
     <message>
         <source>&amp;My call:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mein Rufzeichen:</translation>
     </message>
     <message>
         <source>My call</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Rufzeichen</translation>
     </message>
     <message>
         <source>Your callsign, as you send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Rufzeichen, wie Sie es geben</translation>
     </message>
     <message>
         <source>My exchange field 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Austauschfeld 1</translation>
     </message>
     <message>
         <source>My exchange field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Austauschfeld 2</translation>
     </message>
     <message>
         <source>My exchange field 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Austauschfeld 3</translation>
     </message>
     <message>
         <source>S&amp;erials from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummern aus:</translation>
     </message>
     <message>
         <source>Serials from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummern aus</translation>
     </message>
     <message>
         <source>How far the contest has gone: the callers&apos; serial numbers are of its start, middle or end</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit der Contest ist: Die laufenden Nummern der Anrufer stammen von seinem Beginn, seiner Mitte oder seinem Ende</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>&amp;Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem&amp;po:</translation>
     </message>
     <message>
         <source> WPM</source>
-        <translation type="unfinished"> WpM</translation>
+        <translation> WpM</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Your sending speed; the callers send around it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gebetempo; die Anrufer geben ungefähr so schnell</translation>
     </message>
     <message>
         <source>&amp;Pitch:</source>
-        <translation type="unfinished">&amp;Tonhöhe:</translation>
+        <translation>Ton&amp;frequenz:</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"> Hz</translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished">Tonhöhe</translation>
+        <translation>Tonfrequenz</translation>
     </message>
     <message>
         <source>The sidetone&apos;s pitch: a caller on your own frequency sounds there</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenz des Mithörtons: Ein Anrufer auf Ihrer eigenen Frequenz klingt dort</translation>
     </message>
     <message>
         <source>&amp;Bandwidth:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandbreite:</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite</translation>
     </message>
     <message>
         <source>The receiver filter&apos;s width: callers far off your frequency fade through a narrow one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite des Empfängerfilters: Anrufer weit neben Ihrer Frequenz werden durch ein schmales Filter leiser</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>&amp;Noise at</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rauschen bei</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen</translation>
     </message>
     <message>
         <source>Band noise through the receiver filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandrauschen durch das Empfängerfilter</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"> dB</translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>Signal to noise ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal-Rausch-Abstand</translation>
     </message>
     <message>
         <source>The tone&apos;s power against the noise&apos;s in 500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistung des Tons gegenüber der des Rauschens in 500 Hz</translation>
     </message>
     <message>
         <source>&amp;QSB</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QSB</translation>
     </message>
     <message>
         <source>QSB</source>
-        <translation type="unfinished"></translation>
+        <translation>QSB</translation>
     </message>
     <message>
         <source>The callers&apos; signals fade, each at its own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signale der Anrufer schwinden, jedes in seinem eigenen Rhythmus</translation>
     </message>
     <message>
         <source>&amp;Flutter</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;lattern</translation>
     </message>
     <message>
         <source>Flutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Flattern</translation>
     </message>
     <message>
         <source>Some callers flutter, as over the pole</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Anrufer flattern wie über den Pol</translation>
     </message>
     <message>
         <source>Stat&amp;ic (QRN):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stör&amp;ungen (QRN):</translation>
     </message>
     <message>
         <source>Static (QRN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungen (QRN)</translation>
     </message>
     <message>
         <source>Ot&amp;her stations (QRM):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andere Stationen (QRM):</translation>
     </message>
     <message>
         <source>Other stations (QRM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Stationen (QRM)</translation>
     </message>
     <message>
         <source>Callers</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufer</translation>
     </message>
     <message>
         <source>&amp;Activity:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ktivität:</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>How many callers a CQ brings: half of it on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Anrufer ein CQ bringt: im Mittel die Hälfte davon</translation>
     </message>
     <message>
         <source>Run len&amp;gth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge de&amp;s Durchgangs:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Run length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Durchgangs</translation>
     </message>
     <message>
         <source>How long a run lasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange ein Durchgang dauert</translation>
     </message>
     <message>
         <source>Callers who make mis&amp;takes (LIDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufer mit Fe&amp;hlern (LIDs)</translation>
     </message>
     <message>
         <source>Callers who make mistakes (LIDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufer mit Fehlern (LIDs)</translation>
     </message>
     <message>
         <source>Some callers send another RST, an exchange wrong at first, call out of turn or miss their call once</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Anrufer geben einen anderen RST, zuerst einen falschen Austausch, rufen außer der Reihe oder überhören einmal ihr Rufzeichen</translation>
     </message>
     <message>
         <source>&amp;Where callers come from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woher die Anrufer kommen:</translation>
     </message>
     <message>
         <source>Where callers come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Anrufer kommen</translation>
     </message>
     <message>
         <source>&amp;Open file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;öffnen...</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Chooses the callsign list or the contest log the callers come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Rufzeichenliste oder das Contest-Log, aus dem die Anrufer kommen</translation>
     </message>
     <message>
         <source>Key and logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste und Logger</translation>
     </message>
     <message>
         <source>&amp;Key:</source>
-        <translation type="unfinished">&amp;Taste:</translation>
+        <translation>&amp;Taste:</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished">Taste</translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>How the Control keys or a MIDI key adapter key: a straight key, or paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Strg-Tasten oder ein MIDI-Tastenadapter tasten: als Handtaste oder als Paddles</translation>
     </message>
     <message>
         <source>Re&amp;verse paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddles &amp;vertauschen</translation>
     </message>
     <message>
         <source>Reverse paddles</source>
-        <translation type="unfinished">Paddles vertauschen</translation>
+        <translation>Paddles vertauschen</translation>
     </message>
     <message>
         <source>MI&amp;DI input:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Ein&amp;gang:</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished">MIDI-Eingang</translation>
+        <translation>MIDI-Eingang</translation>
     </message>
     <message>
         <source>The MIDI key adapter keyed from</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Eingang, von dem der Tastenadapter tastet</translation>
     </message>
     <message>
         <source>Let a contest logger ke&amp;y through UDP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Contest-Logger tasten lassen über UDP-P&amp;ort</translation>
     </message>
     <message>
         <source>Let a contest logger key</source>
-        <translation type="unfinished"></translation>
+        <translation>Contest-Logger tasten lassen</translation>
     </message>
     <message>
         <source>Listens for the network keyer protocol contest loggers speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauscht auf das Netzwerk-Keyer-Protokoll, das Contest-Logger sprechen</translation>
     </message>
     <message>
         <source>UDP port</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-Port</translation>
     </message>
     <message>
         <source>The port your logger keys to</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port, an den Ihr Logger tastet</translation>
     </message>
     <message>
         <source>Also from other machines</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch von anderen Rechnern</translation>
     </message>
     <message>
         <source>Listens on every address, not only on this machine&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauscht auf jeder Adresse, nicht nur auf der dieses Rechners</translation>
     </message>
     <message>
         <source>Resu&amp;lt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebn&amp;is</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>The log check&apos;s marks, the score and the best runs of the contest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierungen der Logprüfung, die Punktzahl und die besten Durchgänge des Contests</translation>
     </message>
     <message>
         <source>Rate per five minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate je fünf Minuten</translation>
     </message>
     <message>
         <source>QSOs per hour in each five minutes of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>QSOs pro Stunde in jedem Fünfminutenabschnitt des Durchgangs</translation>
     </message>
     <message numerus="yes">
         <source> (%n lines left out: no call or no whole QSO on them)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n Zeile ausgelassen: ohne Rufzeichen oder ohne vollständiges QSO)</numerusform>
+            <numerusform> (%n Zeilen ausgelassen: ohne Rufzeichen oder ohne vollständiges QSO)</numerusform>
         </translation>
     </message>
     <message>
         <source> Only its first stations are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nur ihre ersten Stationen werden behalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n stations read%1.%2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Station gelesen%1.%2</numerusform>
+            <numerusform>%n Stationen gelesen%1.%2</numerusform>
         </translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished">Gesendet</translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Prüfen</translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>F1 CQ, F2 exchange, F3 TU, F4 my call, F5 his call, F6 QSO B4, F7 ?, F8 AGN, F12 wipe. Enter sends what the QSO calls for; Insert or ; call and exchange; + TU and log; Shift+Enter logs without sending. Space and Tab: the next field. Up and Down: RIT; Page Up and Page Down: speed. The Control keys are the paddles. Escape stops what is being sent, then the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 CQ, F2 Austausch, F3 TU, F4 eigenes Rufzeichen, F5 sein Rufzeichen, F6 QSO B4, F7 ?, F8 AGN, F12 löschen. Die Eingabetaste gibt, was das QSO verlangt; Einfg oder ; Rufzeichen und Austausch; + TU und loggen; Umschalt+Eingabe loggt, ohne zu geben. Leertaste und Tab: das nächste Feld. Pfeil auf und ab: RIT; Bild auf und Bild ab: Tempo. Die Strg-Tasten sind die Paddles. Esc hält an, was gerade gegeben wird, dann den Durchgang.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keiner</translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Reading the contests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Contests werden gelesen…</translation>
     </message>
     <message>
         <source>The log is written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Log wurde nach %1 geschrieben.</translation>
     </message>
     <message>
         <source>The log could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Log konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Reading the callers&apos; file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen der Anruferdatei wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Contest log</source>
-        <translation type="unfinished"></translation>
+        <translation>Contest-Log</translation>
     </message>
     <message>
         <source>Callsign list</source>
-        <translation type="unfinished">Rufzeichenliste</translation>
+        <translation>Rufzeichenliste</translation>
     </message>
     <message>
         <source>Cabrillo logs (*.log *.cbr *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabrillo-Logs (*.log *.cbr *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Callsign lists (*.txt *.scp);;All files (*)</source>
-        <translation type="unfinished">Rufzeichenlisten (*.txt *.scp);;Alle Dateien (*)</translation>
+        <translation>Rufzeichenlisten (*.txt *.scp);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The file holds no station that may call in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Station, die in %1 anrufen darf.</translation>
     </message>
     <message>
         <source>The run is over: %1 QSOs logged, %2 verified, score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang ist beendet: %1 QSOs geloggt, %2 bestätigt, Punktzahl %3.</translation>
     </message>
     <message>
         <source>Cabrillo logs (*.log *.cbr);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabrillo-Logs (*.log *.cbr);;Alle Dateien (*)</translation>
     </message>
     <message numerus="yes">
         <source>%1 left · %n QSOs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %1 · %n QSO</numerusform>
+            <numerusform>noch %1 · %n QSOs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · %n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · %n Punkt</numerusform>
+            <numerusform> · %n Punkte</numerusform>
         </translation>
     </message>
     <message>
         <source> · %1 an hour · %2 WPM · RIT %3 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 pro Stunde · %2 WpM · RIT %3 Hz</translation>
     </message>
     <message>
         <source>No logger keys now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit tastet kein Logger.</translation>
     </message>
     <message>
         <source>Opening the port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port wird geöffnet…</translation>
     </message>
     <message>
         <source>A logger keys through UDP port %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Logger tastet über UDP-Port %1 (%2).</translation>
     </message>
     <message>
         <source>every address</source>
-        <translation type="unfinished"></translation>
+        <translation>von jeder Adresse</translation>
     </message>
     <message>
         <source>this machine only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur von diesem Rechner</translation>
     </message>
     <message>
         <source>Your logger&apos;s log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log Ihres Loggers</translation>
     </message>
     <message>
         <source>Your logger&apos;s log: %1 QSOs, %2 verified, score %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log Ihres Loggers: %1 QSOs, %2 bestätigt, Punktzahl %3.</translation>
     </message>
     <message>
         <source>%1-%2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 min</translation>
     </message>
     <message>
         <source>verified</source>
-        <translation type="unfinished"></translation>
+        <translation>bestätigt</translation>
     </message>
     <message>
         <source>duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt</translation>
     </message>
     <message>
         <source>not in the caller&apos;s log</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Log des Anrufers</translation>
     </message>
     <message>
         <source>wrong call: %1 is right</source>
-        <translation type="unfinished"></translation>
+        <translation>falsches Rufzeichen: %1 ist richtig</translation>
     </message>
     <message>
         <source>wrong %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falsch</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;%1: score %2&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;%1: Punktzahl %2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;QSOs: %1 logged, %2 verified. Points: %3 claimed, %4 verified. Multipliers: %5. Ran %6 of its minutes%7.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;QSOs: %1 geloggt, %2 bestätigt. Punkte: %3 beansprucht, %4 bestätigt. Multiplikatoren: %5. Gelaufen: %6 der vorgesehenen Minuten%7.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> (stopped early: practice, not a best run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vorzeitig angehalten: Übung, kein bester Durchgang)</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not verified:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nicht bestätigt:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Best runs&lt;/b&gt; (%1)&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Beste Durchgänge&lt;/b&gt; (%1)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;none yet&lt;/p&gt;</source>
-        <translation type="unfinished">&lt;p&gt;noch keine&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;noch keine&lt;/p&gt;</translation>
     </message>
     <message>
         <source>QSOs per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>QSOs pro Stunde</translation>
     </message>
     <message>
         <source>Minutes into the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten seit Beginn des Durchgangs</translation>
     </message>
     <message>
         <source>%1: %2 an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pro Stunde</translation>
     </message>
     <message>
         <source>No rate: the run was shorter than a block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rate: Der Durchgang war kürzer als ein Abschnitt.</translation>
     </message>
     <message>
         <source>%1: score %2, %3 QSOs verified in %4 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Punktzahl %2, %3 QSOs bestätigt in %4 min</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">Leicht</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Heavy</source>
-        <translation type="unfinished">Stark</translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>RST</source>
-        <translation type="unfinished"></translation>
+        <translation>RST</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>State or power</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesstaat oder Leistung</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Member number or state</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgliedsnummer oder Staat</translation>
     </message>
     <message>
         <source>State or country</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesstaat oder Land</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektion</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished">%1 Hz</translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>the start of the contest</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Beginn des Contests</translation>
     </message>
     <message>
         <source>its middle</source>
-        <translation type="unfinished"></translation>
+        <translation>seiner Mitte</translation>
     </message>
     <message>
         <source>its end</source>
-        <translation type="unfinished"></translation>
+        <translation>seinem Ende</translation>
     </message>
     <message>
         <source>Generated callsigns</source>
-        <translation type="unfinished">Erzeugte Rufzeichen</translation>
+        <translation>Erzeugte Rufzeichen</translation>
     </message>
     <message>
         <source>A callsign list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rufzeichenliste</translation>
     </message>
     <message>
         <source>A contest log (Cabrillo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Contest-Log (Cabrillo)</translation>
     </message>
     <message>
         <source>Straight key</source>
-        <translation type="unfinished">Handtaste</translation>
+        <translation>Handtaste</translation>
     </message>
     <message>
         <source>Iambic A</source>
-        <translation type="unfinished">Iambic A</translation>
+        <translation>Iambic A</translation>
     </message>
     <message>
         <source>Iambic B</source>
-        <translation type="unfinished">Iambic B</translation>
+        <translation>Iambic B</translation>
     </message>
     <message>
         <source>Ultimatic</source>
-        <translation type="unfinished">Ultimatic</translation>
+        <translation>Ultimatic</translation>
     </message>
     <message>
         <source>My %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein(e) %1:</translation>
     </message>
     <message>
         <source>My %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein(e) %1</translation>
     </message>
     <message>
         <source>The contests could not be read, so no run can start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Contests konnten nicht gelesen werden, daher kann kein Durchgang beginnen.</translation>
     </message>
     <message>
         <source>Give your call in the set-up first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst Ihr Rufzeichen in der Einrichtung angeben.</translation>
     </message>
     <message>
         <source>%1 is no callsign: give yours in the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Rufzeichen: Bitte Ihres in der Einrichtung angeben.</translation>
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlangt Ihre Angabe „%2“: Bitte in der Einrichtung angeben.</translation>
     </message>
 </context>
 <context>
@@ -2088,15 +2088,15 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation type="unfinished"></translation>
+        <translation>QSOs</translation>
     </message>
     <message>
         <source>&amp;QSOs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QSOs</translation>
     </message>
     <message>
         <source>QSOs per day</source>
-        <translation type="unfinished"></translation>
+        <translation>QSOs je Tag</translation>
     </message>
 </context>
 <context>
@@ -2300,450 +2300,450 @@
     </message>
     <message>
         <source>QSOs per day</source>
-        <translation type="unfinished"></translation>
+        <translation>QSOs je Tag</translation>
     </message>
     <message>
         <source>Log fields right (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Logfelder (%)</translation>
     </message>
     <message>
         <source>Fields right (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Felder (%)</translation>
     </message>
     <message>
         <source>QSOs</source>
-        <translation type="unfinished"></translation>
+        <translation>QSOs</translation>
     </message>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nichts)</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished">Gesendet</translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>You logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Ihnen geloggt</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <source>%1: sent %2, you logged %3, %4.</source>
         <extracomment>A log&apos;s field checked: &quot;Name: sent BOB, you logged ROB, wrong.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: gesendet %2, von Ihnen geloggt %3, %4.</translation>
     </message>
     <message>
         <source>What the partner copied of you</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Partner von Ihnen mitgeschrieben hat</translation>
     </message>
     <message>
         <source>Over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang %1</translation>
     </message>
     <message>
         <source>%1, copied as: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mitgeschrieben als: %2.</translation>
     </message>
     <message>
         <source>%1: you meant %2; the partner copied %3. %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sie meinten %2; der Partner hat %3 mitgeschrieben. %4 %5</translation>
     </message>
     <message>
         <source>Call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen %1</translation>
     </message>
     <message>
         <source>The partner logged you as: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Partner hat Sie so geloggt: %1.</translation>
     </message>
     <message>
         <source>Your copy</source>
-        <translation type="unfinished">Ihre Mitschrift</translation>
+        <translation>Ihre Mitschrift</translation>
     </message>
     <message>
         <source>You wrote no copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nichts mitgeschrieben.</translation>
     </message>
     <message>
         <source>Your copy: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Mitschrift: %1 %2</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>First station</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Station</translation>
     </message>
     <message>
         <source>Second station</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Station</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <source>RST</source>
-        <translation type="unfinished"></translation>
+        <translation>RST</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>QTH</source>
-        <translation type="unfinished"></translation>
+        <translation>QTH</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Park</translation>
     </message>
     <message>
         <source>You logged your report as sent: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gesendeten Rapport haben Sie geloggt: %1.</translation>
     </message>
     <message>
         <source>Fist score %1 of 100</source>
-        <translation type="unfinished">Handschrift %1 von 100</translation>
+        <translation>Handschrift %1 von 100</translation>
     </message>
 </context>
 <context>
     <name>QsoWindow</name>
     <message>
         <source>QSO</source>
-        <translation type="unfinished"></translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Art:</translation>
     </message>
     <message>
         <source>Kind of QSO</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des QSOs</translation>
     </message>
     <message>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus:</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Work a partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Partner funken</translation>
     </message>
     <message>
         <source>Copy a QSO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein QSO mitschreiben</translation>
     </message>
     <message>
         <source>&amp;Who calls CQ:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wer ruft CQ:</translation>
     </message>
     <message>
         <source>Who calls CQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer ruft CQ</translation>
     </message>
     <message>
         <source>The partner calls CQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Partner ruft CQ</translation>
     </message>
     <message>
         <source>I call CQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich rufe CQ</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stu&amp;fe:</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>1: plain words, at your speed</source>
-        <translation type="unfinished"></translation>
+        <translation>1: Klartext, in Ihrem Tempo</translation>
     </message>
     <message>
         <source>2: abbreviations, near your speed, fading</source>
-        <translation type="unfinished"></translation>
+        <translation>2: Abkürzungen, nahe Ihrem Tempo, Fading</translation>
     </message>
     <message>
         <source>3: more of both, and a second station calling</source>
-        <translation type="unfinished"></translation>
+        <translation>3: mehr von beidem, dazu eine zweite rufende Station</translation>
     </message>
     <message>
         <source>Spee&amp;d:</source>
-        <translation type="unfinished">Temp&amp;o:</translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>Your speed in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tempo in Wörtern pro Minute</translation>
     </message>
     <message>
         <source> WPM</source>
-        <translation type="unfinished"> WpM</translation>
+        <translation> WpM</translation>
     </message>
     <message>
         <source>Ke&amp;yer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keyer:</translation>
     </message>
     <message>
         <source>Keyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyer</translation>
     </message>
     <message>
         <source>Straight key</source>
-        <translation type="unfinished">Handtaste</translation>
+        <translation>Handtaste</translation>
     </message>
     <message>
         <source>Iambic A</source>
-        <translation type="unfinished">Iambic A</translation>
+        <translation>Iambic A</translation>
     </message>
     <message>
         <source>Iambic B</source>
-        <translation type="unfinished">Iambic B</translation>
+        <translation>Iambic B</translation>
     </message>
     <message>
         <source>Ultimatic</source>
-        <translation type="unfinished">Ultimatic</translation>
+        <translation>Ultimatic</translation>
     </message>
     <message>
         <source>Re&amp;verse paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddles &amp;vertauschen</translation>
     </message>
     <message>
         <source>Reverse paddles</source>
-        <translation type="unfinished">Paddles vertauschen</translation>
+        <translation>Paddles vertauschen</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;opp</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>C&amp;heck</source>
-        <translation type="unfinished">Prü&amp;fen</translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Prüfen</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>QSO status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand des QSOs</translation>
     </message>
     <message>
         <source>Straight key: Space or Left Ctrl · Paddles: Left/Right Ctrl, [ ], . / (with the focus anywhere but in a text box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtaste: Leertaste oder linke Strg · Paddles: linke/rechte Strg, [ ], . / (solange der Fokus in keinem Textfeld steht)</translation>
     </message>
     <message>
         <source>Keys that key</source>
-        <translation type="unfinished">Tasten zum Geben</translation>
+        <translation>Tasten zum Tasten</translation>
     </message>
     <message>
         <source>Your &amp;over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr &amp;Durchgang:</translation>
     </message>
     <message>
         <source>Your over, keyed by the program on Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Durchgang, den das Programm auf die Eingabetaste hin gibt</translation>
     </message>
     <message>
         <source>Se&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geben</translation>
     </message>
     <message>
         <source>Send your over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihren Durchgang geben</translation>
     </message>
     <message>
         <source>&amp;Copy:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;itschrift:</translation>
     </message>
     <message>
         <source>Your copy of what you hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Mitschrift des Gehörten</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <source>RST</source>
-        <translation type="unfinished"></translation>
+        <translation>RST</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>QTH</source>
-        <translation type="unfinished"></translation>
+        <translation>QTH</translation>
     </message>
     <message>
         <source>Number or park</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer oder Park</translation>
     </message>
     <message>
         <source>&amp;Partner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rtner:</translation>
     </message>
     <message>
         <source>Partner&apos;s call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen des Partners</translation>
     </message>
     <message>
         <source>Partner&apos;s RST</source>
-        <translation type="unfinished"></translation>
+        <translation>RST des Partners</translation>
     </message>
     <message>
         <source>Partner&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Partners</translation>
     </message>
     <message>
         <source>Partner&apos;s QTH</source>
-        <translation type="unfinished"></translation>
+        <translation>QTH des Partners</translation>
     </message>
     <message>
         <source>Partner&apos;s number or park</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer oder Park des Partners</translation>
     </message>
     <message>
         <source>Second stat&amp;ion:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zweite Station:</translation>
     </message>
     <message>
         <source>Second station&apos;s call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen der zweiten Station</translation>
     </message>
     <message>
         <source>Second station&apos;s RST</source>
-        <translation type="unfinished"></translation>
+        <translation>RST der zweiten Station</translation>
     </message>
     <message>
         <source>Second station&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der zweiten Station</translation>
     </message>
     <message>
         <source>Second station&apos;s QTH</source>
-        <translation type="unfinished"></translation>
+        <translation>QTH der zweiten Station</translation>
     </message>
     <message>
         <source>Second station&apos;s number or park</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer oder Park der zweiten Station</translation>
     </message>
     <message>
         <source>RST s&amp;ent:</source>
-        <translation type="unfinished"></translation>
+        <translation>RST gese&amp;ndet:</translation>
     </message>
     <message>
         <source>RST you sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Der RST, den Sie gegeben haben</translation>
     </message>
     <message>
         <source>&amp;Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erge&amp;bnis:</translation>
     </message>
     <message>
         <source>Result of the QSO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des QSOs</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading the QSO data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die QSO-Daten werden gelesen…</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dran.</translation>
     </message>
     <message>
         <source>No QSO can be made: the QSO data could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein QSO möglich: Die QSO-Daten konnten nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <source>Some of the QSO data was left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil der QSO-Daten wurde ausgelassen: %1.</translation>
     </message>
     <message>
         <source>Choose a kind of QSO and press Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Art von QSO wählen und Start drücken.</translation>
     </message>
     <message>
         <source>&amp;First station:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Station:</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Park</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Listen: the partner calls CQ. Answer it with its call and yours, by key or under Your over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören: Der Partner ruft CQ. Mit seinem und Ihrem Rufzeichen antworten, per Taste oder unter „Ihr Durchgang“.</translation>
     </message>
     <message>
         <source>Call CQ, by key or typed under Your over.</source>
-        <translation type="unfinished"></translation>
+        <translation>CQ rufen, per Taste oder getippt unter „Ihr Durchgang“.</translation>
     </message>
     <message>
         <source>Copy the QSO: write what you hear under Copy, and the log of both stations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das QSO mitschreiben: das Gehörte unter „Mitschrift“, dazu das Log beider Stationen.</translation>
     </message>
     <message>
         <source>The QSO is over. Fill in the log and your copy, then Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das QSO ist beendet. Log und Mitschrift ausfüllen, dann Prüfen.</translation>
     </message>
     <message>
         <source>The partner is sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Partner gibt.</translation>
     </message>
     <message>
         <source>Stopped. Fill in the log and your copy, then Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten. Log und Mitschrift ausfüllen, dann Prüfen.</translation>
     </message>
 </context>
 <context>
@@ -3217,214 +3217,214 @@
     </message>
     <message>
         <source>Bre&amp;ak-in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brea&amp;k-in:</translation>
     </message>
     <message>
         <source>Break-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Break-in</translation>
     </message>
     <message>
         <source>What the band and the stations do while you key</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Band und Stationen tun, während Sie tasten</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe</translation>
     </message>
     <message>
         <source>Spea&amp;king voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spre&amp;chstimme:</translation>
     </message>
     <message>
         <source>Speaking voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechstimme</translation>
     </message>
     <message>
         <source>Speec&amp;h rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtemp&amp;o:</translation>
     </message>
     <message>
         <source>Speech rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtempo</translation>
     </message>
     <message>
         <source> words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation> Wörter pro Minute</translation>
     </message>
     <message>
         <source>Speech v&amp;olume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprec&amp;hlautstärke:</translation>
     </message>
     <message>
         <source>Speech volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechlautstärke</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Spell calls &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen &amp;buchstabieren mit:</translation>
     </message>
     <message>
         <source>Spell calls and characters with</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen und Zeichen buchstabieren mit</translation>
     </message>
     <message>
         <source>Say a&amp;bbreviations as their meaning (TNX: thanks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abkürzun&amp;gen mit ihrer Bedeutung sprechen (TNX: „thanks“)</translation>
     </message>
     <message>
         <source>Sa&amp;y the answer in drills:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösu&amp;ng in Übungen ansagen:</translation>
     </message>
     <message>
         <source>Say the answer in drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung in Übungen ansagen</translation>
     </message>
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Fenstern Lektionen, Sprint und Erkennen</translation>
     </message>
 </context>
 <context>
     <name>SpokenSetDialog</name>
     <message>
         <source>Export spoken set</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungssatz mit Ansage exportieren</translation>
     </message>
     <message>
         <source>Each item is sent in Morse, then said, then sent again: a set to copy by ear, anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Eintrag wird gemorst, dann angesagt und noch einmal gemorst: ein Übungssatz zum Mitschreiben nach Gehör, überall.</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quelle:</translation>
     </message>
     <message>
         <source>Source of the items</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle der Einträge</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>Text or list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Text- oder Listendatei</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch&amp;suchen...</translation>
     </message>
     <message>
         <source>Browse for the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei suchen</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished">&amp;Lektion:</translation>
+        <translation>&amp;Lektion:</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished">Lektion</translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>How ma&amp;ny:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nzahl:</translation>
     </message>
     <message>
         <source>How many words or callsigns</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Wörter oder Rufzeichen</translation>
     </message>
     <message>
         <source>Character spee&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen&amp;tempo:</translation>
     </message>
     <message>
         <source>Character speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichentempo</translation>
     </message>
     <message>
         <source> WPM</source>
-        <translation type="unfinished"> WpM</translation>
+        <translation> WpM</translation>
     </message>
     <message>
         <source>Effecti&amp;ve speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effektives Tempo:</translation>
     </message>
     <message>
         <source>Effective speed (Farnsworth)</source>
-        <translation type="unfinished">Effektives Tempo (Farnsworth)</translation>
+        <translation>Effektives Tempo (Farnsworth)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Pa&amp;use around the voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause um die Ansage:</translation>
     </message>
     <message>
         <source>Pause around the voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause um die Ansage</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>&amp;Gap between items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand &amp;zwischen Einträgen:</translation>
     </message>
     <message>
         <source>Gap between items</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen Einträgen</translation>
     </message>
     <message>
         <source>&amp;Morse sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Morse erklingt:</translation>
     </message>
     <message>
         <source>Times the Morse sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft das Morse erklingt</translation>
     </message>
     <message>
         <source>The first before the voice, the others after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Mal vor der Ansage, die weiteren danach</translation>
     </message>
     <message>
         <source> times</source>
-        <translation type="unfinished"></translation>
+        <translation> Mal</translation>
     </message>
     <message>
         <source>Voice sa&amp;ys it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage e&amp;rklingt:</translation>
     </message>
     <message>
         <source>Times the voice says it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft die Ansage erklingt</translation>
     </message>
     <message>
         <source>Fi&amp;xed pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feste Tonfrequenz:</translation>
     </message>
     <message>
         <source>Fixed pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Tonfrequenz</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"> Hz</translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>&amp;Random pitch per item (500 to 900 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Tonfrequenz &amp;je Eintrag (500 bis 900 Hz)</translation>
     </message>
     <message>
         <source>Cour&amp;tesy tone between items</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittungst&amp;on zwischen Einträgen</translation>
     </message>
 </context>
 <context>
@@ -3802,15 +3802,15 @@
     </message>
     <message>
         <source>Export s&amp;poken set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungssatz mit &amp;Ansage exportieren...</translation>
     </message>
     <message>
         <source>Pile-&amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile-&amp;up</translation>
     </message>
     <message>
         <source>&amp;QSO</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QSO</translation>
     </message>
 </context>
 <context>
@@ -4138,115 +4138,115 @@
     </message>
     <message>
         <source>Mute the receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger stumm</translation>
     </message>
     <message>
         <source>Receiver 20 dB down</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger 20 dB leiser</translation>
     </message>
     <message>
         <source>ITU spelling words (Kilo, One, Alpha)</source>
-        <translation type="unfinished"></translation>
+        <translation>ITU-Buchstabierwörter (Kilo, One, Alpha)</translation>
     </message>
     <message>
         <source>Letters (K, 1, A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben (K, 1, A)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>After a miss only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur nach einem Fehler</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Looking for the installed voices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Stimmen werden gesucht…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <extracomment>a voice&apos;s name and its language: &quot;English (Great Britain) · en-gb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht installiert)</translation>
     </message>
     <message>
         <source>Speech cannot start: %1. The package espeak-ng-data holds the voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe kann nicht starten: %1. Das Paket espeak-ng-data enthält die Stimmen.</translation>
     </message>
     <message>
         <source>no voice is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stimme ist installiert</translation>
     </message>
     <message>
         <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimme „%1“ ist nicht mehr installiert: Bitte eine andere wählen.</translation>
     </message>
 </context>
 <context>
     <name>tonewick::forms::SpokenSetDialog</name>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Said by the voice &quot;%1&quot; at %2 words per minute (Config, Settings, Speech).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesprochen von der Stimme „%1“ mit %2 Wörtern pro Minute (Konfiguration, Einstellungen, Sprachausgabe).</translation>
     </message>
     <message>
         <source> time</source>
-        <translation type="unfinished"></translation>
+        <translation> Mal</translation>
     </message>
     <message>
         <source> times</source>
-        <translation type="unfinished"></translation>
+        <translation> Mal</translation>
     </message>
     <message>
         <source>Words of a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter einer Textdatei</translation>
     </message>
     <message>
         <source>Characters of a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen einer Lektion</translation>
     </message>
     <message>
         <source>Common words of a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Wörter einer Lektion</translation>
     </message>
     <message>
         <source>Callsigns, generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen, erzeugt</translation>
     </message>
     <message>
         <source>Callsigns from a list file</source>
-        <translation type="unfinished">Rufzeichen aus einer Listendatei</translation>
+        <translation>Rufzeichen aus einer Listendatei</translation>
     </message>
     <message>
         <source>Abbreviations and Q codes</source>
-        <translation type="unfinished">Abkürzungen und Q-Gruppen</translation>
+        <translation>Abkürzungen und Q-Gruppen</translation>
     </message>
     <message>
         <source>Callsign list</source>
-        <translation type="unfinished">Rufzeichenliste</translation>
+        <translation>Rufzeichenliste</translation>
     </message>
     <message>
         <source>Text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei</translation>
     </message>
     <message>
         <source>Text files (*.txt *.scp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt *.scp);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose the file first (Browse...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst die Datei wählen (Durchsuchen...).</translation>
     </message>
 </context>
 <context>
@@ -4260,7 +4260,7 @@
     <name>tonewick::speech::SpokenAnswers</name>
     <message>
         <source>The answer cannot be heard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung ist nicht zu hören: %1</translation>
     </message>
 </context>
 </TS>

@@ -54,30 +54,30 @@
     <name>PileUpWindow</name>
     <message numerus="yes">
         <source> (%n lines left out: no call or no whole QSO on them)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n line left out: no call or no whole QSO on it)</numerusform>
+            <numerusform> (%n lines left out: no call or no whole QSO on them)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n stations read%1.%2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n station read%1.%2</numerusform>
+            <numerusform>%n stations read%1.%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left · %n QSOs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 left · %n QSO</numerusform>
+            <numerusform>%1 left · %n QSOs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · %n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · %n point</numerusform>
+            <numerusform> · %n points</numerusform>
         </translation>
     </message>
 </context>
@@ -158,9 +158,9 @@
     <name>QsoWindow</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>
