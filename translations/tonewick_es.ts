@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>On the &amp;air:</source>
-        <translation>&amp;En el aire:</translation>
+        <translation>En el &amp;aire:</translation>
     </message>
     <message>
         <source>On the air</source>
@@ -1091,7 +1091,7 @@
     </message>
     <message>
         <source>E&amp;xport log...</source>
-        <translation>Exportar &amp;log...</translation>
+        <translation>&amp;Exportar log...</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Set-&amp;up</source>
-        <translation>Confi&amp;guración</translation>
+        <translation>Con&amp;figuración</translation>
     </message>
     <message>
         <source>Set-up</source>
