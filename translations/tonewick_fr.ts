@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>&amp;Your characters:</source>
-        <translation>&amp;Vos caractères :</translation>
+        <translation>Vos &amp;caractères :</translation>
     </message>
     <message>
         <source>Your characters</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Démarrer</translation>
+        <translation>Dé&amp;marrer</translation>
     </message>
     <message>
         <source>Start</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>&amp;Copy what you hear:</source>
-        <translation>&amp;Copiez ce que vous entendez :</translation>
+        <translation>Copiez ce que vous e&amp;ntendez :</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Arrê&amp;ter</translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>&amp;Speed:</source>
-        <translation>Vite&amp;sse :</translation>
+        <translation>&amp;Vitesse :</translation>
     </message>
     <message>
         <source> WPM</source>
@@ -1323,11 +1323,11 @@
     </message>
     <message>
         <source>Callers who make mis&amp;takes (LIDs)</source>
-        <translation>Appelants qui font des &amp;erreurs (LID)</translation>
+        <translation>Appelants ine&amp;xpérimentés (LID)</translation>
     </message>
     <message>
         <source>Callers who make mistakes (LIDs)</source>
-        <translation>Appelants qui font des erreurs (LID)</translation>
+        <translation>Appelants inexpérimentés (LID)</translation>
     </message>
     <message>
         <source>Some callers send another RST, an exchange wrong at first, call out of turn or miss their call once</source>
@@ -1379,7 +1379,7 @@
     </message>
     <message>
         <source>MI&amp;DI input:</source>
-        <translation>Entrée MI&amp;DI :</translation>
+        <translation>&amp;Entrée MIDI :</translation>
     </message>
     <message>
         <source>MIDI input</source>
@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>Let a contest logger ke&amp;y through UDP port</source>
-        <translation>Laisser un logiciel de log manipuler par le port UD&amp;P</translation>
+        <translation>&amp;Keyer réseau : logiciel de log sur le port UDP</translation>
     </message>
     <message>
         <source>Let a contest logger key</source>
@@ -3073,7 +3073,7 @@
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation>&amp;Volume :</translation>
+        <translation>Vol&amp;ume :</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -3081,7 +3081,7 @@
     </message>
     <message>
         <source>Synthesizer &amp;level:</source>
-        <translation>&amp;Niveau du synthétiseur :</translation>
+        <translation>Niveau du s&amp;ynthétiseur :</translation>
     </message>
     <message>
         <source>Built-in synthesizer level</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>Fa&amp;ding (QSB):</source>
-        <translation>Fa&amp;ding (QSB) :</translation>
+        <translation>Fadin&amp;g (QSB) :</translation>
     </message>
     <message>
         <source>Fading</source>
@@ -3173,7 +3173,7 @@
     </message>
     <message>
         <source>&amp;Static (QRN):</source>
-        <translation>&amp;Parasites (QRN) :</translation>
+        <translation>Parasites (QR&amp;N) :</translation>
     </message>
     <message>
         <source>Static crashes</source>
@@ -3201,7 +3201,7 @@
     </message>
     <message>
         <source>Lang&amp;uage:</source>
-        <translation>Lan&amp;gue :</translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3241,7 +3241,7 @@
     </message>
     <message>
         <source>Speec&amp;h rate:</source>
-        <translation>Débit de paro&amp;le :</translation>
+        <translation>Débit de &amp;parole :</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -3408,7 +3408,7 @@
     </message>
     <message>
         <source>Fi&amp;xed pitch:</source>
-        <translation>Hauteur &amp;fixe :</translation>
+        <translation>&amp;Hauteur fixe :</translation>
     </message>
     <message>
         <source>Fixed pitch</source>
@@ -3435,7 +3435,7 @@
     </message>
     <message>
         <source>&amp;What is sent:</source>
-        <translation>Ce qui est en&amp;voyé :</translation>
+        <translation>&amp;Ce qui est envoyé :</translation>
     </message>
     <message>
         <source>What is sent</source>
@@ -3459,7 +3459,7 @@
     </message>
     <message>
         <source>Start s&amp;peed:</source>
-        <translation>Vitesse de dé&amp;part :</translation>
+        <translation>&amp;Vitesse de départ :</translation>
     </message>
     <message>
         <source> WPM</source>
@@ -3487,7 +3487,7 @@
     </message>
     <message>
         <source>Different p&amp;itch per item</source>
-        <translation>Hauteur &amp;différente par item</translation>
+        <translation>&amp;Hauteur différente par item</translation>
     </message>
     <message>
         <source>Different pitch per item</source>
@@ -4194,7 +4194,7 @@
     <name>tonewick::forms::SpokenSetDialog</name>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exporter...</translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>Said by the voice &quot;%1&quot; at %2 words per minute (Config, Settings, Speech).</source>
