@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;A Morse code trainer for amateur-radio operators.&lt;/p&gt;&lt;p&gt;Sound output in use: %3&lt;/p&gt;&lt;p&gt;Qt %4&lt;br&gt;RtMidi %5&lt;br&gt;FluidSynth %6&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Un entraîneur au code Morse pour les radioamateurs.&lt;/p&gt;&lt;p&gt;Sortie son utilisée : %3&lt;/p&gt;&lt;p&gt;Qt %4&lt;br&gt;RtMidi %5&lt;br&gt;FluidSynth %6&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Un entraîneur au code Morse pour les radioamateurs.&lt;/p&gt;&lt;p&gt;Sortie son utilisée&#xa0;: %3&lt;/p&gt;&lt;p&gt;Qt %4&lt;br&gt;RtMidi %5&lt;br&gt;FluidSynth %6&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 is built on these free libraries:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt %2: the windows. GNU Lesser General Public License v3.0 (LGPL-3.0).&lt;/li&gt;&lt;li&gt;RtMidi %3: the MIDI ports. The RtMidi licence (MIT-style).&lt;/li&gt;&lt;li&gt;FluidSynth %4: the built-in synthesizer. GNU Lesser General Public License v2.1 (LGPL-2.1).&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;%1 repose sur ces bibliothèques libres :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt %2 : les fenêtres. GNU Lesser General Public License v3.0 (LGPL-3.0).&lt;/li&gt;&lt;li&gt;RtMidi %3 : les ports MIDI. La licence RtMidi (de type MIT).&lt;/li&gt;&lt;li&gt;FluidSynth %4 : le synthétiseur intégré. GNU Lesser General Public License v2.1 (LGPL-2.1).&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;%1 repose sur ces bibliothèques libres&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt %2&#xa0;: les fenêtres. GNU Lesser General Public License v3.0 (LGPL-3.0).&lt;/li&gt;&lt;li&gt;RtMidi %3&#xa0;: les ports MIDI. La licence RtMidi (de type MIT).&lt;/li&gt;&lt;li&gt;FluidSynth %4&#xa0;: le synthétiseur intégré. GNU Lesser General Public License v2.1 (LGPL-2.1).&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Write FILE as Morse code to OUT and exit. The type follows OUT&apos;s extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
-        <translation>Écrire FICHIER en code Morse dans SORTIE, puis quitter. Le format suit l&apos;extension de SORTIE : .wav, .flac, .ogg, .mp3, .opus (audio) ou .mid (MIDI).</translation>
+        <translation>Écrire FICHIER en code Morse dans SORTIE, puis quitter. Le format suit l&apos;extension de SORTIE&#xa0;: .wav, .flac, .ogg, .mp3, .opus (audio) ou .mid (MIDI).</translation>
     </message>
     <message>
         <source>OUT</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Effective speed in words per minute with longer gaps, %1 to %2; 0 is off.</source>
-        <translation>Vitesse effective en mots par minute, avec des espaces plus longs, de %1 à %2 ; 0 la désactive.</translation>
+        <translation>Vitesse effective en mots par minute, avec des espaces plus longs, de %1 à %2&#xa0;; 0 la désactive.</translation>
     </message>
     <message>
         <source>WPM</source>
@@ -161,12 +161,12 @@
     </message>
     <message>
         <source>Receiver filter bandwidth in Hz: %1.</source>
-        <translation>Bande passante du filtre du récepteur en Hz : %1.</translation>
+        <translation>Bande passante du filtre du récepteur en Hz&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Fading: %1 or %2.</source>
         <extracomment>%1 and %2 are the words the option takes, typed as they stand</extracomment>
-        <translation>Fading : %1 ou %2.</translation>
+        <translation>Fading&#xa0;: %1 ou %2.</translation>
     </message>
     <message>
         <source>RATE</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Static crashes: %1 or %2.</source>
         <extracomment>%1 and %2 are the words the option takes, typed as they stand</extracomment>
-        <translation>Parasites atmosphériques : %1 ou %2.</translation>
+        <translation>Parasites atmosphériques&#xa0;: %1 ou %2.</translation>
     </message>
     <message>
         <source>LEVEL</source>
@@ -186,26 +186,26 @@
     <message>
         <source>Other stations: %1 or %2.</source>
         <extracomment>%1 and %2 are the words the option takes, typed as they stand</extracomment>
-        <translation>Autres stations : %1 ou %2.</translation>
+        <translation>Autres stations&#xa0;: %1 ou %2.</translation>
     </message>
     <message>
         <source>Seed of the band&apos;s random draws: the same seed gives the same sound.</source>
-        <translation>Graine des tirages aléatoires de la bande : la même graine donne le même son.</translation>
+        <translation>Graine des tirages aléatoires de la bande&#xa0;: la même graine donne le même son.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is the file named on the command line, %2 why it cannot be read</extracomment>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Exporting %1: %2%</source>
         <extracomment>a line that counts up while the command line exports: %1 is the file written, %2 how much of it is done, in per cent</extracomment>
-        <translation>Exportation de %1 : %2 %</translation>
+        <translation>Exportation de %1&#xa0;: %2&#xa0;%</translation>
     </message>
     <message>
         <source>Tonewick, a Morse code trainer. Starts with FILE loaded; with --export, writes the Morse code of FILE (or a spoken set, with --spoken or --spoken-set) to OUT and exits, without a window.</source>
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
-        <translation>Tonewick, un entraîneur au code Morse. Démarre avec FICHIER chargé ; avec --export, écrit le code Morse de FICHIER (ou une série parlée, avec --spoken ou --spoken-set) dans SORTIE et quitte, sans fenêtre.</translation>
+        <translation>Tonewick, un entraîneur au code Morse. Démarre avec FICHIER chargé&#xa0;; avec --export, écrit le code Morse de FICHIER (ou une série parlée, avec --spoken ou --spoken-set) dans SORTIE et quitte, sans fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -217,7 +217,7 @@
     <message>
         <source>The file is not a Cabrillo contest log: it does not begin with START-OF-LOG:.</source>
         <extracomment>START-OF-LOG: is how a Cabrillo log begins, as it stands</extracomment>
-        <translation>Ce fichier n&apos;est pas un log de concours Cabrillo : il ne commence pas par START-OF-LOG:.</translation>
+        <translation>Ce fichier n&apos;est pas un log de concours Cabrillo&#xa0;: il ne commence pas par START-OF-LOG:.</translation>
     </message>
     <message>
         <source>The contest log could not be read to its end.</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>neither [id] nor &quot;key = value&quot; inside a contest</source>
-        <translation>ni [id] ni « clé = valeur » dans un concours</translation>
+        <translation>ni [id] ni «&#xa0;clé = valeur&#xa0;» dans un concours</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
@@ -349,7 +349,7 @@
     <message>
         <source>line %1: %2</source>
         <extracomment>a row of a data file left out: %1 the line&apos;s number, %2 what is wrong with it</extracomment>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -437,16 +437,16 @@
     <message numerus="yes">
         <source>Last recognition run: %n characters, %1 WPM</source>
         <translation>
-            <numerusform>Dernière série de reconnaissance : %n caractère, %1 mpm</numerusform>
-            <numerusform>Dernière série de reconnaissance : %n caractères, %1 mpm</numerusform>
+            <numerusform>Dernière série de reconnaissance&#xa0;: %n caractère, %1 mpm</numerusform>
+            <numerusform>Dernière série de reconnaissance&#xa0;: %n caractères, %1 mpm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Last sprint: %n items (%1)</source>
         <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
         <translation>
-            <numerusform>Dernier sprint : %n item (%1)</numerusform>
-            <numerusform>Dernier sprint : %n items (%1)</numerusform>
+            <numerusform>Dernier sprint&#xa0;: %n item (%1)</numerusform>
+            <numerusform>Dernier sprint&#xa0;: %n items (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -473,12 +473,12 @@
     </message>
     <message>
         <source>A sound clip could not be converted to %1 Hz: %2</source>
-        <translation>Un extrait sonore n&apos;a pas pu être converti à %1 Hz : %2</translation>
+        <translation>Un extrait sonore n&apos;a pas pu être converti à %1 Hz&#xa0;: %2</translation>
     </message>
     <message>
         <source>a WAV file holds at most %1 MiB and this one would take %2 MiB; FLAC, Ogg, MP3 and Opus files hold more</source>
         <extracomment>why a file cannot be written; %1 and %2 are mebibytes (MiB)</extracomment>
-        <translation>un fichier WAV contient au plus %1 Mio et celui-ci en prendrait %2 ; les fichiers FLAC, Ogg, MP3 et Opus en contiennent davantage</translation>
+        <translation>un fichier WAV contient au plus %1 Mio et celui-ci en prendrait %2&#xa0;; les fichiers FLAC, Ogg, MP3 et Opus en contiennent davantage</translation>
     </message>
     <message>
         <source>it would take %1 MiB and the disk has %2 MiB free</source>
@@ -493,11 +493,11 @@
     <message>
         <source>Cannot export to %1: the name must end in %2</source>
         <extracomment>%2 is the list of the names&apos; endings, &quot;.wav, .flac, .ogg, .mp3, .opus or .mid&quot;</extracomment>
-        <translation>Impossible d&apos;exporter vers %1 : le nom doit se terminer par %2</translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: le nom doit se terminer par %2</translation>
     </message>
     <message>
         <source>A MIDI file holds only Morse played as notes: export stations and sound clips as audio</source>
-        <translation>Un fichier MIDI ne contient que du Morse joué en notes : exportez les stations et les extraits sonores en audio</translation>
+        <translation>Un fichier MIDI ne contient que du Morse joué en notes&#xa0;: exportez les stations et les extraits sonores en audio</translation>
     </message>
     <message>
         <source>There is nothing to export</source>
@@ -518,12 +518,12 @@
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 why it cannot be written</extracomment>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No General MIDI soundfont was found to render the audio with; the package fluid-soundfont-gm provides one</source>
         <extracomment>fluid-soundfont-gm is the name of a Debian package</extracomment>
-        <translation>Aucune soundfont General MIDI n&apos;a été trouvée pour le rendu audio ; le paquet fluid-soundfont-gm en fournit une</translation>
+        <translation>Aucune soundfont General MIDI n&apos;a été trouvée pour le rendu audio&#xa0;; le paquet fluid-soundfont-gm en fournit une</translation>
     </message>
     <message>
         <source>The soundfont %1 could not be loaded</source>
@@ -580,7 +580,7 @@
     <message>
         <source>This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.</source>
         <extracomment>%1 and %2 are mebibytes (MiB): what the file&apos;s Morse would take, and what is free</extracomment>
-        <translation>Ce fichier est trop gros pour être joué : son Morse demande %1 Mio et %2 Mio sont libres.</translation>
+        <translation>Ce fichier est trop gros pour être joué&#xa0;: son Morse demande %1 Mio et %2 Mio sont libres.</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 dits</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Dah : dit</source>
-        <translation>Trait : point</translation>
+        <translation>Trait&#xa0;: point</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -651,12 +651,12 @@
     <message>
         <source>%1: %2, ideal %3.</source>
         <extracomment>A row of the fist report read out: &quot;Speed: 18.2 WPM, ideal 20 WPM.&quot;</extracomment>
-        <translation>%1 : %2, idéal %3.</translation>
+        <translation>%1&#xa0;: %2, idéal %3.</translation>
     </message>
     <message>
         <source>%1: %2, ideal %3, varies by %4.</source>
         <extracomment>A row of the fist report read out, with how much it varies: &quot;Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %.&quot;</extracomment>
-        <translation>%1 : %2, idéal %3, écart %4.</translation>
+        <translation>%1&#xa0;: %2, idéal %3, écart %4.</translation>
     </message>
 </context>
 <context>
@@ -664,12 +664,12 @@
     <message>
         <source>The MIDI input &quot;%1&quot; cannot be connected.</source>
         <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
-        <translation>L&apos;entrée MIDI « %1 » ne peut pas être connectée.</translation>
+        <translation>L&apos;entrée MIDI «&#xa0;%1&#xa0;» ne peut pas être connectée.</translation>
     </message>
     <message>
         <source>The MIDI input &quot;%1&quot; is not there any more.</source>
         <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
-        <translation>L&apos;entrée MIDI « %1 » n&apos;est plus là.</translation>
+        <translation>L&apos;entrée MIDI «&#xa0;%1&#xa0;» n&apos;est plus là.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation>&amp;Leçon :</translation>
+        <translation>&amp;Leçon&#xa0;:</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>&amp;Your characters:</source>
-        <translation>Vos &amp;caractères :</translation>
+        <translation>Vos &amp;caractères&#xa0;:</translation>
     </message>
     <message>
         <source>Your characters</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>&amp;Group length:</source>
-        <translation>Longueur des &amp;groupes :</translation>
+        <translation>Longueur des &amp;groupes&#xa0;:</translation>
     </message>
     <message>
         <source>Group length</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>&amp;Durée :</translation>
+        <translation>&amp;Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Time</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>&amp;Copy what you hear:</source>
-        <translation>Copiez ce que vous e&amp;ntendez :</translation>
+        <translation>Copiez ce que vous e&amp;ntendez&#xa0;:</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Type the groups you hear, separated by blanks; Enter checks</source>
-        <translation>Tapez les groupes entendus, séparés par des espaces ; Entrée vérifie</translation>
+        <translation>Tapez les groupes entendus, séparés par des espaces&#xa0;; Entrée vérifie</translation>
     </message>
     <message>
         <source>C&amp;heck</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>Res&amp;ult:</source>
-        <translation>Rés&amp;ultat :</translation>
+        <translation>Rés&amp;ultat&#xa0;:</translation>
     </message>
     <message>
         <source>Result</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>What was sent and your copy, group by group, every mistake marked; a group replays when activated</source>
-        <translation>Ce qui a été envoyé et votre copie, groupe par groupe, chaque erreur marquée ; un groupe se réécoute quand on l&apos;active</translation>
+        <translation>Ce qui a été envoyé et votre copie, groupe par groupe, chaque erreur marquée&#xa0;; un groupe se réécoute quand on l&apos;active</translation>
     </message>
     <message>
         <source>Mixed, %1 to %2</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>dit</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>New in lesson %1: %2</source>
-        <translation>Nouveau dans la leçon %1 : %2</translation>
+        <translation>Nouveau dans la leçon %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -840,7 +840,7 @@
     <message>
         <source>%1. The run was stopped, so it does not count for the lesson.</source>
         <extracomment>%1 is how much was copied right (&quot;18 of 20 characters sent right: 90 %&quot;)</extracomment>
-        <translation>%1. La séance a été arrêtée : elle ne compte pas pour la leçon.</translation>
+        <translation>%1. La séance a été arrêtée&#xa0;: elle ne compte pas pour la leçon.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -850,15 +850,15 @@
     <message>
         <source>%1. Not passed yet: %2 % passes the lesson.</source>
         <extracomment>%1 is how much was copied right, %2 the share that passes a lesson</extracomment>
-        <translation>%1. Pas encore réussi : il faut %2 % pour réussir la leçon.</translation>
+        <translation>%1. Pas encore réussi&#xa0;: il faut %2&#xa0;% pour réussir la leçon.</translation>
     </message>
     <message>
         <source>%1. Passed: lesson %2 is unlocked.</source>
-        <translation>%1. Réussi : la leçon %2 est débloquée.</translation>
+        <translation>%1. Réussi&#xa0;: la leçon %2 est débloquée.</translation>
     </message>
     <message>
         <source>%1. Passed: that was the last lesson.</source>
-        <translation>%1. Réussi : c&apos;était la dernière leçon.</translation>
+        <translation>%1. Réussi&#xa0;: c&apos;était la dernière leçon.</translation>
     </message>
     <message>
         <source>%1. Passed.</source>
@@ -869,20 +869,20 @@
     <name>ListFiles</name>
     <message>
         <source>The list file holds no callsigns: it is empty, or holds only comments.</source>
-        <translation>Le fichier de liste ne contient aucun indicatif : il est vide, ou ne contient que des commentaires.</translation>
+        <translation>Le fichier de liste ne contient aucun indicatif&#xa0;: il est vide, ou ne contient que des commentaires.</translation>
     </message>
     <message numerus="yes">
         <source>The list file holds no callsigns: none of its %n lines is a callsign (letters, digits and strokes, with a letter and a digit).</source>
         <extracomment>the forms for one line and for more read differently in English: &quot;its one line is not a callsign&quot;, &quot;none of its %n lines is a callsign&quot;</extracomment>
         <translation>
-            <numerusform>Le fichier de liste ne contient aucun indicatif : son unique ligne n&apos;est pas un indicatif (lettres, chiffres et barres obliques, avec au moins une lettre et un chiffre).</numerusform>
-            <numerusform>Le fichier de liste ne contient aucun indicatif : aucune de ses %n lignes n&apos;est un indicatif (lettres, chiffres et barres obliques, avec au moins une lettre et un chiffre).</numerusform>
+            <numerusform>Le fichier de liste ne contient aucun indicatif&#xa0;: son unique ligne n&apos;est pas un indicatif (lettres, chiffres et barres obliques, avec au moins une lettre et un chiffre).</numerusform>
+            <numerusform>Le fichier de liste ne contient aucun indicatif&#xa0;: aucune de ses %n lignes n&apos;est un indicatif (lettres, chiffres et barres obliques, avec au moins une lettre et un chiffre).</numerusform>
         </translation>
     </message>
     <message>
         <source>The list file %1 cannot be read: %2.</source>
         <extracomment>%1 is the file, %2 why it cannot be read (&quot;no such file or directory&quot;)</extracomment>
-        <translation>Le fichier de liste %1 ne peut pas être lu : %2.</translation>
+        <translation>Le fichier de liste %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a list file.</source>
@@ -890,21 +890,21 @@
     </message>
     <message>
         <source>%1 is not a regular file (it is a pipe, a device or a socket), so it is not read.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un tube, un périphérique ou un socket) : il n&apos;est pas lu.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un tube, un périphérique ou un socket)&#xa0;: il n&apos;est pas lu.</translation>
     </message>
     <message>
         <source>The list file %1 is written in %2, which Tonewick does not read: save it as plain text (ASCII or UTF-8).</source>
         <extracomment>%2 is the name of an encoding, &quot;UTF-16 (little-endian)&quot;</extracomment>
-        <translation>Le fichier de liste %1 est écrit en %2, que Tonewick ne lit pas : enregistrez-le en texte brut (ASCII ou UTF-8).</translation>
+        <translation>Le fichier de liste %1 est écrit en %2, que Tonewick ne lit pas&#xa0;: enregistrez-le en texte brut (ASCII ou UTF-8).</translation>
     </message>
     <message>
         <source>The list file %1 is too large to read: it needs %2 MiB and %3 MiB are free.</source>
         <extracomment>%2 and %3 are mebibytes (MiB): what the list would take, and what is free</extracomment>
-        <translation>Le fichier de liste %1 est trop gros pour être lu : il demande %2 Mio et %3 Mio sont libres.</translation>
+        <translation>Le fichier de liste %1 est trop gros pour être lu&#xa0;: il demande %2 Mio et %3 Mio sont libres.</translation>
     </message>
     <message>
         <source>The list file %1 is too large to read: the memory ran out.</source>
-        <translation>Le fichier de liste %1 est trop gros pour être lu : la mémoire est épuisée.</translation>
+        <translation>Le fichier de liste %1 est trop gros pour être lu&#xa0;: la mémoire est épuisée.</translation>
     </message>
     <message>
         <source>Choose a list file of callsigns first (List file...).</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>No common English word of 2 to 8 letters is made only of the characters unlocked so far; a few more lessons will give some.</source>
-        <translation>Aucun mot anglais courant de 2 à 8 lettres n&apos;est fait uniquement des caractères débloqués jusqu&apos;ici ; quelques leçons de plus en donneront.</translation>
+        <translation>Aucun mot anglais courant de 2 à 8 lettres n&apos;est fait uniquement des caractères débloqués jusqu&apos;ici&#xa0;; quelques leçons de plus en donneront.</translation>
     </message>
     <message>
         <source>The list of abbreviations (%1) was not found with the program&apos;s data.</source>
@@ -942,7 +942,7 @@
     <message>
         <source>The logger link cannot listen on UDP port %1: %2.</source>
         <extracomment>%1 is the port&apos;s number, %2 why, in the network library&apos;s words</extracomment>
-        <translation>La liaison avec le logiciel de log ne peut pas écouter sur le port UDP %1 : %2.</translation>
+        <translation>La liaison avec le logiciel de log ne peut pas écouter sur le port UDP %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>No JACK server runs, so there is no JACK key input.</source>
-        <translation>Aucun serveur JACK ne tourne : pas d&apos;entrée de manipulateur JACK.</translation>
+        <translation>Aucun serveur JACK ne tourne&#xa0;: pas d&apos;entrée de manipulateur JACK.</translation>
     </message>
     <message>
         <source>Anything connected to %1 keys too.</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>Sound the Morse tone on:</source>
-        <translation>Jouer la tonalité Morse sur :</translation>
+        <translation>Jouer la tonalité Morse sur&#xa0;:</translation>
     </message>
     <message>
         <source>Sound outputs</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>&amp;Call:</source>
-        <translation>&amp;Indicatif :</translation>
+        <translation>&amp;Indicatif&#xa0;:</translation>
     </message>
     <message>
         <source>Call</source>
@@ -1019,11 +1019,11 @@
     </message>
     <message>
         <source>The call you copied; Enter sends what the QSO calls for</source>
-        <translation>L&apos;indicatif que vous avez copié ; Entrée envoie ce que le QSO demande</translation>
+        <translation>L&apos;indicatif que vous avez copié&#xa0;; Entrée envoie ce que le QSO demande</translation>
     </message>
     <message>
         <source>Exchange:</source>
-        <translation>Échange :</translation>
+        <translation>Échange&#xa0;:</translation>
     </message>
     <message>
         <source>Exchange field 1</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>What the caller sent, as you heard it: cut numbers and 5NN read as the digits</source>
-        <translation>Ce que l&apos;appelant a envoyé, tel que vous l&apos;avez entendu : chiffres abrégés et 5NN lus comme des chiffres</translation>
+        <translation>Ce que l&apos;appelant a envoyé, tel que vous l&apos;avez entendu&#xa0;: chiffres abrégés et 5NN lus comme des chiffres</translation>
     </message>
     <message>
         <source>Exchange field 2</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>On the &amp;air:</source>
-        <translation>É&amp;mis :</translation>
+        <translation>É&amp;mis&#xa0;:</translation>
     </message>
     <message>
         <source>On the air</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>What you sent, as it went out: typed messages as keyed, your key as it was read</source>
-        <translation>Ce que vous avez envoyé, tel que c&apos;est parti : messages tapés tels que manipulés, votre manipulateur tel qu&apos;il a été lu</translation>
+        <translation>Ce que vous avez envoyé, tel que c&apos;est parti&#xa0;: messages tapés tels que manipulés, votre manipulateur tel qu&apos;il a été lu</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>The QSOs logged in this run; after the run, the log check marks each one</source>
-        <translation>Les QSO notés dans ce run ; après le run, la vérification du log marque chacun d&apos;eux</translation>
+        <translation>Les QSO notés dans ce run&#xa0;; après le run, la vérification du log marque chacun d&apos;eux</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>&amp;Contest:</source>
-        <translation>&amp;Concours :</translation>
+        <translation>&amp;Concours&#xa0;:</translation>
     </message>
     <message>
         <source>Contest</source>
@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <source>&amp;My call:</source>
-        <translation>&amp;Mon indicatif :</translation>
+        <translation>&amp;Mon indicatif&#xa0;:</translation>
     </message>
     <message>
         <source>My call</source>
@@ -1163,7 +1163,7 @@
     </message>
     <message>
         <source>S&amp;erials from:</source>
-        <translation>&amp;Numéros de série :</translation>
+        <translation>&amp;Numéros de série&#xa0;:</translation>
     </message>
     <message>
         <source>Serials from</source>
@@ -1171,7 +1171,7 @@
     </message>
     <message>
         <source>How far the contest has gone: the callers&apos; serial numbers are of its start, middle or end</source>
-        <translation>L&apos;avancement du concours : les numéros de série des appelants sont ceux de son début, de son milieu ou de sa fin</translation>
+        <translation>L&apos;avancement du concours&#xa0;: les numéros de série des appelants sont ceux de son début, de son milieu ou de sa fin</translation>
     </message>
     <message>
         <source>Receiver</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>&amp;Speed:</source>
-        <translation>&amp;Vitesse :</translation>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source> WPM</source>
@@ -1191,11 +1191,11 @@
     </message>
     <message>
         <source>Your sending speed; the callers send around it</source>
-        <translation>Votre vitesse de manipulation ; les appelants envoient autour d&apos;elle</translation>
+        <translation>Votre vitesse de manipulation&#xa0;; les appelants envoient autour d&apos;elle</translation>
     </message>
     <message>
         <source>&amp;Pitch:</source>
-        <translation>&amp;Hauteur :</translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source> Hz</source>
@@ -1207,11 +1207,11 @@
     </message>
     <message>
         <source>The sidetone&apos;s pitch: a caller on your own frequency sounds there</source>
-        <translation>La hauteur de la tonalité locale : un appelant sur votre fréquence sonne à cette hauteur</translation>
+        <translation>La hauteur de la tonalité locale&#xa0;: un appelant sur votre fréquence sonne à cette hauteur</translation>
     </message>
     <message>
         <source>&amp;Bandwidth:</source>
-        <translation>Bande &amp;passante :</translation>
+        <translation>Bande &amp;passante&#xa0;:</translation>
     </message>
     <message>
         <source>Bandwidth</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>The receiver filter&apos;s width: callers far off your frequency fade through a narrow one</source>
-        <translation>La largeur du filtre du récepteur : avec un filtre étroit, les appelants loin de votre fréquence s&apos;effacent</translation>
+        <translation>La largeur du filtre du récepteur&#xa0;: avec un filtre étroit, les appelants loin de votre fréquence s&apos;effacent</translation>
     </message>
     <message>
         <source>Band</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Stat&amp;ic (QRN):</source>
-        <translation>Parasi&amp;tes (QRN) :</translation>
+        <translation>Parasi&amp;tes (QRN)&#xa0;:</translation>
     </message>
     <message>
         <source>Static (QRN)</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>Ot&amp;her stations (QRM):</source>
-        <translation>A&amp;utres stations (QRM) :</translation>
+        <translation>A&amp;utres stations (QRM)&#xa0;:</translation>
     </message>
     <message>
         <source>Other stations (QRM)</source>
@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>&amp;Activity:</source>
-        <translation>&amp;Activité :</translation>
+        <translation>&amp;Activité&#xa0;:</translation>
     </message>
     <message>
         <source>Activity</source>
@@ -1303,11 +1303,11 @@
     </message>
     <message>
         <source>How many callers a CQ brings: half of it on average</source>
-        <translation>Combien d&apos;appelants un CQ amène : la moitié en moyenne</translation>
+        <translation>Combien d&apos;appelants un CQ amène&#xa0;: la moitié en moyenne</translation>
     </message>
     <message>
         <source>Run len&amp;gth:</source>
-        <translation>&amp;Durée du run :</translation>
+        <translation>&amp;Durée du run&#xa0;:</translation>
     </message>
     <message>
         <source> min</source>
@@ -1335,7 +1335,7 @@
     </message>
     <message>
         <source>&amp;Where callers come from:</source>
-        <translation>&amp;Origine des appelants :</translation>
+        <translation>&amp;Origine des appelants&#xa0;:</translation>
     </message>
     <message>
         <source>Where callers come from</source>
@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>&amp;Key:</source>
-        <translation>T&amp;ype de manipulateur :</translation>
+        <translation>T&amp;ype de manipulateur&#xa0;:</translation>
     </message>
     <message>
         <source>Key</source>
@@ -1367,7 +1367,7 @@
     </message>
     <message>
         <source>How the Control keys or a MIDI key adapter key: a straight key, or paddles</source>
-        <translation>Comment manipulent les touches Ctrl ou un adaptateur MIDI : en manipulateur droit ou en palettes</translation>
+        <translation>Comment manipulent les touches Ctrl ou un adaptateur MIDI&#xa0;: en manipulateur droit ou en palettes</translation>
     </message>
     <message>
         <source>Re&amp;verse paddles</source>
@@ -1379,7 +1379,7 @@
     </message>
     <message>
         <source>MI&amp;DI input:</source>
-        <translation>&amp;Entrée MIDI :</translation>
+        <translation>&amp;Entrée MIDI&#xa0;:</translation>
     </message>
     <message>
         <source>MIDI input</source>
@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>Let a contest logger ke&amp;y through UDP port</source>
-        <translation>&amp;Keyer réseau : logiciel de log sur le port UDP</translation>
+        <translation>&amp;Keyer réseau&#xa0;: logiciel de log sur le port UDP</translation>
     </message>
     <message>
         <source>Let a contest logger key</source>
@@ -1440,8 +1440,8 @@
     <message numerus="yes">
         <source> (%n lines left out: no call or no whole QSO on them)</source>
         <translation>
-            <numerusform> (%n ligne écartée : sans indicatif ou sans QSO complet)</numerusform>
-            <numerusform> (%n lignes écartées : sans indicatif ou sans QSO complet)</numerusform>
+            <numerusform> (%n ligne écartée&#xa0;: sans indicatif ou sans QSO complet)</numerusform>
+            <numerusform> (%n lignes écartées&#xa0;: sans indicatif ou sans QSO complet)</numerusform>
         </translation>
     </message>
     <message>
@@ -1477,7 +1477,7 @@
     </message>
     <message>
         <source>F1 CQ, F2 exchange, F3 TU, F4 my call, F5 his call, F6 QSO B4, F7 ?, F8 AGN, F12 wipe. Enter sends what the QSO calls for; Insert or ; call and exchange; + TU and log; Shift+Enter logs without sending. Space and Tab: the next field. Up and Down: RIT; Page Up and Page Down: speed. The Control keys are the paddles. Escape stops what is being sent, then the run.</source>
-        <translation>F1 CQ, F2 échange, F3 TU, F4 mon indicatif, F5 son indicatif, F6 QSO B4, F7 ?, F8 AGN, F12 effacer. Entrée envoie ce que le QSO demande ; Inser ou ; indicatif et échange ; + TU et log ; Maj+Entrée note au log sans envoyer. Espace et Tab : le champ suivant. Haut et Bas : RIT ; Page préc. et Page suiv. : vitesse. Les touches Ctrl sont les palettes. Échap arrête ce qui est envoyé, puis le run.</translation>
+        <translation>F1 CQ, F2 échange, F3 TU, F4 mon indicatif, F5 son indicatif, F6 QSO B4, F7&#xa0;?, F8 AGN, F12 effacer. Entrée envoie ce que le QSO demande&#xa0;; Inser ou&#xa0;; indicatif et échange&#xa0;; + TU et log&#xa0;; Maj+Entrée note au log sans envoyer. Espace et Tab&#xa0;: le champ suivant. Haut et Bas&#xa0;: RIT&#xa0;; Page préc. et Page suiv.&#xa0;: vitesse. Les touches Ctrl sont les palettes. Échap arrête ce qui est envoyé, puis le run.</translation>
     </message>
     <message>
         <source>None</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The log could not be written to %1: %2</source>
-        <translation>Le log n&apos;a pas pu être écrit dans %1 : %2</translation>
+        <translation>Le log n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading the callers&apos; file was cancelled.</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>The run is over: %1 QSOs logged, %2 verified, score %3.</source>
-        <translation>Le run est terminé : %1 QSO notés, %2 vérifiés, score %3.</translation>
+        <translation>Le run est terminé&#xa0;: %1 QSO notés, %2 vérifiés, score %3.</translation>
     </message>
     <message>
         <source>Cabrillo logs (*.log *.cbr);;All files (*)</source>
@@ -1555,7 +1555,7 @@
     </message>
     <message>
         <source>A logger keys through UDP port %1 of %2.</source>
-        <translation>Un logiciel de log manipule par le port UDP %1 : %2.</translation>
+        <translation>Un logiciel de log manipule par le port UDP %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>every address</source>
@@ -1571,7 +1571,7 @@
     </message>
     <message>
         <source>Your logger&apos;s log: %1 QSOs, %2 verified, score %3.</source>
-        <translation>Le log de votre logiciel : %1 QSO, %2 vérifiés, score %3.</translation>
+        <translation>Le log de votre logiciel&#xa0;: %1 QSO, %2 vérifiés, score %3.</translation>
     </message>
     <message>
         <source>%1-%2 min</source>
@@ -1591,27 +1591,27 @@
     </message>
     <message>
         <source>wrong call: %1 is right</source>
-        <translation>indicatif faux : %1 est juste</translation>
+        <translation>indicatif faux&#xa0;: %1 est juste</translation>
     </message>
     <message>
         <source>wrong %1</source>
-        <translation>%1 : faux</translation>
+        <translation>%1&#xa0;: faux</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;%1: score %2&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1 : score %2&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;%1&#xa0;: score %2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;QSOs: %1 logged, %2 verified. Points: %3 claimed, %4 verified. Multipliers: %5. Ran %6 of its minutes%7.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;QSO : %1 notés, %2 vérifiés. Points : %3 annoncés, %4 vérifiés. Multiplicateurs : %5. Durée jouée : %6 min%7.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;QSO&#xa0;: %1 notés, %2 vérifiés. Points&#xa0;: %3 annoncés, %4 vérifiés. Multiplicateurs&#xa0;: %5. Durée jouée&#xa0;: %6 min%7.&lt;/p&gt;</translation>
     </message>
     <message>
         <source> (stopped early: practice, not a best run)</source>
-        <translation> (arrêté avant la fin : entraînement, pas un meilleur run)</translation>
+        <translation> (arrêté avant la fin&#xa0;: entraînement, pas un meilleur run)</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not verified:&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Non vérifiés :&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Non vérifiés&#xa0;:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Best runs&lt;/b&gt; (%1)&lt;/p&gt;</source>
@@ -1631,15 +1631,15 @@
     </message>
     <message>
         <source>%1: %2 an hour</source>
-        <translation>%1 : %2 par heure</translation>
+        <translation>%1&#xa0;: %2 par heure</translation>
     </message>
     <message>
         <source>No rate: the run was shorter than a block.</source>
-        <translation>Pas de cadence : le run a été plus court qu&apos;une tranche.</translation>
+        <translation>Pas de cadence&#xa0;: le run a été plus court qu&apos;une tranche.</translation>
     </message>
     <message>
         <source>%1: score %2, %3 QSOs verified in %4 min</source>
-        <translation>%1 : score %2, %3 QSO vérifiés en %4 min</translation>
+        <translation>%1&#xa0;: score %2, %3 QSO vérifiés en %4 min</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>My %1:</source>
-        <translation>Mon %1 :</translation>
+        <translation>Mon %1&#xa0;:</translation>
     </message>
     <message>
         <source>My %1</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>The contests could not be read, so no run can start.</source>
-        <translation>Les concours n&apos;ont pas pu être lus : aucun run ne peut démarrer.</translation>
+        <translation>Les concours n&apos;ont pas pu être lus&#xa0;: aucun run ne peut démarrer.</translation>
     </message>
     <message>
         <source>Give your call in the set-up first.</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>%1 is no callsign: give yours in the set-up.</source>
-        <translation>%1 n&apos;est pas un indicatif : donnez le vôtre dans les réglages.</translation>
+        <translation>%1 n&apos;est pas un indicatif&#xa0;: donnez le vôtre dans les réglages.</translation>
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
-        <translation>%1 demande votre %2 : donnez-le dans les réglages.</translation>
+        <translation>%1 demande votre %2&#xa0;: donnez-le dans les réglages.</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1763,7 @@
     <message>
         <source>%1%</source>
         <extracomment>a share in per cent, &quot;87%&quot;</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>none</source>
@@ -1776,76 +1776,76 @@
     <message>
         <source>%1: %2 (%3 of %4)</source>
         <extracomment>a character&apos;s accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
-        <translation>%1 : %2 (%3 sur %4)</translation>
+        <translation>%1&#xa0;: %2 (%3 sur %4)</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2, %n characters sent</source>
         <extracomment>a day&apos;s copying: %1 the day, %2 the accuracy</extracomment>
         <translation>
-            <numerusform>%1 : %2, %n caractère envoyé</numerusform>
-            <numerusform>%1 : %2, %n caractères envoyés</numerusform>
+            <numerusform>%1&#xa0;: %2, %n caractère envoyé</numerusform>
+            <numerusform>%1&#xa0;: %2, %n caractères envoyés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprint(s), best %2 points, up to %3 WPM</source>
         <extracomment>a day&apos;s sprints: %1 the day, %2 the best attempt&apos;s points, %3 the top speed</extracomment>
         <translation>
-            <numerusform>%1 : %n sprint, meilleur %2 points, jusqu&apos;à %3 mpm</numerusform>
-            <numerusform>%1 : %n sprints, meilleur %2 points, jusqu&apos;à %3 mpm</numerusform>
+            <numerusform>%1&#xa0;: %n sprint, meilleur %2 points, jusqu&apos;à %3 mpm</numerusform>
+            <numerusform>%1&#xa0;: %n sprints, meilleur %2 points, jusqu&apos;à %3 mpm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, no key in time</source>
         <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time</extracomment>
         <translation>
-            <numerusform>%1 : %2 de %n réponse à temps, aucune touche à temps</numerusform>
-            <numerusform>%1 : %2 des %n réponses à temps, aucune touche à temps</numerusform>
+            <numerusform>%1&#xa0;: %2 de %n réponse à temps, aucune touche à temps</numerusform>
+            <numerusform>%1&#xa0;: %2 des %n réponses à temps, aucune touche à temps</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, median %3 ms</source>
         <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
         <translation>
-            <numerusform>%1 : %2 de %n réponse à temps, médiane %3 ms</numerusform>
-            <numerusform>%1 : %2 des %n réponses à temps, médiane %3 ms</numerusform>
+            <numerusform>%1&#xa0;: %2 de %n réponse à temps, médiane %3 ms</numerusform>
+            <numerusform>%1&#xa0;: %2 des %n réponses à temps, médiane %3 ms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits (ideal 1 / 3 / 7), %n check(s)</source>
         <extracomment>a day&apos;s sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
         <translation>
-            <numerusform>%1 : qualité de manipulation %2, %3 mpm, espaces %4 / %5 / %6 points (idéal 1 / 3 / 7), %n vérification</numerusform>
-            <numerusform>%1 : qualité de manipulation %2, %3 mpm, espaces %4 / %5 / %6 points (idéal 1 / 3 / 7), %n vérifications</numerusform>
+            <numerusform>%1&#xa0;: qualité de manipulation %2, %3 mpm, espaces %4 / %5 / %6 points (idéal 1 / 3 / 7), %n vérification</numerusform>
+            <numerusform>%1&#xa0;: qualité de manipulation %2, %3 mpm, espaces %4 / %5 / %6 points (idéal 1 / 3 / 7), %n vérifications</numerusform>
         </translation>
     </message>
     <message>
         <source>Accuracy per character, weakest first:</source>
-        <translation>Taux de réussite par caractère, du plus faible au meilleur :</translation>
+        <translation>Taux de réussite par caractère, du plus faible au meilleur&#xa0;:</translation>
     </message>
     <message>
         <source>Most frequent confusions:</source>
-        <translation>Confusions les plus fréquentes :</translation>
+        <translation>Confusions les plus fréquentes&#xa0;:</translation>
     </message>
     <message>
         <source>Per day:</source>
-        <translation>Par jour :</translation>
+        <translation>Par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Sprints per day:</source>
-        <translation>Sprints par jour :</translation>
+        <translation>Sprints par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Recognition per day:</source>
-        <translation>Reconnaissance par jour :</translation>
+        <translation>Reconnaissance par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Sending per day:</source>
-        <translation>Manipulation par jour :</translation>
+        <translation>Manipulation par jour&#xa0;:</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
-        <translation>%1 copié comme %2 : %3 sur %4</translation>
+        <translation>%1 copié comme %2&#xa0;: %3 sur %4</translation>
     </message>
 </context>
 <context>
@@ -1853,7 +1853,7 @@
     <message>
         <source>The progress record %1 cannot be opened: %2. Tonewick runs on without keeping a record.</source>
         <extracomment>%1 is the record&apos;s file, %2 why it cannot be opened</extracomment>
-        <translation>Le journal de progression %1 ne peut pas être ouvert : %2. Tonewick continue sans tenir de journal.</translation>
+        <translation>Le journal de progression %1 ne peut pas être ouvert&#xa0;: %2. Tonewick continue sans tenir de journal.</translation>
     </message>
     <message>
         <source>its folder cannot be written to</source>
@@ -1891,11 +1891,11 @@
     <message>
         <source>Tonewick cannot store your last check in the progress record %1: %2. It is kept in memory, with any that follow, and stored as soon as the disk allows; if Tonewick ends before then, they are lost.</source>
         <extracomment>%1 is the record&apos;s file, %2 why the disk takes no more</extracomment>
-        <translation>Tonewick ne peut pas enregistrer votre dernière vérification dans le journal de progression %1 : %2. Elle est gardée en mémoire, avec celles qui suivent, et enregistrée dès que le disque le permet ; si Tonewick s&apos;arrête avant, elles sont perdues.</translation>
+        <translation>Tonewick ne peut pas enregistrer votre dernière vérification dans le journal de progression %1&#xa0;: %2. Elle est gardée en mémoire, avec celles qui suivent, et enregistrée dès que le disque le permet&#xa0;; si Tonewick s&apos;arrête avant, elles sont perdues.</translation>
     </message>
     <message>
         <source>Tonewick could not store your last check in the progress record %1; it is lost.</source>
-        <translation>Tonewick n&apos;a pas pu enregistrer votre dernière vérification dans le journal de progression %1 ; elle est perdue.</translation>
+        <translation>Tonewick n&apos;a pas pu enregistrer votre dernière vérification dans le journal de progression %1&#xa0;; elle est perdue.</translation>
     </message>
     <message numerus="yes">
         <source>%n checks could not be stored in %2 (%3) and are lost</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Du :</translation>
+        <translation>&amp;Du&#xa0;:</translation>
     </message>
     <message>
         <source>From</source>
@@ -1939,7 +1939,7 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Au :</translation>
+        <translation>&amp;Au&#xa0;:</translation>
     </message>
     <message>
         <source>To</source>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>&amp;Drill:</source>
-        <translation>&amp;Exercice :</translation>
+        <translation>&amp;Exercice&#xa0;:</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Most frequent &amp;confusions:</source>
-        <translation>Confusions les plus &amp;fréquentes :</translation>
+        <translation>Confusions les plus &amp;fréquentes&#xa0;:</translation>
     </message>
     <message>
         <source>Most frequent confusions</source>
@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>Figures as te&amp;xt:</source>
-        <translation>Données en &amp;texte :</translation>
+        <translation>Données en &amp;texte&#xa0;:</translation>
     </message>
     <message>
         <source>Figures as text</source>
@@ -2084,7 +2084,7 @@
     </message>
     <message>
         <source>The export failed: %1</source>
-        <translation>L&apos;exportation a échoué : %1</translation>
+        <translation>L&apos;exportation a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>QSOs</source>
@@ -2123,11 +2123,11 @@
     </message>
     <message>
         <source> Your copy ran far past what was sent: its last %L1 characters were not checked.</source>
-        <translation> Votre copie dépasse de loin ce qui a été envoyé : ses %L1 derniers caractères n&apos;ont pas été vérifiés.</translation>
+        <translation> Votre copie dépasse de loin ce qui a été envoyé&#xa0;: ses %L1 derniers caractères n&apos;ont pas été vérifiés.</translation>
     </message>
     <message>
         <source>Group %1: %2.</source>
-        <translation>Groupe %1 : %2.</translation>
+        <translation>Groupe %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No mistakes.</source>
@@ -2135,7 +2135,7 @@
     </message>
     <message>
         <source>Each group shows what was sent above your copy. Under a mistake: x wrong, ^ missed, + extra; _ stands for a character missing in a row. Choose a group to hear it again.</source>
-        <translation>Chaque groupe montre ce qui a été envoyé au-dessus de votre copie. Sous une erreur : x faux, ^ manqué, + en trop ; _ tient la place d&apos;un caractère manquant dans une ligne. Choisissez un groupe pour le réécouter.</translation>
+        <translation>Chaque groupe montre ce qui a été envoyé au-dessus de votre copie. Sous une erreur&#xa0;: x faux, ^ manqué, + en trop&#xa0;; _ tient la place d&apos;un caractère manquant dans une ligne. Choisissez un groupe pour le réécouter.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -2176,7 +2176,7 @@
     </message>
     <message>
         <source>best %1 %</source>
-        <translation>meilleur %1 %</translation>
+        <translation>meilleur %1&#xa0;%</translation>
     </message>
     <message>
         <source>not scored yet</source>
@@ -2280,22 +2280,22 @@
     </message>
     <message>
         <source>This box holds at most %L1 characters: the rest of what was pasted or typed was left out.</source>
-        <translation>Cette zone contient au plus %L1 caractères : le reste de ce qui a été collé ou tapé a été écarté.</translation>
+        <translation>Cette zone contient au plus %L1 caractères&#xa0;: le reste de ce qui a été collé ou tapé a été écarté.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters sent right: %2 %</source>
         <extracomment>%1 of the characters sent were copied right, %2 is the share in per cent</extracomment>
         <translation>
-            <numerusform>%1 sur %n caractère envoyé est juste : %2 %</numerusform>
-            <numerusform>%1 sur %n caractères envoyés sont justes : %2 %</numerusform>
+            <numerusform>%1 sur %n caractère envoyé est juste&#xa0;: %2&#xa0;%</numerusform>
+            <numerusform>%1 sur %n caractères envoyés sont justes&#xa0;: %2&#xa0;%</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters sent right, %2 extra: %3 %</source>
         <extracomment>%2 is how many characters were copied where none was sent; they count against the score.</extracomment>
         <translation>
-            <numerusform>%1 sur %n caractère envoyé est juste, %2 en trop : %3 %</numerusform>
-            <numerusform>%1 sur %n caractères envoyés sont justes, %2 en trop : %3 %</numerusform>
+            <numerusform>%1 sur %n caractère envoyé est juste, %2 en trop&#xa0;: %3&#xa0;%</numerusform>
+            <numerusform>%1 sur %n caractères envoyés sont justes, %2 en trop&#xa0;: %3&#xa0;%</numerusform>
         </translation>
     </message>
     <message>
@@ -2341,7 +2341,7 @@
     <message>
         <source>%1: sent %2, you logged %3, %4.</source>
         <extracomment>A log&apos;s field checked: &quot;Name: sent BOB, you logged ROB, wrong.&quot;</extracomment>
-        <translation>%1 : envoyé %2, vous avez noté %3, %4.</translation>
+        <translation>%1&#xa0;: envoyé %2, vous avez noté %3, %4.</translation>
     </message>
     <message>
         <source>What the partner copied of you</source>
@@ -2353,11 +2353,11 @@
     </message>
     <message>
         <source>%1, copied as: %2.</source>
-        <translation>%1, copié comme : %2.</translation>
+        <translation>%1, copié comme&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: you meant %2; the partner copied %3. %4 %5</source>
-        <translation>%1 : vous vouliez envoyer %2 ; le correspondant a copié %3. %4 %5</translation>
+        <translation>%1&#xa0;: vous vouliez envoyer %2&#xa0;; le correspondant a copié %3. %4 %5</translation>
     </message>
     <message>
         <source>Call %1</source>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>The partner logged you as: %1.</source>
-        <translation>Le correspondant vous a noté ainsi : %1.</translation>
+        <translation>Le correspondant vous a noté ainsi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Your copy</source>
@@ -2377,7 +2377,7 @@
     </message>
     <message>
         <source>Your copy: %1 %2</source>
-        <translation>Votre copie : %1 %2</translation>
+        <translation>Votre copie&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2417,7 +2417,7 @@
     </message>
     <message>
         <source>You logged your report as sent: %1.</source>
-        <translation>Vous avez noté votre report tel qu&apos;envoyé : %1.</translation>
+        <translation>Vous avez noté votre report tel qu&apos;envoyé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Fist score %1 of 100</source>
@@ -2432,7 +2432,7 @@
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <source>Kind of QSO</source>
@@ -2440,7 +2440,7 @@
     </message>
     <message>
         <source>&amp;Mode:</source>
-        <translation>&amp;Mode :</translation>
+        <translation>&amp;Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -2456,7 +2456,7 @@
     </message>
     <message>
         <source>&amp;Who calls CQ:</source>
-        <translation>&amp;Qui appelle CQ :</translation>
+        <translation>&amp;Qui appelle CQ&#xa0;:</translation>
     </message>
     <message>
         <source>Who calls CQ</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>&amp;Niveau :</translation>
+        <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2480,19 +2480,19 @@
     </message>
     <message>
         <source>1: plain words, at your speed</source>
-        <translation>1 : mots en clair, à votre vitesse</translation>
+        <translation>1&#xa0;: mots en clair, à votre vitesse</translation>
     </message>
     <message>
         <source>2: abbreviations, near your speed, fading</source>
-        <translation>2 : abréviations, près de votre vitesse, fading</translation>
+        <translation>2&#xa0;: abréviations, près de votre vitesse, fading</translation>
     </message>
     <message>
         <source>3: more of both, and a second station calling</source>
-        <translation>3 : davantage des deux, et une deuxième station qui appelle</translation>
+        <translation>3&#xa0;: davantage des deux, et une deuxième station qui appelle</translation>
     </message>
     <message>
         <source>Spee&amp;d:</source>
-        <translation>&amp;Vitesse :</translation>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Your speed in words per minute</source>
@@ -2504,7 +2504,7 @@
     </message>
     <message>
         <source>Ke&amp;yer:</source>
-        <translation>Manip&amp;ulateur :</translation>
+        <translation>Manip&amp;ulateur&#xa0;:</translation>
     </message>
     <message>
         <source>Keyer</source>
@@ -2564,7 +2564,7 @@
     </message>
     <message>
         <source>Straight key: Space or Left Ctrl · Paddles: Left/Right Ctrl, [ ], . / (with the focus anywhere but in a text box)</source>
-        <translation>Manipulateur droit : Espace ou Ctrl gauche · Palettes : Ctrl gauche/droite, [ ], . / (le focus ailleurs que dans une zone de texte)</translation>
+        <translation>Manipulateur droit&#xa0;: Espace ou Ctrl gauche · Palettes&#xa0;: Ctrl gauche/droite, [ ], . / (le focus ailleurs que dans une zone de texte)</translation>
     </message>
     <message>
         <source>Keys that key</source>
@@ -2572,7 +2572,7 @@
     </message>
     <message>
         <source>Your &amp;over:</source>
-        <translation>Votre &amp;passage :</translation>
+        <translation>Votre &amp;passage&#xa0;:</translation>
     </message>
     <message>
         <source>Your over, keyed by the program on Enter</source>
@@ -2588,7 +2588,7 @@
     </message>
     <message>
         <source>&amp;Copy:</source>
-        <translation>&amp;Copie :</translation>
+        <translation>&amp;Copie&#xa0;:</translation>
     </message>
     <message>
         <source>Your copy of what you hear</source>
@@ -2620,7 +2620,7 @@
     </message>
     <message>
         <source>&amp;Partner:</source>
-        <translation>C&amp;orrespondant :</translation>
+        <translation>C&amp;orrespondant&#xa0;:</translation>
     </message>
     <message>
         <source>Partner&apos;s call</source>
@@ -2644,7 +2644,7 @@
     </message>
     <message>
         <source>Second stat&amp;ion:</source>
-        <translation>Deu&amp;xième station :</translation>
+        <translation>Deu&amp;xième station&#xa0;:</translation>
     </message>
     <message>
         <source>Second station&apos;s call</source>
@@ -2668,7 +2668,7 @@
     </message>
     <message>
         <source>RST s&amp;ent:</source>
-        <translation>R&amp;ST envoyé :</translation>
+        <translation>R&amp;ST envoyé&#xa0;:</translation>
     </message>
     <message>
         <source>RST you sent</source>
@@ -2676,7 +2676,7 @@
     </message>
     <message>
         <source>&amp;Result:</source>
-        <translation>&amp;Résultat :</translation>
+        <translation>&amp;Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Result of the QSO</source>
@@ -2699,11 +2699,11 @@
     </message>
     <message>
         <source>No QSO can be made: the QSO data could not be read (%1).</source>
-        <translation>Aucun QSO n&apos;est possible : les données de QSO n&apos;ont pas pu être lues (%1).</translation>
+        <translation>Aucun QSO n&apos;est possible&#xa0;: les données de QSO n&apos;ont pas pu être lues (%1).</translation>
     </message>
     <message>
         <source>Some of the QSO data was left out: %1.</source>
-        <translation>Une partie des données de QSO a été écartée : %1.</translation>
+        <translation>Une partie des données de QSO a été écartée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Choose a kind of QSO and press Start.</source>
@@ -2711,7 +2711,7 @@
     </message>
     <message>
         <source>&amp;First station:</source>
-        <translation>Première stat&amp;ion :</translation>
+        <translation>Première stat&amp;ion&#xa0;:</translation>
     </message>
     <message>
         <source>Park</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>Listen: the partner calls CQ. Answer it with its call and yours, by key or under Your over.</source>
-        <translation>Écoutez : le correspondant appelle CQ. Répondez avec son indicatif et le vôtre, au manipulateur ou sous Votre passage.</translation>
+        <translation>Écoutez&#xa0;: le correspondant appelle CQ. Répondez avec son indicatif et le vôtre, au manipulateur ou sous Votre passage.</translation>
     </message>
     <message>
         <source>Call CQ, by key or typed under Your over.</source>
@@ -2731,7 +2731,7 @@
     </message>
     <message>
         <source>Copy the QSO: write what you hear under Copy, and the log of both stations.</source>
-        <translation>Copiez le QSO : écrivez ce que vous entendez sous Copie, et le log des deux stations.</translation>
+        <translation>Copiez le QSO&#xa0;: écrivez ce que vous entendez sous Copie, et le log des deux stations.</translation>
     </message>
     <message>
         <source>The QSO is over. Fill in the log and your copy, then Check.</source>
@@ -2754,7 +2754,7 @@
     </message>
     <message>
         <source>Answer &amp;window:</source>
-        <translation>Délai de &amp;réponse :</translation>
+        <translation>Délai de &amp;réponse&#xa0;:</translation>
     </message>
     <message>
         <source> s</source>
@@ -2778,7 +2778,7 @@
     </message>
     <message>
         <source>Starts sounding characters; type each one as you recognise it</source>
-        <translation>Commence à jouer des caractères ; tapez chacun dès que vous le reconnaissez</translation>
+        <translation>Commence à jouer des caractères&#xa0;; tapez chacun dès que vous le reconnaissez</translation>
     </message>
     <message>
         <source>S&amp;top (Esc)</source>
@@ -2806,7 +2806,7 @@
     </message>
     <message>
         <source>&amp;Key:</source>
-        <translation>&amp;Touche :</translation>
+        <translation>&amp;Touche&#xa0;:</translation>
     </message>
     <message>
         <source>Key</source>
@@ -2814,11 +2814,11 @@
     </message>
     <message>
         <source>Type the character you heard; no Enter needed</source>
-        <translation>Tapez le caractère entendu ; pas besoin d&apos;Entrée</translation>
+        <translation>Tapez le caractère entendu&#xa0;; pas besoin d&apos;Entrée</translation>
     </message>
     <message>
         <source>Res&amp;ult:</source>
-        <translation>Rés&amp;ultat :</translation>
+        <translation>Rés&amp;ultat&#xa0;:</translation>
     </message>
     <message>
         <source>Result</source>
@@ -2826,7 +2826,7 @@
     </message>
     <message>
         <source>Per character, slowest first: the share answered in time and the median reaction time</source>
-        <translation>Par caractère, du plus lent au plus rapide : la part des réponses à temps et le temps de réaction médian</translation>
+        <translation>Par caractère, du plus lent au plus rapide&#xa0;: la part des réponses à temps et le temps de réaction médian</translation>
     </message>
     <message>
         <source>No characters are unlocked yet.</source>
@@ -2834,7 +2834,7 @@
     </message>
     <message>
         <source>It was %1: type %1 to go on.</source>
-        <translation>C&apos;était %1 : tapez %1 pour continuer.</translation>
+        <translation>C&apos;était %1&#xa0;: tapez %1 pour continuer.</translation>
     </message>
     <message>
         <source>No answers yet.</source>
@@ -2842,7 +2842,7 @@
     </message>
     <message>
         <source>Per character, slowest first:</source>
-        <translation>Par caractère, du plus lent au plus rapide :</translation>
+        <translation>Par caractère, du plus lent au plus rapide&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n answered</source>
@@ -2854,12 +2854,12 @@
     <message>
         <source>%1: %2 % in time (%3 of %4), no key</source>
         <extracomment>%1 is the character, %2 the share of its answers in time, %3 of %4 came in time</extracomment>
-        <translation>%1 : %2 % à temps (%3 sur %4), aucune touche</translation>
+        <translation>%1&#xa0;: %2&#xa0;% à temps (%3 sur %4), aucune touche</translation>
     </message>
     <message>
         <source>%1: %2 % in time (%3 of %4), median %5 ms</source>
         <extracomment>as above, and %5 the median reaction time in milliseconds</extracomment>
-        <translation>%1 : %2 % à temps (%3 sur %4), médiane %5 ms</translation>
+        <translation>%1&#xa0;: %2&#xa0;% à temps (%3 sur %4), médiane %5 ms</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n in time.</source>
@@ -2878,7 +2878,7 @@
     </message>
     <message>
         <source>&amp;Key:</source>
-        <translation>Manip&amp;ulateur :</translation>
+        <translation>Manip&amp;ulateur&#xa0;:</translation>
     </message>
     <message>
         <source>Key</source>
@@ -2902,7 +2902,7 @@
     </message>
     <message>
         <source>Spee&amp;d:</source>
-        <translation>&amp;Vitesse :</translation>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Keyer speed in words per minute</source>
@@ -2922,7 +2922,7 @@
     </message>
     <message>
         <source>&amp;MIDI input:</source>
-        <translation>Entrée &amp;MIDI :</translation>
+        <translation>Entrée &amp;MIDI&#xa0;:</translation>
     </message>
     <message>
         <source>MIDI input</source>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&amp;Text:</source>
-        <translation>&amp;Texte :</translation>
+        <translation>&amp;Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Text to send</source>
@@ -2942,7 +2942,7 @@
     </message>
     <message>
         <source>Straight key: Space or Left Ctrl · Paddles: Left/Right Ctrl, [ ], . /</source>
-        <translation>Manipulateur droit : Espace ou Ctrl gauche · Palettes : Ctrl gauche/droite, [ ], . /</translation>
+        <translation>Manipulateur droit&#xa0;: Espace ou Ctrl gauche · Palettes&#xa0;: Ctrl gauche/droite, [ ], . /</translation>
     </message>
     <message>
         <source>Keys that key</source>
@@ -3003,7 +3003,7 @@
     <message>
         <source>MIDI key adapter: note %1 keys the tone itself; notes %2 and %3 (or %4 and %5) are the dit and dah paddles; Note On and Note Off on any channel.</source>
         <extracomment>The MIDI notes a key adapter sends, from the adapters&apos; one table.</extracomment>
-        <translation>Adaptateur MIDI : la note %1 manipule la tonalité elle-même ; les notes %2 et %3 (ou %4 et %5) sont les palettes point et trait ; Note On et Note Off sur n&apos;importe quel canal.</translation>
+        <translation>Adaptateur MIDI&#xa0;: la note %1 manipule la tonalité elle-même&#xa0;; les notes %2 et %3 (ou %4 et %5) sont les palettes point et trait&#xa0;; Note On et Note Off sur n&apos;importe quel canal.</translation>
     </message>
     <message>
         <source>None</source>
@@ -3011,7 +3011,7 @@
     </message>
     <message>
         <source>Nothing was keyed, so there is nothing to check.</source>
-        <translation>Rien n&apos;a été manipulé : il n&apos;y a rien à vérifier.</translation>
+        <translation>Rien n&apos;a été manipulé&#xa0;: il n&apos;y a rien à vérifier.</translation>
     </message>
     <message>
         <source>Fist score %1 of 100</source>
@@ -3019,11 +3019,11 @@
     </message>
     <message>
         <source>Least even: %1</source>
-        <translation>Le moins régulier : %1</translation>
+        <translation>Le moins régulier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Each mark and space keyed as a bar, the ideal timing beneath; the least even are red and flagged. %1</source>
-        <translation>Chaque marque et chaque espace manipulés sous forme de barre, le rythme idéal en dessous ; les moins réguliers sont en rouge et signalés. %1</translation>
+        <translation>Chaque marque et chaque espace manipulés sous forme de barre, le rythme idéal en dessous&#xa0;; les moins réguliers sont en rouge et signalés. %1</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -3036,7 +3036,7 @@
     <message>
         <source>Tonewick cannot save its settings in %1: %2. What you change stays in use until Tonewick ends, and is saved as soon as the file can be written.</source>
         <extracomment>%1 is the settings file, %2 why it cannot be written</extracomment>
-        <translation>Tonewick ne peut pas enregistrer ses paramètres dans %1 : %2. Ce que vous modifiez reste en vigueur jusqu&apos;à la fermeture de Tonewick, et est enregistré dès que le fichier peut être écrit.</translation>
+        <translation>Tonewick ne peut pas enregistrer ses paramètres dans %1&#xa0;: %2. Ce que vous modifiez reste en vigueur jusqu&apos;à la fermeture de Tonewick, et est enregistré dès que le fichier peut être écrit.</translation>
     </message>
     <message>
         <source>a folder has its name</source>
@@ -3057,7 +3057,7 @@
     </message>
     <message>
         <source>&amp;Pitch:</source>
-        <translation>&amp;Hauteur :</translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Pitch</source>
@@ -3065,7 +3065,7 @@
     </message>
     <message>
         <source>&amp;Instrument:</source>
-        <translation>&amp;Instrument :</translation>
+        <translation>&amp;Instrument&#xa0;:</translation>
     </message>
     <message>
         <source>Instrument</source>
@@ -3073,7 +3073,7 @@
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation>Vol&amp;ume :</translation>
+        <translation>Vol&amp;ume&#xa0;:</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -3081,7 +3081,7 @@
     </message>
     <message>
         <source>Synthesizer &amp;level:</source>
-        <translation>Niveau du s&amp;ynthétiseur :</translation>
+        <translation>Niveau du s&amp;ynthétiseur&#xa0;:</translation>
     </message>
     <message>
         <source>Built-in synthesizer level</source>
@@ -3093,7 +3093,7 @@
     </message>
     <message>
         <source>&amp;Effective speed (Farnsworth):</source>
-        <translation>Vitesse &amp;effective (Farnsworth) :</translation>
+        <translation>Vitesse &amp;effective (Farnsworth)&#xa0;:</translation>
     </message>
     <message>
         <source>Effective speed (Farnsworth)</source>
@@ -3109,7 +3109,7 @@
     </message>
     <message>
         <source>&amp;Tone pitch:</source>
-        <translation>&amp;Fréquence de la tonalité :</translation>
+        <translation>&amp;Fréquence de la tonalité&#xa0;:</translation>
     </message>
     <message>
         <source>Click-free tone pitch</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Rise ti&amp;me:</source>
-        <translation>&amp;Temps de montée :</translation>
+        <translation>&amp;Temps de montée&#xa0;:</translation>
     </message>
     <message>
         <source>Click-free tone rise time</source>
@@ -3149,7 +3149,7 @@
     </message>
     <message>
         <source>Si&amp;gnal to noise:</source>
-        <translation>&amp;Rapport signal/bruit :</translation>
+        <translation>&amp;Rapport signal/bruit&#xa0;:</translation>
     </message>
     <message>
         <source>Signal-to-noise ratio in 500 Hz</source>
@@ -3157,7 +3157,7 @@
     </message>
     <message>
         <source>Receiver &amp;filter:</source>
-        <translation>Filtre du ré&amp;cepteur :</translation>
+        <translation>Filtre du ré&amp;cepteur&#xa0;:</translation>
     </message>
     <message>
         <source>Receiver filter bandwidth</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>Fa&amp;ding (QSB):</source>
-        <translation>Fadin&amp;g (QSB) :</translation>
+        <translation>Fadin&amp;g (QSB)&#xa0;:</translation>
     </message>
     <message>
         <source>Fading</source>
@@ -3173,7 +3173,7 @@
     </message>
     <message>
         <source>&amp;Static (QRN):</source>
-        <translation>Parasites (QR&amp;N) :</translation>
+        <translation>Parasites (QR&amp;N)&#xa0;:</translation>
     </message>
     <message>
         <source>Static crashes</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>Other stations (&amp;QRM):</source>
-        <translation>Autres stations (&amp;QRM) :</translation>
+        <translation>Autres stations (&amp;QRM)&#xa0;:</translation>
     </message>
     <message>
         <source>Other stations</source>
@@ -3201,7 +3201,7 @@
     </message>
     <message>
         <source>Lang&amp;uage:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3217,7 +3217,7 @@
     </message>
     <message>
         <source>Bre&amp;ak-in:</source>
-        <translation>Bre&amp;ak-in :</translation>
+        <translation>Bre&amp;ak-in&#xa0;:</translation>
     </message>
     <message>
         <source>Break-in</source>
@@ -3233,7 +3233,7 @@
     </message>
     <message>
         <source>Spea&amp;king voice:</source>
-        <translation>Voix de &amp;synthèse :</translation>
+        <translation>Voix de &amp;synthèse&#xa0;:</translation>
     </message>
     <message>
         <source>Speaking voice</source>
@@ -3241,7 +3241,7 @@
     </message>
     <message>
         <source>Speec&amp;h rate:</source>
-        <translation>Débit de &amp;parole :</translation>
+        <translation>Débit de &amp;parole&#xa0;:</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -3253,7 +3253,7 @@
     </message>
     <message>
         <source>Speech v&amp;olume:</source>
-        <translation>Volu&amp;me de la voix :</translation>
+        <translation>Volu&amp;me de la voix&#xa0;:</translation>
     </message>
     <message>
         <source>Speech volume</source>
@@ -3261,11 +3261,11 @@
     </message>
     <message>
         <source> %</source>
-        <translation> %</translation>
+        <translation>&#xa0;%</translation>
     </message>
     <message>
         <source>Spell calls &amp;with:</source>
-        <translation>Épeler les indicatifs a&amp;vec :</translation>
+        <translation>Épeler les indicatifs a&amp;vec&#xa0;:</translation>
     </message>
     <message>
         <source>Spell calls and characters with</source>
@@ -3273,11 +3273,11 @@
     </message>
     <message>
         <source>Say a&amp;bbreviations as their meaning (TNX: thanks)</source>
-        <translation>&amp;Dire les abréviations en clair (TNX : thanks)</translation>
+        <translation>&amp;Dire les abréviations en clair (TNX&#xa0;: thanks)</translation>
     </message>
     <message>
         <source>Sa&amp;y the answer in drills:</source>
-        <translation>Dire la réponse dans les e&amp;xercices :</translation>
+        <translation>Dire la réponse dans les e&amp;xercices&#xa0;:</translation>
     </message>
     <message>
         <source>Say the answer in drills</source>
@@ -3296,11 +3296,11 @@
     </message>
     <message>
         <source>Each item is sent in Morse, then said, then sent again: a set to copy by ear, anywhere.</source>
-        <translation>Chaque item est envoyé en Morse, puis dit, puis envoyé à nouveau : une série à copier à l&apos;oreille, n&apos;importe où.</translation>
+        <translation>Chaque item est envoyé en Morse, puis dit, puis envoyé à nouveau&#xa0;: une série à copier à l&apos;oreille, n&apos;importe où.</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation>&amp;Source :</translation>
+        <translation>&amp;Source&#xa0;:</translation>
     </message>
     <message>
         <source>Source of the items</source>
@@ -3308,7 +3308,7 @@
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;Fichier :</translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Text or list file</source>
@@ -3324,7 +3324,7 @@
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation>&amp;Leçon :</translation>
+        <translation>&amp;Leçon&#xa0;:</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -3332,7 +3332,7 @@
     </message>
     <message>
         <source>How ma&amp;ny:</source>
-        <translation>&amp;Combien :</translation>
+        <translation>&amp;Combien&#xa0;:</translation>
     </message>
     <message>
         <source>How many words or callsigns</source>
@@ -3340,7 +3340,7 @@
     </message>
     <message>
         <source>Character spee&amp;d:</source>
-        <translation>&amp;Vitesse des caractères :</translation>
+        <translation>&amp;Vitesse des caractères&#xa0;:</translation>
     </message>
     <message>
         <source>Character speed</source>
@@ -3352,7 +3352,7 @@
     </message>
     <message>
         <source>Effecti&amp;ve speed:</source>
-        <translation>Vitesse &amp;effective :</translation>
+        <translation>Vitesse &amp;effective&#xa0;:</translation>
     </message>
     <message>
         <source>Effective speed (Farnsworth)</source>
@@ -3364,7 +3364,7 @@
     </message>
     <message>
         <source>Pa&amp;use around the voice:</source>
-        <translation>Pa&amp;use autour de la voix :</translation>
+        <translation>Pa&amp;use autour de la voix&#xa0;:</translation>
     </message>
     <message>
         <source>Pause around the voice</source>
@@ -3376,7 +3376,7 @@
     </message>
     <message>
         <source>&amp;Gap between items:</source>
-        <translation>&amp;Intervalle entre items :</translation>
+        <translation>&amp;Intervalle entre items&#xa0;:</translation>
     </message>
     <message>
         <source>Gap between items</source>
@@ -3384,7 +3384,7 @@
     </message>
     <message>
         <source>&amp;Morse sounds:</source>
-        <translation>Le &amp;Morse sonne :</translation>
+        <translation>Le &amp;Morse sonne&#xa0;:</translation>
     </message>
     <message>
         <source>Times the Morse sounds</source>
@@ -3400,7 +3400,7 @@
     </message>
     <message>
         <source>Voice sa&amp;ys it:</source>
-        <translation>La voix le &amp;dit :</translation>
+        <translation>La voix le &amp;dit&#xa0;:</translation>
     </message>
     <message>
         <source>Times the voice says it</source>
@@ -3408,7 +3408,7 @@
     </message>
     <message>
         <source>Fi&amp;xed pitch:</source>
-        <translation>&amp;Hauteur fixe :</translation>
+        <translation>&amp;Hauteur fixe&#xa0;:</translation>
     </message>
     <message>
         <source>Fixed pitch</source>
@@ -3435,7 +3435,7 @@
     </message>
     <message>
         <source>&amp;What is sent:</source>
-        <translation>&amp;Ce qui est envoyé :</translation>
+        <translation>&amp;Ce qui est envoyé&#xa0;:</translation>
     </message>
     <message>
         <source>What is sent</source>
@@ -3459,7 +3459,7 @@
     </message>
     <message>
         <source>Start s&amp;peed:</source>
-        <translation>&amp;Vitesse de départ :</translation>
+        <translation>&amp;Vitesse de départ&#xa0;:</translation>
     </message>
     <message>
         <source> WPM</source>
@@ -3483,7 +3483,7 @@
     </message>
     <message>
         <source>Keeps the start speed for every item; such practice is kept apart from the best attempts</source>
-        <translation>Garde la vitesse de départ pour chaque item ; cet entraînement est tenu à l&apos;écart des meilleurs essais</translation>
+        <translation>Garde la vitesse de départ pour chaque item&#xa0;; cet entraînement est tenu à l&apos;écart des meilleurs essais</translation>
     </message>
     <message>
         <source>Different p&amp;itch per item</source>
@@ -3519,7 +3519,7 @@
     </message>
     <message>
         <source>Sends the current item again; it then scores half</source>
-        <translation>Renvoie l&apos;item en cours ; il ne rapporte alors que la moitié</translation>
+        <translation>Renvoie l&apos;item en cours&#xa0;; il ne rapporte alors que la moitié</translation>
     </message>
     <message>
         <source>S&amp;top (Esc)</source>
@@ -3547,7 +3547,7 @@
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation>Ré&amp;ponse :</translation>
+        <translation>Ré&amp;ponse&#xa0;:</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -3559,7 +3559,7 @@
     </message>
     <message>
         <source>Res&amp;ult:</source>
-        <translation>Rés&amp;ultat :</translation>
+        <translation>Rés&amp;ultat&#xa0;:</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3567,7 +3567,7 @@
     </message>
     <message>
         <source>Every item: what was sent, what was typed with the differences marked, its speed and points; the total and the best attempts</source>
-        <translation>Chaque item : ce qui a été envoyé, ce qui a été tapé avec les différences marquées, sa vitesse et ses points ; le total et les meilleurs essais</translation>
+        <translation>Chaque item&#xa0;: ce qui a été envoyé, ce qui a été tapé avec les différences marquées, sa vitesse et ses points&#xa0;; le total et les meilleurs essais</translation>
     </message>
     <message>
         <source>Generated callsigns</source>
@@ -3626,11 +3626,11 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Total: %1 points&lt;/b&gt;, highest speed %2 WPM&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Total : %1 points&lt;/b&gt;, vitesse la plus haute %2 mpm&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Total&#xa0;: %1 points&lt;/b&gt;, vitesse la plus haute %2 mpm&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Total: %1 points&lt;/b&gt;, highest speed %2 WPM (practice: not among the best)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Total : %1 points&lt;/b&gt;, vitesse la plus haute %2 mpm (entraînement : hors des meilleurs)&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Total&#xa0;: %1 points&lt;/b&gt;, vitesse la plus haute %2 mpm (entraînement&#xa0;: hors des meilleurs)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>WPM</source>
@@ -3694,7 +3694,7 @@
     </message>
     <message>
         <source>Tick length in milliseconds: left is faster, right slower</source>
-        <translation>Durée du tic en millisecondes : à gauche plus rapide, à droite plus lent</translation>
+        <translation>Durée du tic en millisecondes&#xa0;: à gauche plus rapide, à droite plus lent</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -3798,7 +3798,7 @@
     </message>
     <message>
         <source>There is nothing to export yet: open a text file or play a drill first</source>
-        <translation>Il n&apos;y a encore rien à exporter : ouvrez d&apos;abord un fichier texte ou jouez un exercice</translation>
+        <translation>Il n&apos;y a encore rien à exporter&#xa0;: ouvrez d&apos;abord un fichier texte ou jouez un exercice</translation>
     </message>
     <message>
         <source>Export s&amp;poken set...</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>Write here the sequence you heard: </source>
-        <translation>Écrivez ici la suite entendue : </translation>
+        <translation>Écrivez ici la suite entendue&#xa0;: </translation>
     </message>
     <message>
         <source>Your copy</source>
@@ -3958,7 +3958,7 @@
     <message>
         <source>press this button : </source>
         <extracomment>The last line of the sentence beside the Show button, before the button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
-        <translation>cliquez ici : </translation>
+        <translation>cliquez ici&#xa0;: </translation>
     </message>
     <message>
         <source>Show</source>
@@ -4045,7 +4045,7 @@
     <name>tonewick::forms::OutputDialog</name>
     <message>
         <source>In use: %1</source>
-        <translation>Utilisée : %1</translation>
+        <translation>Utilisée&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -4064,11 +4064,11 @@
     <name>tonewick::forms::SettingsDialog</name>
     <message>
         <source>A MIDI port plays now: Tone pitch, Rise time and the band conditions sound through the built-in synthesizer only (Config &gt; MIDI-Device).</source>
-        <translation>Un port MIDI joue maintenant : Fréquence de la tonalité, Temps de montée et les conditions de bande ne sonnent qu&apos;à travers le synthétiseur intégré (Configuration &gt; Périphérique MIDI).</translation>
+        <translation>Un port MIDI joue maintenant&#xa0;: Fréquence de la tonalité, Temps de montée et les conditions de bande ne sonnent qu&apos;à travers le synthétiseur intégré (Configuration &gt; Périphérique MIDI).</translation>
     </message>
     <message>
         <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments&apos; MIDI note.</source>
-        <translation>La tonalité sans clics sonne à la Fréquence de la tonalité ; Hauteur est la note MIDI des autres instruments.</translation>
+        <translation>La tonalité sans clics sonne à la Fréquence de la tonalité&#xa0;; Hauteur est la note MIDI des autres instruments.</translation>
     </message>
     <message>
         <source>Tone pitch and Rise time shape the click-free tone, the first instrument.</source>
@@ -4179,7 +4179,7 @@
     </message>
     <message>
         <source>Speech cannot start: %1. The package espeak-ng-data holds the voices.</source>
-        <translation>La voix ne peut pas démarrer : %1. Le paquet espeak-ng-data contient les voix.</translation>
+        <translation>La voix ne peut pas démarrer&#xa0;: %1. Le paquet espeak-ng-data contient les voix.</translation>
     </message>
     <message>
         <source>no voice is installed</source>
@@ -4187,7 +4187,7 @@
     </message>
     <message>
         <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
-        <translation>La voix « %1 » n&apos;est plus installée : choisissez-en une autre.</translation>
+        <translation>La voix «&#xa0;%1&#xa0;» n&apos;est plus installée&#xa0;: choisissez-en une autre.</translation>
     </message>
 </context>
 <context>
@@ -4198,7 +4198,7 @@
     </message>
     <message>
         <source>Said by the voice &quot;%1&quot; at %2 words per minute (Config, Settings, Speech).</source>
-        <translation>Dit par la voix « %1 » à %2 mots par minute (Configuration, Paramètres, Voix).</translation>
+        <translation>Dit par la voix «&#xa0;%1&#xa0;» à %2 mots par minute (Configuration, Paramètres, Voix).</translation>
     </message>
     <message>
         <source> time</source>
@@ -4253,14 +4253,14 @@
     <name>tonewick::playback::TonePlayer</name>
     <message>
         <source>The sound output &quot;%1&quot; is not there any more; Tonewick uses &quot;%2&quot; instead</source>
-        <translation>La sortie son « %1 » n&apos;est plus là ; Tonewick utilise « %2 » à la place</translation>
+        <translation>La sortie son «&#xa0;%1&#xa0;» n&apos;est plus là&#xa0;; Tonewick utilise «&#xa0;%2&#xa0;» à la place</translation>
     </message>
 </context>
 <context>
     <name>tonewick::speech::SpokenAnswers</name>
     <message>
         <source>The answer cannot be heard: %1</source>
-        <translation>La réponse ne peut pas être entendue : %1</translation>
+        <translation>La réponse ne peut pas être entendue&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
