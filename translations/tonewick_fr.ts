@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>Check a logger&apos;s log</source>
-        <translation>Vérifier le log d&apos;un logiciel</translation>
+        <translation>Vérifier un log externe</translation>
     </message>
     <message>
         <source>Checks the Cabrillo log your own logger wrote of the last run against the callers&apos; logs</source>
@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>The contest whose exchange and rules the run follows</source>
-        <translation>Le concours dont le run suit l&apos;échange et les règles</translation>
+        <translation>Le concours dont le run suit l&apos;échange et le règlement</translation>
     </message>
     <message>
         <source>&amp;My call:</source>
@@ -4134,7 +4134,7 @@
     <message>
         <source>As on the desktop (%1)</source>
         <extracomment>the first choice of language: the desktop&apos;s, whose own name is %1</extracomment>
-        <translation>Comme le bureau (%1)</translation>
+        <translation>Celle du bureau (%1)</translation>
     </message>
     <message>
         <source>Mute the receiver</source>
