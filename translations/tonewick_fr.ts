@@ -1695,15 +1695,15 @@
     </message>
     <message>
         <source>the start of the contest</source>
-        <translation>le début du concours</translation>
+        <translation>début du concours</translation>
     </message>
     <message>
         <source>its middle</source>
-        <translation>son milieu</translation>
+        <translation>milieu du concours</translation>
     </message>
     <message>
         <source>its end</source>
-        <translation>sa fin</translation>
+        <translation>fin du concours</translation>
     </message>
     <message>
         <source>Generated callsigns</source>
