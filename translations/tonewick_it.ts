@@ -20,12 +20,12 @@
     <name>CommandLine</name>
     <message>
         <source>0 (off) or a number from %1 to %2</source>
-        <extracomment>what --effective takes, after "--effective must be"</extracomment>
+        <extracomment>what --effective takes, after &quot;--effective must be&quot;</extracomment>
         <translation>0 (spento) o un numero da %1 a %2</translation>
     </message>
     <message>
-        <source>Write FILE as Morse code to OUT and exit. The type follows OUT's extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
-        <translation>Scrive FILE in codice Morse su USCITA ed esce. Il formato segue l'estensione di USCITA: .wav, .flac, .ogg, .mp3, .opus (audio) o .mid (MIDI).</translation>
+        <source>Write FILE as Morse code to OUT and exit. The type follows OUT&apos;s extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
+        <translation>Scrive FILE in codice Morse su USCITA ed esce. Il formato segue l&apos;estensione di USCITA: .wav, .flac, .ogg, .mp3, .opus (audio) o .mid (MIDI).</translation>
     </message>
     <message>
         <source>OUT</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>General MIDI program, %1 to %2 (81 is Lead 1, square).</source>
-        <extracomment>"Lead 1, square" is the instrument's General MIDI name, which synthesizers show in English</extracomment>
+        <extracomment>&quot;Lead 1, square&quot; is the instrument&apos;s General MIDI name, which synthesizers show in English</extracomment>
         <translation>Programma General MIDI, da %1 a %2 (81 è Lead 1, square).</translation>
     </message>
     <message>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>the name the help gives the file to open; "FILE" in the texts above is the same</extracomment>
+        <extracomment>the name the help gives the file to open; &quot;FILE&quot; in the texts above is the same</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
@@ -93,12 +93,12 @@
     </message>
     <message>
         <source>--%1 must be %2</source>
-        <extracomment>%1 is the option's name, %2 what it takes ("a number from 12 to 120")</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 what it takes (&quot;a number from 12 to 120&quot;)</extracomment>
         <translation>--%1 deve essere %2</translation>
     </message>
     <message>
         <source>--%1 must be a whole number from %2 to %3</source>
-        <extracomment>%1 is the option's name</extracomment>
+        <extracomment>%1 is the option&apos;s name</extracomment>
         <translation>--%1 deve essere un numero intero da %2 a %3</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>--%1 only goes with --export</source>
-        <extracomment>%1 is the option's name</extracomment>
+        <extracomment>%1 is the option&apos;s name</extracomment>
         <translation>--%1 si usa solo con --export</translation>
     </message>
     <message>
@@ -128,17 +128,17 @@
     </message>
     <message>
         <source>--%1 must be %2 or %3</source>
-        <extracomment>%1 is the option's name, %2 and %3 the words it takes, typed as they stand</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 and %3 the words it takes, typed as they stand</extracomment>
         <translation>--%1 deve essere %2 o %3</translation>
     </message>
     <message>
         <source>--%1 must be one of %2</source>
-        <extracomment>%1 is the option's name, %2 the bandwidths it takes ("250, 500, 2400")</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 the bandwidths it takes (&quot;250, 500, 2400&quot;)</extracomment>
         <translation>--%1 deve essere uno tra: %2</translation>
     </message>
     <message>
         <source>The click-free sine tone at HZ, %1 to %2 (instead of the instrument).</source>
-        <extracomment>HZ is the name the help gives the option's value</extracomment>
+        <extracomment>HZ is the name the help gives the option&apos;s value</extracomment>
         <translation>Il tono sinusoidale senza click a HZ, da %1 a %2 (invece dello strumento).</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Altre stazioni (QRM): %1 o %2.</translation>
     </message>
     <message>
-        <source>Seed of the band's random draws: the same seed gives the same sound.</source>
+        <source>Seed of the band&apos;s random draws: the same seed gives the same sound.</source>
         <translation>Seme delle estrazioni casuali della banda: lo stesso seme dà lo stesso suono.</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
 <context>
     <name>DataFiles</name>
     <message>
-        <source>a row of an unknown kind, '%1'</source>
+        <source>a row of an unknown kind, &apos;%1&apos;</source>
         <translation>una riga di tipo sconosciuto, «%1»</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
         <translation>servono un continente (NA SA EU AF AS OC) e le zone (CQ 1-40, ITU 1-90)</translation>
     </message>
     <message>
-        <source>'%1' is no prefix or range</source>
+        <source>&apos;%1&apos; is no prefix or range</source>
         <translation>«%1» non è un prefisso né un intervallo</translation>
     </message>
     <message>
@@ -276,17 +276,17 @@
     </message>
     <message>
         <source>an area needs its zones (CQ 1-40, ITU 1-90)</source>
-        <translation>un'area richiede le sue zone (CQ 1-40, ITU 1-90)</translation>
+        <translation>un&apos;area richiede le sue zone (CQ 1-40, ITU 1-90)</translation>
     </message>
     <message>
         <source>the area %1 of %2 is named twice</source>
-        <extracomment>%1 is an area's key, %2 its country's id</extracomment>
-        <translation>l'area %1 di %2 è nominata due volte</translation>
+        <extracomment>%1 is an area&apos;s key, %2 its country&apos;s id</extracomment>
+        <translation>l&apos;area %1 di %2 è nominata due volte</translation>
     </message>
     <message>
         <source>an area of %1 names the state %2, which has no row</source>
-        <extracomment>%1 is a country's id, %2 a state's code</extracomment>
-        <translation>un'area di %1 nomina lo stato %2, che non ha una riga</translation>
+        <extracomment>%1 is a country&apos;s id, %2 a state&apos;s code</extracomment>
+        <translation>un&apos;area di %1 nomina lo stato %2, che non ha una riga</translation>
     </message>
     <message>
         <source>a state row has 5 cells</source>
@@ -301,15 +301,15 @@
         <translation>lo stato %1 è nominato due volte</translation>
     </message>
     <message>
-        <source>neither [id] nor "key = value" inside a contest</source>
+        <source>neither [id] nor &quot;key = value&quot; inside a contest</source>
         <translation>né [id] né «key = value» dentro un contest</translation>
     </message>
     <message>
-        <source>unknown key '%1'</source>
+        <source>unknown key &apos;%1&apos;</source>
         <translation>chiave sconosciuta «%1»</translation>
     </message>
     <message>
-        <source>'%1' is not a value %2 takes</source>
+        <source>&apos;%1&apos; is not a value %2 takes</source>
         <extracomment>%1 is a value, %2 the key of the contests file it was given to</extracomment>
         <translation>«%1» non è un valore accettato da %2</translation>
     </message>
@@ -334,11 +334,11 @@
         <translation>al contest %1 servono transmitters e categories</translation>
     </message>
     <message>
-        <source>a name in capitals, then '| ids' or nothing</source>
+        <source>a name in capitals, then &apos;| ids&apos; or nothing</source>
         <translation>un nome in maiuscolo, poi «| ids» o niente</translation>
     </message>
     <message>
-        <source>%1 was not found with the program's data.</source>
+        <source>%1 was not found with the program&apos;s data.</source>
         <translation>%1 non è stato trovato tra i dati del programma.</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <extracomment>a row of a data file left out: %1 the line's number, %2 what is wrong with it</extracomment>
+        <extracomment>a row of a data file left out: %1 the line&apos;s number, %2 what is wrong with it</extracomment>
         <translation>riga %1: %2</translation>
     </message>
 </context>
@@ -356,17 +356,17 @@
     <name>Dates</name>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>how a day is written in the Progress window's figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
+        <extracomment>how a day is written in the Progress window&apos;s figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd HH:mm</source>
-        <extracomment>how a day and a time are written (a best sprint's), as QDateTime::toString takes it</extracomment>
+        <extracomment>how a day and a time are written (a best sprint&apos;s), as QDateTime::toString takes it</extracomment>
         <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
         <source>MMM d yyyy</source>
-        <extracomment>a day on a chart's axis, as QDate::toString takes it: MMM is the month's short name</extracomment>
+        <extracomment>a day on a chart&apos;s axis, as QDate::toString takes it: MMM is the month&apos;s short name</extracomment>
         <translation>d MMM yyyy</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Last groups of %1, %2 WPM</source>
-        <extracomment>%1 is "lesson 5" or "your own characters", %2 the characters' speed</extracomment>
+        <extracomment>%1 is &quot;lesson 5&quot; or &quot;your own characters&quot;, %2 the characters&apos; speed</extracomment>
         <translation>Ultimi gruppi di %1, %2 WPM</translation>
     </message>
     <message>
@@ -422,17 +422,17 @@
         <translation>gli ultimi gruppi di %1</translation>
     </message>
     <message>
-        <source>the last sprint's items</source>
-        <translation>gli elementi dell'ultimo sprint</translation>
+        <source>the last sprint&apos;s items</source>
+        <translation>gli elementi dell&apos;ultimo sprint</translation>
     </message>
     <message>
         <source>%1. %2 (%3 WPM)</source>
-        <extracomment>a line of the answer key: the item's number, what was sent, its speed</extracomment>
+        <extracomment>a line of the answer key: the item&apos;s number, what was sent, its speed</extracomment>
         <translation>%1. %2 (%3 WPM)</translation>
     </message>
     <message>
-        <source>the last recognition run's characters</source>
-        <translation>i caratteri dell'ultima sessione di riconoscimento</translation>
+        <source>the last recognition run&apos;s characters</source>
+        <translation>i caratteri dell&apos;ultima sessione di riconoscimento</translation>
     </message>
     <message numerus="yes">
         <source>Last recognition run: %n characters, %1 WPM</source>
@@ -443,7 +443,7 @@
     </message>
     <message numerus="yes">
         <source>Last sprint: %n items (%1)</source>
-        <extracomment>%1 is what was sent ("Generated callsigns")</extracomment>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
         <translation>
             <numerusform>Ultimo sprint: %n elemento (%1)</numerusform>
             <numerusform>Ultimo sprint: %n elementi (%1)</numerusform>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Cannot export to %1: the name must end in %2</source>
-        <extracomment>%2 is the list of the names' endings, ".wav, .flac, .ogg, .mp3, .opus or .mid"</extracomment>
+        <extracomment>%2 is the list of the names&apos; endings, &quot;.wav, .flac, .ogg, .mp3, .opus or .mid&quot;</extracomment>
         <translation>Impossibile esportare in %1: il nome deve finire con %2</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>There is nothing to export</source>
-        <translation>Non c'è niente da esportare</translation>
+        <translation>Non c&apos;è niente da esportare</translation>
     </message>
     <message>
         <source>A script without a speed cannot be exported</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>A part of an export starts before it</source>
-        <translation>Una parte dell'esportazione inizia prima di essa</translation>
+        <translation>Una parte dell&apos;esportazione inizia prima di essa</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -523,7 +523,7 @@
     <message>
         <source>No General MIDI soundfont was found to render the audio with; the package fluid-soundfont-gm provides one</source>
         <extracomment>fluid-soundfont-gm is the name of a Debian package</extracomment>
-        <translation>Nessun soundfont General MIDI trovato per generare l'audio; il pacchetto fluid-soundfont-gm ne fornisce uno</translation>
+        <translation>Nessun soundfont General MIDI trovato per generare l&apos;audio; il pacchetto fluid-soundfont-gm ne fornisce uno</translation>
     </message>
     <message>
         <source>The soundfont %1 could not be loaded</source>
@@ -538,7 +538,7 @@
     <name>ExportWords</name>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>%1 is a sentence, %2 the synthesizer's own words for what went wrong</extracomment>
+        <extracomment>%1 is a sentence, %2 the synthesizer&apos;s own words for what went wrong</extracomment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
@@ -574,12 +574,12 @@
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number (the system's error code)</extracomment>
+        <extracomment>%1 is the error&apos;s number (the system&apos;s error code)</extracomment>
         <translation>Errore di I/O %1</translation>
     </message>
     <message>
         <source>This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.</source>
-        <extracomment>%1 and %2 are mebibytes (MiB): what the file's Morse would take, and what is free</extracomment>
+        <extracomment>%1 and %2 are mebibytes (MiB): what the file&apos;s Morse would take, and what is free</extracomment>
         <translation>Questo file è troppo grande per essere riprodotto: il suo Morse richiede %1 MiB e ne sono liberi %2.</translation>
     </message>
 </context>
@@ -650,26 +650,26 @@
     </message>
     <message>
         <source>%1: %2, ideal %3.</source>
-        <extracomment>A row of the fist report read out: "Speed: 18.2 WPM, ideal 20 WPM."</extracomment>
+        <extracomment>A row of the fist report read out: &quot;Speed: 18.2 WPM, ideal 20 WPM.&quot;</extracomment>
         <translation>%1: %2, ideale %3.</translation>
     </message>
     <message>
         <source>%1: %2, ideal %3, varies by %4.</source>
-        <extracomment>A row of the fist report read out, with how much it varies: "Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %."</extracomment>
+        <extracomment>A row of the fist report read out, with how much it varies: &quot;Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %.&quot;</extracomment>
         <translation>%1: %2, ideale %3, varia di %4.</translation>
     </message>
 </context>
 <context>
     <name>Keying</name>
     <message>
-        <source>The MIDI input "%1" cannot be connected.</source>
-        <extracomment>%1 is the MIDI input's name, as the system gives it</extracomment>
-        <translation>Impossibile collegare l'ingresso MIDI "%1".</translation>
+        <source>The MIDI input &quot;%1&quot; cannot be connected.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
+        <translation>Impossibile collegare l&apos;ingresso MIDI &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The MIDI input "%1" is not there any more.</source>
-        <extracomment>%1 is the MIDI input's name, as the system gives it</extracomment>
-        <translation>L'ingresso MIDI "%1" non c'è più.</translation>
+        <source>The MIDI input &quot;%1&quot; is not there any more.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
+        <translation>L&apos;ingresso MIDI &quot;%1&quot; non c&apos;è più.</translation>
     </message>
 </context>
 <context>
@@ -763,8 +763,8 @@
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>Writes the last run's groups to a sound or MIDI file, with a text answer key beside it</source>
-        <translation>Scrive i gruppi dell'ultima sessione in un file audio o MIDI, con accanto le soluzioni in un file di testo</translation>
+        <source>Writes the last run&apos;s groups to a sound or MIDI file, with a text answer key beside it</source>
+        <translation>Scrive i gruppi dell&apos;ultima sessione in un file audio o MIDI, con accanto le soluzioni in un file di testo</translation>
     </message>
     <message>
         <source>&amp;Copy what you hear:</source>
@@ -839,12 +839,12 @@
     </message>
     <message>
         <source>%1. The run was stopped, so it does not count for the lesson.</source>
-        <extracomment>%1 is how much was copied right ("18 of 20 characters sent right: 90 %")</extracomment>
+        <extracomment>%1 is how much was copied right (&quot;18 of 20 characters sent right: 90 %&quot;)</extracomment>
         <translation>%1. La sessione è stata fermata, quindi non conta per la lezione.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>%1 is how much was copied right, for the learner's own characters</extracomment>
+        <extracomment>%1 is how much was copied right, for the learner&apos;s own characters</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>%1. Passed: that was the last lesson.</source>
-        <translation>%1. Superata: era l'ultima lezione.</translation>
+        <translation>%1. Superata: era l&apos;ultima lezione.</translation>
     </message>
     <message>
         <source>%1. Passed.</source>
@@ -873,7 +873,7 @@
     </message>
     <message numerus="yes">
         <source>The list file holds no callsigns: none of its %n lines is a callsign (letters, digits and strokes, with a letter and a digit).</source>
-        <extracomment>the forms for one line and for more read differently in English: "its one line is not a callsign", "none of its %n lines is a callsign"</extracomment>
+        <extracomment>the forms for one line and for more read differently in English: &quot;its one line is not a callsign&quot;, &quot;none of its %n lines is a callsign&quot;</extracomment>
         <translation>
             <numerusform>Il file di elenco non contiene nominativi: la sua unica riga non è un nominativo (lettere, cifre e barre, con almeno una lettera e una cifra).</numerusform>
             <numerusform>Il file di elenco non contiene nominativi: nessuna delle sue %n righe è un nominativo (lettere, cifre e barre, con almeno una lettera e una cifra).</numerusform>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>The list file %1 cannot be read: %2.</source>
-        <extracomment>%1 is the file, %2 why it cannot be read ("no such file or directory")</extracomment>
+        <extracomment>%1 is the file, %2 why it cannot be read (&quot;no such file or directory&quot;)</extracomment>
         <translation>Impossibile leggere il file di elenco %1: %2.</translation>
     </message>
     <message>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>The list file %1 is written in %2, which Tonewick does not read: save it as plain text (ASCII or UTF-8).</source>
-        <extracomment>%2 is the name of an encoding, "UTF-16 (little-endian)"</extracomment>
+        <extracomment>%2 is the name of an encoding, &quot;UTF-16 (little-endian)&quot;</extracomment>
         <translation>Il file di elenco %1 è scritto in %2, che Tonewick non legge: salvarlo come testo semplice (ASCII o UTF-8).</translation>
     </message>
     <message>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Choose a list file of callsigns first (List file...).</source>
-        <extracomment>"List file..." is the Sprint window's button</extracomment>
+        <extracomment>&quot;List file...&quot; is the Sprint window&apos;s button</extracomment>
         <translation>Scegliere prima un file di elenco di nominativi (File di elenco...).</translation>
     </message>
     <message>
@@ -921,15 +921,15 @@
         <translation>Nessuna parola inglese comune di 2-8 lettere è composta solo dai caratteri sbloccati finora; qualche lezione in più ne darà alcune.</translation>
     </message>
     <message>
-        <source>The list of abbreviations (%1) was not found with the program's data.</source>
-        <translation>L'elenco delle abbreviazioni (%1) non è stato trovato tra i dati del programma.</translation>
+        <source>The list of abbreviations (%1) was not found with the program&apos;s data.</source>
+        <translation>L&apos;elenco delle abbreviazioni (%1) non è stato trovato tra i dati del programma.</translation>
     </message>
     <message>
         <source>The list of abbreviations at %1 is empty.</source>
-        <translation>L'elenco delle abbreviazioni in %1 è vuoto.</translation>
+        <translation>L&apos;elenco delle abbreviazioni in %1 è vuoto.</translation>
     </message>
     <message>
-        <source>The meanings of the abbreviations (%1) were not found with the program's data.</source>
+        <source>The meanings of the abbreviations (%1) were not found with the program&apos;s data.</source>
         <translation>I significati delle abbreviazioni (%1) non sono stati trovati tra i dati del programma.</translation>
     </message>
     <message>
@@ -941,7 +941,7 @@
     <name>LoggerLink</name>
     <message>
         <source>The logger link cannot listen on UDP port %1: %2.</source>
-        <extracomment>%1 is the port's number, %2 why, in the network library's words</extracomment>
+        <extracomment>%1 is the port&apos;s number, %2 why, in the network library&apos;s words</extracomment>
         <translation>Il collegamento al logger non può ascoltare sulla porta UDP %1: %2.</translation>
     </message>
 </context>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Enter chooses the output</source>
-        <translation>Invio sceglie l'uscita</translation>
+        <translation>Invio sceglie l&apos;uscita</translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>On the &amp;air:</source>
-        <translation>In &amp;aria:</translation>
+        <translation>&amp;In aria:</translation>
     </message>
     <message>
         <source>On the air</source>
@@ -1098,20 +1098,20 @@
         <translation>Esporta log</translation>
     </message>
     <message>
-        <source>Writes the last run's log as a Cabrillo 3.0 file</source>
-        <translation>Scrive il log dell'ultimo run come file Cabrillo 3.0</translation>
+        <source>Writes the last run&apos;s log as a Cabrillo 3.0 file</source>
+        <translation>Scrive il log dell&apos;ultimo run come file Cabrillo 3.0</translation>
     </message>
     <message>
-        <source>Check a logger's lo&amp;g...</source>
+        <source>Check a logger&apos;s lo&amp;g...</source>
         <translation>Controlla il log di un lo&amp;gger...</translation>
     </message>
     <message>
-        <source>Check a logger's log</source>
+        <source>Check a logger&apos;s log</source>
         <translation>Controlla il log di un logger</translation>
     </message>
     <message>
-        <source>Checks the Cabrillo log your own logger wrote of the last run against the callers' logs</source>
-        <translation>Controlla il log Cabrillo che il tuo logger ha scritto dell'ultimo run rispetto ai log dei chiamanti</translation>
+        <source>Checks the Cabrillo log your own logger wrote of the last run against the callers&apos; logs</source>
+        <translation>Controlla il log Cabrillo che il tuo logger ha scritto dell&apos;ultimo run rispetto ai log dei chiamanti</translation>
     </message>
     <message>
         <source>Set-&amp;up</source>
@@ -1170,8 +1170,8 @@
         <translation>Numeri progressivi</translation>
     </message>
     <message>
-        <source>How far the contest has gone: the callers' serial numbers are of its start, middle or end</source>
-        <translation>A che punto è il contest: i numeri progressivi dei chiamanti sono dell'inizio, della metà o della fine</translation>
+        <source>How far the contest has gone: the callers&apos; serial numbers are of its start, middle or end</source>
+        <translation>A che punto è il contest: i numeri progressivi dei chiamanti sono dell&apos;inizio, della metà o della fine</translation>
     </message>
     <message>
         <source>Receiver</source>
@@ -1206,7 +1206,7 @@
         <translation>Tono</translation>
     </message>
     <message>
-        <source>The sidetone's pitch: a caller on your own frequency sounds there</source>
+        <source>The sidetone&apos;s pitch: a caller on your own frequency sounds there</source>
         <translation>La frequenza del tono locale: un chiamante sulla tua stessa frequenza suona lì</translation>
     </message>
     <message>
@@ -1218,7 +1218,7 @@
         <translation>Banda passante</translation>
     </message>
     <message>
-        <source>The receiver filter's width: callers far off your frequency fade through a narrow one</source>
+        <source>The receiver filter&apos;s width: callers far off your frequency fade through a narrow one</source>
         <translation>La larghezza del filtro del ricevitore: i chiamanti lontani dalla tua frequenza svaniscono in un filtro stretto</translation>
     </message>
     <message>
@@ -1246,7 +1246,7 @@
         <translation>Rapporto segnale/rumore</translation>
     </message>
     <message>
-        <source>The tone's power against the noise's in 500 Hz</source>
+        <source>The tone&apos;s power against the noise&apos;s in 500 Hz</source>
         <translation>La potenza del tono rispetto a quella del rumore in 500 Hz</translation>
     </message>
     <message>
@@ -1258,7 +1258,7 @@
         <translation>QSB</translation>
     </message>
     <message>
-        <source>The callers' signals fade, each at its own rate</source>
+        <source>The callers&apos; signals fade, each at its own rate</source>
         <translation>I segnali dei chiamanti vanno in fading, ciascuno a un ritmo proprio</translation>
     </message>
     <message>
@@ -1331,7 +1331,7 @@
     </message>
     <message>
         <source>Some callers send another RST, an exchange wrong at first, call out of turn or miss their call once</source>
-        <translation>Alcuni chiamanti trasmettono un altro RST, uno scambio prima sbagliato, chiamano fuori turno o perdono una volta il proprio turno</translation>
+        <translation>Alcuni chiamanti trasmettono un altro RST, uno scambio prima sbagliato, chiamano fuori turno o una volta non si accorgono di essere chiamati</translation>
     </message>
     <message>
         <source>&amp;Where callers come from:</source>
@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>Chooses the callsign list or the contest log the callers come from</source>
-        <translation>Sceglie l'elenco di nominativi o il log di contest da cui vengono i chiamanti</translation>
+        <translation>Sceglie l&apos;elenco di nominativi o il log di contest da cui vengono i chiamanti</translation>
     </message>
     <message>
         <source>Key and logger</source>
@@ -1387,7 +1387,7 @@
     </message>
     <message>
         <source>The MIDI key adapter keyed from</source>
-        <translation>L'adattatore MIDI per tasto da cui si manipola</translation>
+        <translation>L&apos;adattatore MIDI per tasto da cui si manipola</translation>
     </message>
     <message>
         <source>Let a contest logger ke&amp;y through UDP port</source>
@@ -1414,7 +1414,7 @@
         <translation>Anche da altri computer</translation>
     </message>
     <message>
-        <source>Listens on every address, not only on this machine's own</source>
+        <source>Listens on every address, not only on this machine&apos;s own</source>
         <translation>Ascolta su ogni indirizzo, non solo su quello di questo computer</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>Risultato</translation>
     </message>
     <message>
-        <source>The log check's marks, the score and the best runs of the contest</source>
+        <source>The log check&apos;s marks, the score and the best runs of the contest</source>
         <translation>I segni del controllo del log, il punteggio e i migliori run del contest</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@
         <translation>Non è stato possibile scrivere il log in %1: %2</translation>
     </message>
     <message>
-        <source>Reading the callers' file was cancelled.</source>
+        <source>Reading the callers&apos; file was cancelled.</source>
         <translation>La lettura del file dei chiamanti è stata annullata.</translation>
     </message>
     <message>
@@ -1543,7 +1543,7 @@
     </message>
     <message>
         <source> · %1 an hour · %2 WPM · RIT %3 Hz</source>
-        <translation> · %1 all'ora · %2 WPM · RIT %3 Hz</translation>
+        <translation> · %1 all&apos;ora · %2 WPM · RIT %3 Hz</translation>
     </message>
     <message>
         <source>No logger keys now.</source>
@@ -1566,11 +1566,11 @@
         <translation>solo questo computer</translation>
     </message>
     <message>
-        <source>Your logger's log</source>
+        <source>Your logger&apos;s log</source>
         <translation>Il log del tuo logger</translation>
     </message>
     <message>
-        <source>Your logger's log: %1 QSOs, %2 verified, score %3.</source>
+        <source>Your logger&apos;s log: %1 QSOs, %2 verified, score %3.</source>
         <translation>Il log del tuo logger: %1 QSO, %2 verificati, punteggio %3.</translation>
     </message>
     <message>
@@ -1586,7 +1586,7 @@
         <translation>doppio</translation>
     </message>
     <message>
-        <source>not in the caller's log</source>
+        <source>not in the caller&apos;s log</source>
         <translation>non nel log del chiamante</translation>
     </message>
     <message>
@@ -1623,15 +1623,15 @@
     </message>
     <message>
         <source>QSOs per hour</source>
-        <translation>QSO all'ora</translation>
+        <translation>QSO all&apos;ora</translation>
     </message>
     <message>
         <source>Minutes into the run</source>
-        <translation>Minuti dall'inizio del run</translation>
+        <translation>Minuti dall&apos;inizio del run</translation>
     </message>
     <message>
         <source>%1: %2 an hour</source>
-        <translation>%1: %2 all'ora</translation>
+        <translation>%1: %2 all&apos;ora</translation>
     </message>
     <message>
         <source>No rate: the run was shorter than a block.</source>
@@ -1695,7 +1695,7 @@
     </message>
     <message>
         <source>the start of the contest</source>
-        <translation>l'inizio del contest</translation>
+        <translation>l&apos;inizio del contest</translation>
     </message>
     <message>
         <source>its middle</source>
@@ -1762,7 +1762,7 @@
     <name>ProgressFigures</name>
     <message>
         <source>%1%</source>
-        <extracomment>a share in per cent, "87%"</extracomment>
+        <extracomment>a share in per cent, &quot;87%&quot;</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -1775,12 +1775,12 @@
     </message>
     <message>
         <source>%1: %2 (%3 of %4)</source>
-        <extracomment>a character's accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
+        <extracomment>a character&apos;s accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
         <translation>%1: %2 (%3 su %4)</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2, %n characters sent</source>
-        <extracomment>a day's copying: %1 the day, %2 the accuracy</extracomment>
+        <extracomment>a day&apos;s copying: %1 the day, %2 the accuracy</extracomment>
         <translation>
             <numerusform>%1: %2, %n carattere trasmesso</numerusform>
             <numerusform>%1: %2, %n caratteri trasmessi</numerusform>
@@ -1788,7 +1788,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %n sprint(s), best %2 points, up to %3 WPM</source>
-        <extracomment>a day's sprints: %1 the day, %2 the best attempt's points, %3 the top speed</extracomment>
+        <extracomment>a day&apos;s sprints: %1 the day, %2 the best attempt&apos;s points, %3 the top speed</extracomment>
         <translation>
             <numerusform>%1: %n sprint, migliore %2 punti, fino a %3 WPM</numerusform>
             <numerusform>%1: %n sprint, migliore %2 punti, fino a %3 WPM</numerusform>
@@ -1796,7 +1796,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, no key in time</source>
-        <extracomment>a day's recognition drill: %1 the day, %2 the share of answers in time</extracomment>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time</extracomment>
         <translation>
             <numerusform>%1: %2 di %n risposta in tempo, nessun tasto in tempo</numerusform>
             <numerusform>%1: %2 di %n risposte in tempo, nessun tasto in tempo</numerusform>
@@ -1804,7 +1804,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, median %3 ms</source>
-        <extracomment>a day's recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
         <translation>
             <numerusform>%1: %2 di %n risposta in tempo, mediana %3 ms</numerusform>
             <numerusform>%1: %2 di %n risposte in tempo, mediana %3 ms</numerusform>
@@ -1812,7 +1812,7 @@
     </message>
     <message numerus="yes">
         <source>%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits (ideal 1 / 3 / 7), %n check(s)</source>
-        <extracomment>a day's sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
+        <extracomment>a day&apos;s sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
         <translation>
             <numerusform>%1: manipolazione %2, %3 WPM, spazi %4 / %5 / %6 punti (ideale 1 / 3 / 7), %n controllo</numerusform>
             <numerusform>%1: manipolazione %2, %3 WPM, spazi %4 / %5 / %6 punti (ideale 1 / 3 / 7), %n controlli</numerusform>
@@ -1852,7 +1852,7 @@
     <name>ProgressRecord</name>
     <message>
         <source>The progress record %1 cannot be opened: %2. Tonewick runs on without keeping a record.</source>
-        <extracomment>%1 is the record's file, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the record&apos;s file, %2 why it cannot be opened</extracomment>
         <translation>Impossibile aprire il registro dei progressi %1: %2. Tonewick continua senza tenere un registro.</translation>
     </message>
     <message>
@@ -1876,8 +1876,8 @@
     </message>
     <message>
         <source>The progress record %1 is damaged (%2). Tonewick leaves the file as it is. Tonewick runs on without keeping a record.</source>
-        <extracomment>%2 is what the database's own check says of the damage, in English</extracomment>
-        <translation>Il registro dei progressi %1 è danneggiato (%2). Tonewick lascia il file com'è. Tonewick continua senza tenere un registro.</translation>
+        <extracomment>%2 is what the database&apos;s own check says of the damage, in English</extracomment>
+        <translation>Il registro dei progressi %1 è danneggiato (%2). Tonewick lascia il file com&apos;è. Tonewick continua senza tenere un registro.</translation>
     </message>
     <message>
         <source>it was written by a later Tonewick (record version %1)</source>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>Tonewick cannot store your last check in the progress record %1: %2. It is kept in memory, with any that follow, and stored as soon as the disk allows; if Tonewick ends before then, they are lost.</source>
-        <extracomment>%1 is the record's file, %2 why the disk takes no more</extracomment>
+        <extracomment>%1 is the record&apos;s file, %2 why the disk takes no more</extracomment>
         <translation>Tonewick non può salvare il tuo ultimo controllo nel registro dei progressi %1: %2. Viene tenuto in memoria, con quelli che seguono, e salvato appena il disco lo consente; se Tonewick termina prima, vanno persi.</translation>
     </message>
     <message>
@@ -1899,7 +1899,7 @@
     </message>
     <message numerus="yes">
         <source>%n checks could not be stored in %2 (%3) and are lost</source>
-        <extracomment>said on the terminal as the program ends: %2 is the record's file, %3 why</extracomment>
+        <extracomment>said on the terminal as the program ends: %2 is the record&apos;s file, %3 why</extracomment>
         <translation>
             <numerusform>%n controllo non è stato salvato in %2 (%3) ed è andato perso</numerusform>
             <numerusform>%n controlli non sono stati salvati in %2 (%3) e sono andati persi</numerusform>
@@ -1907,15 +1907,15 @@
     </message>
     <message>
         <source>no answer to a check</source>
-        <extracomment>what the record's check of its file says when the database answers nothing</extracomment>
+        <extracomment>what the record&apos;s check of its file says when the database answers nothing</extracomment>
         <translation>nessuna risposta a un controllo</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation>L'esportazione è stata annullata.</translation>
+        <translation>L&apos;esportazione è stata annullata.</translation>
     </message>
     <message>
-        <source>The record's letter-case rule could not be set up.</source>
+        <source>The record&apos;s letter-case rule could not be set up.</source>
         <translation>Non è stato possibile impostare la regola del registro per maiuscole e minuscole.</translation>
     </message>
     <message>
@@ -2084,7 +2084,7 @@
     </message>
     <message>
         <source>The export failed: %1</source>
-        <translation>L'esportazione non è riuscita: %1</translation>
+        <translation>L&apos;esportazione non è riuscita: %1</translation>
     </message>
     <message>
         <source>QSOs</source>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>Export %1</source>
-        <extracomment>%1 is what the export writes: "the loaded file cq.txt", "the last groups of lesson 5"</extracomment>
+        <extracomment>%1 is what the export writes: &quot;the loaded file cq.txt&quot;, &quot;the last groups of lesson 5&quot;</extracomment>
         <translation>Esporta %1</translation>
     </message>
     <message>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>%1: sent %2, you logged %3, %4.</source>
-        <extracomment>A log's field checked: "Name: sent BOB, you logged ROB, wrong."</extracomment>
+        <extracomment>A log&apos;s field checked: &quot;Name: sent BOB, you logged ROB, wrong.&quot;</extracomment>
         <translation>%1: trasmesso %2, hai registrato %3, %4.</translation>
     </message>
     <message>
@@ -2488,7 +2488,7 @@
     </message>
     <message>
         <source>3: more of both, and a second station calling</source>
-        <translation>3: più dell'uno e dell'altro, e una seconda stazione che chiama</translation>
+        <translation>3: più dell&apos;uno e dell&apos;altro, e una seconda stazione che chiama</translation>
     </message>
     <message>
         <source>Spee&amp;d:</source>
@@ -2623,23 +2623,23 @@
         <translation>Corrispon&amp;dente:</translation>
     </message>
     <message>
-        <source>Partner's call</source>
+        <source>Partner&apos;s call</source>
         <translation>Nominativo del corrispondente</translation>
     </message>
     <message>
-        <source>Partner's RST</source>
+        <source>Partner&apos;s RST</source>
         <translation>RST del corrispondente</translation>
     </message>
     <message>
-        <source>Partner's name</source>
+        <source>Partner&apos;s name</source>
         <translation>Nome del corrispondente</translation>
     </message>
     <message>
-        <source>Partner's QTH</source>
+        <source>Partner&apos;s QTH</source>
         <translation>QTH del corrispondente</translation>
     </message>
     <message>
-        <source>Partner's number or park</source>
+        <source>Partner&apos;s number or park</source>
         <translation>Numero o parco del corrispondente</translation>
     </message>
     <message>
@@ -2647,23 +2647,23 @@
         <translation>&amp;Seconda stazione:</translation>
     </message>
     <message>
-        <source>Second station's call</source>
+        <source>Second station&apos;s call</source>
         <translation>Nominativo della seconda stazione</translation>
     </message>
     <message>
-        <source>Second station's RST</source>
+        <source>Second station&apos;s RST</source>
         <translation>RST della seconda stazione</translation>
     </message>
     <message>
-        <source>Second station's name</source>
+        <source>Second station&apos;s name</source>
         <translation>Nome della seconda stazione</translation>
     </message>
     <message>
-        <source>Second station's QTH</source>
+        <source>Second station&apos;s QTH</source>
         <translation>QTH della seconda stazione</translation>
     </message>
     <message>
-        <source>Second station's number or park</source>
+        <source>Second station&apos;s number or park</source>
         <translation>Numero o parco della seconda stazione</translation>
     </message>
     <message>
@@ -2801,8 +2801,8 @@
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>Writes the last run's characters to a sound or MIDI file, with a text answer key beside it</source>
-        <translation>Scrive i caratteri dell'ultima sessione in un file audio o MIDI, con accanto le soluzioni in un file di testo</translation>
+        <source>Writes the last run&apos;s characters to a sound or MIDI file, with a text answer key beside it</source>
+        <translation>Scrive i caratteri dell&apos;ultima sessione in un file audio o MIDI, con accanto le soluzioni in un file di testo</translation>
     </message>
     <message>
         <source>&amp;Key:</source>
@@ -2930,7 +2930,7 @@
     </message>
     <message>
         <source>MIDI input status</source>
-        <translation>Stato dell'ingresso MIDI</translation>
+        <translation>Stato dell&apos;ingresso MIDI</translation>
     </message>
     <message>
         <source>&amp;Text:</source>
@@ -3002,7 +3002,7 @@
     </message>
     <message>
         <source>MIDI key adapter: note %1 keys the tone itself; notes %2 and %3 (or %4 and %5) are the dit and dah paddles; Note On and Note Off on any channel.</source>
-        <extracomment>The MIDI notes a key adapter sends, from the adapters' one table.</extracomment>
+        <extracomment>The MIDI notes a key adapter sends, from the adapters&apos; one table.</extracomment>
         <translation>Adattatore MIDI per tasto: la nota %1 manipola direttamente il tono; le note %2 e %3 (o %4 e %5) sono le palette del punto e della linea; Note On e Note Off su qualsiasi canale.</translation>
     </message>
     <message>
@@ -3011,7 +3011,7 @@
     </message>
     <message>
         <source>Nothing was keyed, so there is nothing to check.</source>
-        <translation>Non è stato manipolato nulla, quindi non c'è niente da controllare.</translation>
+        <translation>Non è stato manipolato nulla, quindi non c&apos;è niente da controllare.</translation>
     </message>
     <message>
         <source>Fist score %1 of 100</source>
@@ -3027,7 +3027,7 @@
     </message>
     <message>
         <source>%1. %2 %3</source>
-        <extracomment>the fist report read out: %1 the score, %2 the table's rows, %3 the least even characters (or nothing)</extracomment>
+        <extracomment>the fist report read out: %1 the score, %2 the table&apos;s rows, %3 the least even characters (or nothing)</extracomment>
         <translation>%1. %2 %3</translation>
     </message>
 </context>
@@ -3519,7 +3519,7 @@
     </message>
     <message>
         <source>Sends the current item again; it then scores half</source>
-        <translation>Trasmette di nuovo l'elemento attuale; allora vale la metà</translation>
+        <translation>Trasmette di nuovo l&apos;elemento attuale; allora vale la metà</translation>
     </message>
     <message>
         <source>S&amp;top (Esc)</source>
@@ -3542,8 +3542,8 @@
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>Writes the last attempt's items to a sound or MIDI file, with a text answer key beside it</source>
-        <translation>Scrive gli elementi dell'ultimo tentativo in un file audio o MIDI, con accanto le soluzioni in un file di testo</translation>
+        <source>Writes the last attempt&apos;s items to a sound or MIDI file, with a text answer key beside it</source>
+        <translation>Scrive gli elementi dell&apos;ultimo tentativo in un file audio o MIDI, con accanto le soluzioni in un file di testo</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
@@ -3595,7 +3595,7 @@
     </message>
     <message>
         <source>Item %1 of %2 · %3 WPM · %4 points</source>
-        <extracomment>%1 is the item's number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
+        <extracomment>%1 is the item&apos;s number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
         <translation>Elemento %1 di %2 · %3 WPM · %4 punti</translation>
     </message>
     <message>
@@ -3638,7 +3638,7 @@
     </message>
     <message>
         <source>%1 (replayed)</source>
-        <extracomment>an item's points when it was heard again, which halves them</extracomment>
+        <extracomment>an item&apos;s points when it was heard again, which halves them</extracomment>
         <translation>%1 (riascoltato)</translation>
     </message>
 </context>
@@ -3786,7 +3786,7 @@
     </message>
     <message>
         <source>the Morse heard last</source>
-        <translation>l'ultimo Morse ascoltato</translation>
+        <translation>l&apos;ultimo Morse ascoltato</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -3798,7 +3798,7 @@
     </message>
     <message>
         <source>There is nothing to export yet: open a text file or play a drill first</source>
-        <translation>Non c'è ancora niente da esportare: aprire prima un file di testo o suonare un esercizio</translation>
+        <translation>Non c&apos;è ancora niente da esportare: aprire prima un file di testo o suonare un esercizio</translation>
     </message>
     <message>
         <source>Export s&amp;poken set...</source>
@@ -3853,7 +3853,7 @@
     </message>
     <message>
         <source>Text Files|*.txt|All files (*.*)|*.*</source>
-        <extracomment>Pairs of a description and its masks, parted by "|": translate the descriptions, keep the masks and every "|"</extracomment>
+        <extracomment>Pairs of a description and its masks, parted by &quot;|&quot;: translate the descriptions, keep the masks and every &quot;|&quot;</extracomment>
         <translation>File di testo|*.txt|Tutti i file (*.*)|*.*</translation>
     </message>
 </context>
@@ -3904,12 +3904,12 @@
     </message>
     <message>
         <source>Number of</source>
-        <extracomment>The first line of two over the length box: "Number of" / "Characters"</extracomment>
+        <extracomment>The first line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation>Numero di</translation>
     </message>
     <message>
         <source>Characters</source>
-        <extracomment>The second line of two over the length box: "Number of" / "Characters"</extracomment>
+        <extracomment>The second line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation>caratteri</translation>
     </message>
     <message>
@@ -3938,7 +3938,7 @@
     </message>
     <message>
         <source>and press Verify. </source>
-        <extracomment>The second line of the instruction over the answer box, after "Write here the sequence you heard"</extracomment>
+        <extracomment>The second line of the instruction over the answer box, after &quot;Write here the sequence you heard&quot;</extracomment>
         <translation>e premi Verifica. </translation>
     </message>
     <message>
@@ -3946,18 +3946,18 @@
         <translation>Verifica</translation>
     </message>
     <message>
-        <source>If you already can't</source>
-        <extracomment>Lines of one sentence beside the Show button, each a label of its own: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <source>If you already can&apos;t</source>
+        <extracomment>Lines of one sentence beside the Show button, each a label of its own: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>Se proprio non riesci</translation>
     </message>
     <message>
         <source>discover the sequence</source>
-        <extracomment>The second line of the sentence beside the Show button: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <extracomment>The second line of the sentence beside the Show button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>a scoprire la sequenza</translation>
     </message>
     <message>
         <source>press this button : </source>
-        <extracomment>The last line of the sentence beside the Show button, before the button: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <extracomment>The last line of the sentence beside the Show button, before the button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>premi questo pulsante: </translation>
     </message>
     <message>
@@ -3999,7 +3999,7 @@
     </message>
     <message>
         <source>Exporting %1 to %2</source>
-        <extracomment>%1 is what is exported ("the loaded file cq.txt"), %2 the file written</extracomment>
+        <extracomment>%1 is what is exported (&quot;the loaded file cq.txt&quot;), %2 the file written</extracomment>
         <translation>Esportazione di %1 in %2</translation>
     </message>
     <message>
@@ -4067,7 +4067,7 @@
         <translation>Ora suona una porta MIDI: Frequenza del tono, Tempo di salita e le condizioni di banda suonano solo tramite il sintetizzatore integrato (Configurazione &gt; Dispositivo MIDI).</translation>
     </message>
     <message>
-        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments' MIDI note.</source>
+        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments&apos; MIDI note.</source>
         <translation>Il tono senza click suona alla Frequenza del tono; Altezza è la nota MIDI degli altri strumenti.</translation>
     </message>
     <message>
@@ -4133,7 +4133,7 @@
     </message>
     <message>
         <source>As on the desktop (%1)</source>
-        <extracomment>the first choice of language: the desktop's, whose own name is %1</extracomment>
+        <extracomment>the first choice of language: the desktop&apos;s, whose own name is %1</extracomment>
         <translation>Come il desktop (%1)</translation>
     </message>
     <message>
@@ -4170,7 +4170,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>a voice's name and its language: "English (Great Britain) · en-gb"</extracomment>
+        <extracomment>a voice&apos;s name and its language: &quot;English (Great Britain) · en-gb&quot;</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -4186,19 +4186,19 @@
         <translation>nessuna voce è installata</translation>
     </message>
     <message>
-        <source>The voice "%1" is not installed any more: choose another.</source>
-        <translation>La voce "%1" non è più installata: sceglierne un'altra.</translation>
+        <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
+        <translation>La voce &quot;%1&quot; non è più installata: sceglierne un&apos;altra.</translation>
     </message>
 </context>
 <context>
     <name>tonewick::forms::SpokenSetDialog</name>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Esporta...</translation>
+        <translation>Esport&amp;a...</translation>
     </message>
     <message>
-        <source>Said by the voice "%1" at %2 words per minute (Config, Settings, Speech).</source>
-        <translation>Detto dalla voce "%1" a %2 parole al minuto (Configurazione, Impostazioni, Voce).</translation>
+        <source>Said by the voice &quot;%1&quot; at %2 words per minute (Config, Settings, Speech).</source>
+        <translation>Detto dalla voce &quot;%1&quot; a %2 parole al minuto (Configurazione, Impostazioni, Voce).</translation>
     </message>
     <message>
         <source> time</source>
@@ -4252,8 +4252,8 @@
 <context>
     <name>tonewick::playback::TonePlayer</name>
     <message>
-        <source>The sound output "%1" is not there any more; Tonewick uses "%2" instead</source>
-        <translation>L'uscita audio "%1" non c'è più; Tonewick usa invece "%2"</translation>
+        <source>The sound output &quot;%1&quot; is not there any more; Tonewick uses &quot;%2&quot; instead</source>
+        <translation>L&apos;uscita audio &quot;%1&quot; non c&apos;è più; Tonewick usa invece &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
