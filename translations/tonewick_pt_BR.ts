@@ -20,11 +20,11 @@
     <name>CommandLine</name>
     <message>
         <source>0 (off) or a number from %1 to %2</source>
-        <extracomment>what --effective takes, after "--effective must be"</extracomment>
+        <extracomment>what --effective takes, after &quot;--effective must be&quot;</extracomment>
         <translation>0 (desligado) ou um número de %1 a %2</translation>
     </message>
     <message>
-        <source>Write FILE as Morse code to OUT and exit. The type follows OUT's extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
+        <source>Write FILE as Morse code to OUT and exit. The type follows OUT&apos;s extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
         <translation>Grava ARQUIVO em código Morse em SAÍDA e sai. O tipo segue a extensão de SAÍDA: .wav, .flac, .ogg, .mp3, .opus (áudio) ou .mid (MIDI).</translation>
     </message>
     <message>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>General MIDI program, %1 to %2 (81 is Lead 1, square).</source>
-        <extracomment>"Lead 1, square" is the instrument's General MIDI name, which synthesizers show in English</extracomment>
+        <extracomment>&quot;Lead 1, square&quot; is the instrument&apos;s General MIDI name, which synthesizers show in English</extracomment>
         <translation>Programa General MIDI, de %1 a %2 (81 é Lead 1, square).</translation>
     </message>
     <message>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>the name the help gives the file to open; "FILE" in the texts above is the same</extracomment>
+        <extracomment>the name the help gives the file to open; &quot;FILE&quot; in the texts above is the same</extracomment>
         <translation>ARQUIVO</translation>
     </message>
     <message>
@@ -93,12 +93,12 @@
     </message>
     <message>
         <source>--%1 must be %2</source>
-        <extracomment>%1 is the option's name, %2 what it takes ("a number from 12 to 120")</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 what it takes (&quot;a number from 12 to 120&quot;)</extracomment>
         <translation>--%1 deve ser %2</translation>
     </message>
     <message>
         <source>--%1 must be a whole number from %2 to %3</source>
-        <extracomment>%1 is the option's name</extracomment>
+        <extracomment>%1 is the option&apos;s name</extracomment>
         <translation>--%1 deve ser um número inteiro de %2 a %3</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>--%1 only goes with --export</source>
-        <extracomment>%1 is the option's name</extracomment>
+        <extracomment>%1 is the option&apos;s name</extracomment>
         <translation>--%1 só funciona junto com --export</translation>
     </message>
     <message>
@@ -128,17 +128,17 @@
     </message>
     <message>
         <source>--%1 must be %2 or %3</source>
-        <extracomment>%1 is the option's name, %2 and %3 the words it takes, typed as they stand</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 and %3 the words it takes, typed as they stand</extracomment>
         <translation>--%1 deve ser %2 ou %3</translation>
     </message>
     <message>
         <source>--%1 must be one of %2</source>
-        <extracomment>%1 is the option's name, %2 the bandwidths it takes ("250, 500, 2400")</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 the bandwidths it takes (&quot;250, 500, 2400&quot;)</extracomment>
         <translation>--%1 deve ser um destes valores: %2</translation>
     </message>
     <message>
         <source>The click-free sine tone at HZ, %1 to %2 (instead of the instrument).</source>
-        <extracomment>HZ is the name the help gives the option's value</extracomment>
+        <extracomment>HZ is the name the help gives the option&apos;s value</extracomment>
         <translation>O tom senoidal sem cliques em HZ, de %1 a %2 (em vez do instrumento).</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Outras estações (QRM): %1 ou %2.</translation>
     </message>
     <message>
-        <source>Seed of the band's random draws: the same seed gives the same sound.</source>
+        <source>Seed of the band&apos;s random draws: the same seed gives the same sound.</source>
         <translation>Semente dos sorteios da banda: a mesma semente dá o mesmo som.</translation>
     </message>
     <message>
@@ -247,8 +247,8 @@
 <context>
     <name>DataFiles</name>
     <message>
-        <source>a row of an unknown kind, '%1'</source>
-        <translation>uma linha de tipo desconhecido, "%1"</translation>
+        <source>a row of an unknown kind, &apos;%1&apos;</source>
+        <translation>uma linha de tipo desconhecido, &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a country row has 7 cells</source>
@@ -263,8 +263,8 @@
         <translation>são necessários um continente (NA SA EU AF AS OC) e zonas (CQ 1-40, ITU 1-90)</translation>
     </message>
     <message>
-        <source>'%1' is no prefix or range</source>
-        <translation>"%1" não é um prefixo nem um intervalo</translation>
+        <source>&apos;%1&apos; is no prefix or range</source>
+        <translation>&quot;%1&quot; não é um prefixo nem um intervalo</translation>
     </message>
     <message>
         <source>the prefix %1 belongs to another country already</source>
@@ -280,12 +280,12 @@
     </message>
     <message>
         <source>the area %1 of %2 is named twice</source>
-        <extracomment>%1 is an area's key, %2 its country's id</extracomment>
+        <extracomment>%1 is an area&apos;s key, %2 its country&apos;s id</extracomment>
         <translation>a área %1 de %2 aparece duas vezes</translation>
     </message>
     <message>
         <source>an area of %1 names the state %2, which has no row</source>
-        <extracomment>%1 is a country's id, %2 a state's code</extracomment>
+        <extracomment>%1 is a country&apos;s id, %2 a state&apos;s code</extracomment>
         <translation>uma área de %1 cita o estado %2, que não tem linha</translation>
     </message>
     <message>
@@ -301,17 +301,17 @@
         <translation>o estado %1 aparece duas vezes</translation>
     </message>
     <message>
-        <source>neither [id] nor "key = value" inside a contest</source>
-        <translation>nem [id] nem "key = value" dentro de um contest</translation>
+        <source>neither [id] nor &quot;key = value&quot; inside a contest</source>
+        <translation>nem [id] nem &quot;key = value&quot; dentro de um contest</translation>
     </message>
     <message>
-        <source>unknown key '%1'</source>
-        <translation>chave desconhecida "%1"</translation>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>chave desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>'%1' is not a value %2 takes</source>
+        <source>&apos;%1&apos; is not a value %2 takes</source>
         <extracomment>%1 is a value, %2 the key of the contests file it was given to</extracomment>
-        <translation>"%1" não é um valor aceito por %2</translation>
+        <translation>&quot;%1&quot; não é um valor aceito por %2</translation>
     </message>
     <message>
         <source>a contest needs an id of its own</source>
@@ -334,11 +334,11 @@
         <translation>o contest %1 precisa de transmitters e categories</translation>
     </message>
     <message>
-        <source>a name in capitals, then '| ids' or nothing</source>
-        <translation>um nome em maiúsculas, depois "| ids" ou nada</translation>
+        <source>a name in capitals, then &apos;| ids&apos; or nothing</source>
+        <translation>um nome em maiúsculas, depois &quot;| ids&quot; ou nada</translation>
     </message>
     <message>
-        <source>%1 was not found with the program's data.</source>
+        <source>%1 was not found with the program&apos;s data.</source>
         <translation>%1 não foi encontrado nos dados do programa.</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <extracomment>a row of a data file left out: %1 the line's number, %2 what is wrong with it</extracomment>
+        <extracomment>a row of a data file left out: %1 the line&apos;s number, %2 what is wrong with it</extracomment>
         <translation>linha %1: %2</translation>
     </message>
 </context>
@@ -356,17 +356,17 @@
     <name>Dates</name>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>how a day is written in the Progress window's figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
+        <extracomment>how a day is written in the Progress window&apos;s figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd HH:mm</source>
-        <extracomment>how a day and a time are written (a best sprint's), as QDateTime::toString takes it</extracomment>
+        <extracomment>how a day and a time are written (a best sprint&apos;s), as QDateTime::toString takes it</extracomment>
         <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
         <source>MMM d yyyy</source>
-        <extracomment>a day on a chart's axis, as QDate::toString takes it: MMM is the month's short name</extracomment>
+        <extracomment>a day on a chart&apos;s axis, as QDate::toString takes it: MMM is the month&apos;s short name</extracomment>
         <translation>d MMM yyyy</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Last groups of %1, %2 WPM</source>
-        <extracomment>%1 is "lesson 5" or "your own characters", %2 the characters' speed</extracomment>
+        <extracomment>%1 is &quot;lesson 5&quot; or &quot;your own characters&quot;, %2 the characters&apos; speed</extracomment>
         <translation>Últimos grupos de %1, %2 PPM</translation>
     </message>
     <message>
@@ -422,16 +422,16 @@
         <translation>os últimos grupos de %1</translation>
     </message>
     <message>
-        <source>the last sprint's items</source>
+        <source>the last sprint&apos;s items</source>
         <translation>os itens do último sprint</translation>
     </message>
     <message>
         <source>%1. %2 (%3 WPM)</source>
-        <extracomment>a line of the answer key: the item's number, what was sent, its speed</extracomment>
+        <extracomment>a line of the answer key: the item&apos;s number, what was sent, its speed</extracomment>
         <translation>%1. %2 (%3 PPM)</translation>
     </message>
     <message>
-        <source>the last recognition run's characters</source>
+        <source>the last recognition run&apos;s characters</source>
         <translation>os caracteres da última rodada de reconhecimento</translation>
     </message>
     <message numerus="yes">
@@ -443,7 +443,7 @@
     </message>
     <message numerus="yes">
         <source>Last sprint: %n items (%1)</source>
-        <extracomment>%1 is what was sent ("Generated callsigns")</extracomment>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
         <translation>
             <numerusform>Último sprint: %n item (%1)</numerusform>
             <numerusform>Último sprint: %n itens (%1)</numerusform>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Cannot export to %1: the name must end in %2</source>
-        <extracomment>%2 is the list of the names' endings, ".wav, .flac, .ogg, .mp3, .opus or .mid"</extracomment>
+        <extracomment>%2 is the list of the names&apos; endings, &quot;.wav, .flac, .ogg, .mp3, .opus or .mid&quot;</extracomment>
         <translation>Não é possível exportar para %1: o nome deve terminar em %2</translation>
     </message>
     <message>
@@ -538,7 +538,7 @@
     <name>ExportWords</name>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>%1 is a sentence, %2 the synthesizer's own words for what went wrong</extracomment>
+        <extracomment>%1 is a sentence, %2 the synthesizer&apos;s own words for what went wrong</extracomment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
@@ -574,12 +574,12 @@
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number (the system's error code)</extracomment>
+        <extracomment>%1 is the error&apos;s number (the system&apos;s error code)</extracomment>
         <translation>Erro de E/S %1</translation>
     </message>
     <message>
         <source>This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.</source>
-        <extracomment>%1 and %2 are mebibytes (MiB): what the file's Morse would take, and what is free</extracomment>
+        <extracomment>%1 and %2 are mebibytes (MiB): what the file&apos;s Morse would take, and what is free</extracomment>
         <translation>Este arquivo é grande demais para tocar: seu Morse precisa de %1 MiB e há %2 MiB livres.</translation>
     </message>
 </context>
@@ -650,26 +650,26 @@
     </message>
     <message>
         <source>%1: %2, ideal %3.</source>
-        <extracomment>A row of the fist report read out: "Speed: 18.2 WPM, ideal 20 WPM."</extracomment>
+        <extracomment>A row of the fist report read out: &quot;Speed: 18.2 WPM, ideal 20 WPM.&quot;</extracomment>
         <translation>%1: %2, ideal %3.</translation>
     </message>
     <message>
         <source>%1: %2, ideal %3, varies by %4.</source>
-        <extracomment>A row of the fist report read out, with how much it varies: "Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %."</extracomment>
+        <extracomment>A row of the fist report read out, with how much it varies: &quot;Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %.&quot;</extracomment>
         <translation>%1: %2, ideal %3, varia em %4.</translation>
     </message>
 </context>
 <context>
     <name>Keying</name>
     <message>
-        <source>The MIDI input "%1" cannot be connected.</source>
-        <extracomment>%1 is the MIDI input's name, as the system gives it</extracomment>
-        <translation>Não é possível conectar a entrada MIDI "%1".</translation>
+        <source>The MIDI input &quot;%1&quot; cannot be connected.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
+        <translation>Não é possível conectar a entrada MIDI &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The MIDI input "%1" is not there any more.</source>
-        <extracomment>%1 is the MIDI input's name, as the system gives it</extracomment>
-        <translation>A entrada MIDI "%1" não existe mais.</translation>
+        <source>The MIDI input &quot;%1&quot; is not there any more.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
+        <translation>A entrada MIDI &quot;%1&quot; não existe mais.</translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Writes the last run's groups to a sound or MIDI file, with a text answer key beside it</source>
+        <source>Writes the last run&apos;s groups to a sound or MIDI file, with a text answer key beside it</source>
         <translation>Grava os grupos da última rodada num arquivo de som ou MIDI, com um gabarito em texto ao lado</translation>
     </message>
     <message>
@@ -839,12 +839,12 @@
     </message>
     <message>
         <source>%1. The run was stopped, so it does not count for the lesson.</source>
-        <extracomment>%1 is how much was copied right ("18 of 20 characters sent right: 90 %")</extracomment>
+        <extracomment>%1 is how much was copied right (&quot;18 of 20 characters sent right: 90 %&quot;)</extracomment>
         <translation>%1. A rodada foi interrompida, então não conta para a lição.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>%1 is how much was copied right, for the learner's own characters</extracomment>
+        <extracomment>%1 is how much was copied right, for the learner&apos;s own characters</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
     </message>
     <message numerus="yes">
         <source>The list file holds no callsigns: none of its %n lines is a callsign (letters, digits and strokes, with a letter and a digit).</source>
-        <extracomment>the forms for one line and for more read differently in English: "its one line is not a callsign", "none of its %n lines is a callsign"</extracomment>
+        <extracomment>the forms for one line and for more read differently in English: &quot;its one line is not a callsign&quot;, &quot;none of its %n lines is a callsign&quot;</extracomment>
         <translation>
             <numerusform>O arquivo de lista não tem indicativos: sua única linha não é um indicativo (letras, dígitos e barras, com uma letra e um dígito).</numerusform>
             <numerusform>O arquivo de lista não tem indicativos: nenhuma das suas %n linhas é um indicativo (letras, dígitos e barras, com uma letra e um dígito).</numerusform>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>The list file %1 cannot be read: %2.</source>
-        <extracomment>%1 is the file, %2 why it cannot be read ("no such file or directory")</extracomment>
+        <extracomment>%1 is the file, %2 why it cannot be read (&quot;no such file or directory&quot;)</extracomment>
         <translation>Não é possível ler o arquivo de lista %1: %2.</translation>
     </message>
     <message>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>The list file %1 is written in %2, which Tonewick does not read: save it as plain text (ASCII or UTF-8).</source>
-        <extracomment>%2 is the name of an encoding, "UTF-16 (little-endian)"</extracomment>
+        <extracomment>%2 is the name of an encoding, &quot;UTF-16 (little-endian)&quot;</extracomment>
         <translation>O arquivo de lista %1 está escrito em %2, que o Tonewick não lê: salve-o como texto simples (ASCII ou UTF-8).</translation>
     </message>
     <message>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Choose a list file of callsigns first (List file...).</source>
-        <extracomment>"List file..." is the Sprint window's button</extracomment>
+        <extracomment>&quot;List file...&quot; is the Sprint window&apos;s button</extracomment>
         <translation>Escolha primeiro um arquivo de lista de indicativos (Arquivo de lista...).</translation>
     </message>
     <message>
@@ -921,7 +921,7 @@
         <translation>Nenhuma palavra comum em inglês de 2 a 8 letras é formada só pelos caracteres liberados até agora; mais algumas lições trarão algumas.</translation>
     </message>
     <message>
-        <source>The list of abbreviations (%1) was not found with the program's data.</source>
+        <source>The list of abbreviations (%1) was not found with the program&apos;s data.</source>
         <translation>A lista de abreviaturas (%1) não foi encontrada nos dados do programa.</translation>
     </message>
     <message>
@@ -929,7 +929,7 @@
         <translation>A lista de abreviaturas em %1 está vazia.</translation>
     </message>
     <message>
-        <source>The meanings of the abbreviations (%1) were not found with the program's data.</source>
+        <source>The meanings of the abbreviations (%1) were not found with the program&apos;s data.</source>
         <translation>Os significados das abreviaturas (%1) não foram encontrados nos dados do programa.</translation>
     </message>
     <message>
@@ -941,7 +941,7 @@
     <name>LoggerLink</name>
     <message>
         <source>The logger link cannot listen on UDP port %1: %2.</source>
-        <extracomment>%1 is the port's number, %2 why, in the network library's words</extracomment>
+        <extracomment>%1 is the port&apos;s number, %2 why, in the network library&apos;s words</extracomment>
         <translation>A ligação com o programa de log não pode escutar na porta UDP %1: %2.</translation>
     </message>
 </context>
@@ -1098,19 +1098,19 @@
         <translation>Exportar log</translation>
     </message>
     <message>
-        <source>Writes the last run's log as a Cabrillo 3.0 file</source>
+        <source>Writes the last run&apos;s log as a Cabrillo 3.0 file</source>
         <translation>Grava o log do último run como arquivo Cabrillo 3.0</translation>
     </message>
     <message>
-        <source>Check a logger's lo&amp;g...</source>
+        <source>Check a logger&apos;s lo&amp;g...</source>
         <translation>Conferir o lo&amp;g de um programa...</translation>
     </message>
     <message>
-        <source>Check a logger's log</source>
+        <source>Check a logger&apos;s log</source>
         <translation>Conferir o log de um programa</translation>
     </message>
     <message>
-        <source>Checks the Cabrillo log your own logger wrote of the last run against the callers' logs</source>
+        <source>Checks the Cabrillo log your own logger wrote of the last run against the callers&apos; logs</source>
         <translation>Confere o log Cabrillo que seu próprio programa de log gravou do último run com os logs das estações</translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@
         <translation>Seriais de</translation>
     </message>
     <message>
-        <source>How far the contest has gone: the callers' serial numbers are of its start, middle or end</source>
+        <source>How far the contest has gone: the callers&apos; serial numbers are of its start, middle or end</source>
         <translation>Em que ponto está o contest: os números de série das estações são do início, do meio ou do fim</translation>
     </message>
     <message>
@@ -1206,7 +1206,7 @@
         <translation>Tom</translation>
     </message>
     <message>
-        <source>The sidetone's pitch: a caller on your own frequency sounds there</source>
+        <source>The sidetone&apos;s pitch: a caller on your own frequency sounds there</source>
         <translation>A frequência do tom lateral: uma estação na sua própria frequência soa nela</translation>
     </message>
     <message>
@@ -1218,7 +1218,7 @@
         <translation>Largura de banda</translation>
     </message>
     <message>
-        <source>The receiver filter's width: callers far off your frequency fade through a narrow one</source>
+        <source>The receiver filter&apos;s width: callers far off your frequency fade through a narrow one</source>
         <translation>A largura do filtro do receptor: estações longe da sua frequência somem num filtro estreito</translation>
     </message>
     <message>
@@ -1246,7 +1246,7 @@
         <translation>Relação sinal/ruído</translation>
     </message>
     <message>
-        <source>The tone's power against the noise's in 500 Hz</source>
+        <source>The tone&apos;s power against the noise&apos;s in 500 Hz</source>
         <translation>A potência do tom em relação à do ruído em 500 Hz</translation>
     </message>
     <message>
@@ -1258,7 +1258,7 @@
         <translation>QSB</translation>
     </message>
     <message>
-        <source>The callers' signals fade, each at its own rate</source>
+        <source>The callers&apos; signals fade, each at its own rate</source>
         <translation>Os sinais das estações desvanecem, cada um no seu ritmo</translation>
     </message>
     <message>
@@ -1414,7 +1414,7 @@
         <translation>Também de outras máquinas</translation>
     </message>
     <message>
-        <source>Listens on every address, not only on this machine's own</source>
+        <source>Listens on every address, not only on this machine&apos;s own</source>
         <translation>Escuta em todos os endereços, não só nos desta máquina</translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>The log check's marks, the score and the best runs of the contest</source>
+        <source>The log check&apos;s marks, the score and the best runs of the contest</source>
         <translation>As marcas da conferência do log, a pontuação e os melhores runs do contest</translation>
     </message>
     <message>
@@ -1496,7 +1496,7 @@
         <translation>Não foi possível gravar o log em %1: %2</translation>
     </message>
     <message>
-        <source>Reading the callers' file was cancelled.</source>
+        <source>Reading the callers&apos; file was cancelled.</source>
         <translation>A leitura do arquivo das estações foi cancelada.</translation>
     </message>
     <message>
@@ -1566,11 +1566,11 @@
         <translation>só esta máquina</translation>
     </message>
     <message>
-        <source>Your logger's log</source>
+        <source>Your logger&apos;s log</source>
         <translation>O log do seu programa</translation>
     </message>
     <message>
-        <source>Your logger's log: %1 QSOs, %2 verified, score %3.</source>
+        <source>Your logger&apos;s log: %1 QSOs, %2 verified, score %3.</source>
         <translation>O log do seu programa: %1 QSOs, %2 confirmados, pontuação %3.</translation>
     </message>
     <message>
@@ -1586,7 +1586,7 @@
         <translation>duplicado</translation>
     </message>
     <message>
-        <source>not in the caller's log</source>
+        <source>not in the caller&apos;s log</source>
         <translation>não está no log da estação</translation>
     </message>
     <message>
@@ -1762,7 +1762,7 @@
     <name>ProgressFigures</name>
     <message>
         <source>%1%</source>
-        <extracomment>a share in per cent, "87%"</extracomment>
+        <extracomment>a share in per cent, &quot;87%&quot;</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -1775,12 +1775,12 @@
     </message>
     <message>
         <source>%1: %2 (%3 of %4)</source>
-        <extracomment>a character's accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
+        <extracomment>a character&apos;s accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
         <translation>%1: %2 (%3 de %4)</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2, %n characters sent</source>
-        <extracomment>a day's copying: %1 the day, %2 the accuracy</extracomment>
+        <extracomment>a day&apos;s copying: %1 the day, %2 the accuracy</extracomment>
         <translation>
             <numerusform>%1: %2, %n caractere transmitido</numerusform>
             <numerusform>%1: %2, %n caracteres transmitidos</numerusform>
@@ -1788,7 +1788,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %n sprint(s), best %2 points, up to %3 WPM</source>
-        <extracomment>a day's sprints: %1 the day, %2 the best attempt's points, %3 the top speed</extracomment>
+        <extracomment>a day&apos;s sprints: %1 the day, %2 the best attempt&apos;s points, %3 the top speed</extracomment>
         <translation>
             <numerusform>%1: %n sprint, melhor %2 pontos, até %3 PPM</numerusform>
             <numerusform>%1: %n sprints, melhor %2 pontos, até %3 PPM</numerusform>
@@ -1796,7 +1796,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, no key in time</source>
-        <extracomment>a day's recognition drill: %1 the day, %2 the share of answers in time</extracomment>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time</extracomment>
         <translation>
             <numerusform>%1: %2 de %n resposta a tempo, nenhuma tecla a tempo</numerusform>
             <numerusform>%1: %2 de %n respostas a tempo, nenhuma tecla a tempo</numerusform>
@@ -1804,7 +1804,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, median %3 ms</source>
-        <extracomment>a day's recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
         <translation>
             <numerusform>%1: %2 de %n resposta a tempo, mediana %3 ms</numerusform>
             <numerusform>%1: %2 de %n respostas a tempo, mediana %3 ms</numerusform>
@@ -1812,7 +1812,7 @@
     </message>
     <message numerus="yes">
         <source>%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits (ideal 1 / 3 / 7), %n check(s)</source>
-        <extracomment>a day's sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
+        <extracomment>a day&apos;s sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
         <translation>
             <numerusform>%1: nota de manipulação %2, %3 PPM, espaços %4 / %5 / %6 pontos (ideal 1 / 3 / 7), %n conferência</numerusform>
             <numerusform>%1: nota de manipulação %2, %3 PPM, espaços %4 / %5 / %6 pontos (ideal 1 / 3 / 7), %n conferências</numerusform>
@@ -1852,7 +1852,7 @@
     <name>ProgressRecord</name>
     <message>
         <source>The progress record %1 cannot be opened: %2. Tonewick runs on without keeping a record.</source>
-        <extracomment>%1 is the record's file, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the record&apos;s file, %2 why it cannot be opened</extracomment>
         <translation>Não é possível abrir o registro de progresso %1: %2. O Tonewick continua sem manter registro.</translation>
     </message>
     <message>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>The progress record %1 is damaged (%2). Tonewick leaves the file as it is. Tonewick runs on without keeping a record.</source>
-        <extracomment>%2 is what the database's own check says of the damage, in English</extracomment>
+        <extracomment>%2 is what the database&apos;s own check says of the damage, in English</extracomment>
         <translation>O registro de progresso %1 está danificado (%2). O Tonewick deixa o arquivo como está. O Tonewick continua sem manter registro.</translation>
     </message>
     <message>
@@ -1890,7 +1890,7 @@
     </message>
     <message>
         <source>Tonewick cannot store your last check in the progress record %1: %2. It is kept in memory, with any that follow, and stored as soon as the disk allows; if Tonewick ends before then, they are lost.</source>
-        <extracomment>%1 is the record's file, %2 why the disk takes no more</extracomment>
+        <extracomment>%1 is the record&apos;s file, %2 why the disk takes no more</extracomment>
         <translation>O Tonewick não consegue guardar sua última conferência no registro de progresso %1: %2. Ela fica na memória, com as que vierem depois, e é guardada assim que o disco permitir; se o Tonewick fechar antes, elas se perdem.</translation>
     </message>
     <message>
@@ -1899,7 +1899,7 @@
     </message>
     <message numerus="yes">
         <source>%n checks could not be stored in %2 (%3) and are lost</source>
-        <extracomment>said on the terminal as the program ends: %2 is the record's file, %3 why</extracomment>
+        <extracomment>said on the terminal as the program ends: %2 is the record&apos;s file, %3 why</extracomment>
         <translation>
             <numerusform>%n conferência não pôde ser guardada em %2 (%3) e se perdeu</numerusform>
             <numerusform>%n conferências não puderam ser guardadas em %2 (%3) e se perderam</numerusform>
@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>no answer to a check</source>
-        <extracomment>what the record's check of its file says when the database answers nothing</extracomment>
+        <extracomment>what the record&apos;s check of its file says when the database answers nothing</extracomment>
         <translation>nenhuma resposta a uma verificação</translation>
     </message>
     <message>
@@ -1915,7 +1915,7 @@
         <translation>A exportação foi cancelada.</translation>
     </message>
     <message>
-        <source>The record's letter-case rule could not be set up.</source>
+        <source>The record&apos;s letter-case rule could not be set up.</source>
         <translation>Não foi possível configurar a regra de maiúsculas e minúsculas do registro.</translation>
     </message>
     <message>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>Export %1</source>
-        <extracomment>%1 is what the export writes: "the loaded file cq.txt", "the last groups of lesson 5"</extracomment>
+        <extracomment>%1 is what the export writes: &quot;the loaded file cq.txt&quot;, &quot;the last groups of lesson 5&quot;</extracomment>
         <translation>Exportar %1</translation>
     </message>
     <message>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>%1: sent %2, you logged %3, %4.</source>
-        <extracomment>A log's field checked: "Name: sent BOB, you logged ROB, wrong."</extracomment>
+        <extracomment>A log&apos;s field checked: &quot;Name: sent BOB, you logged ROB, wrong.&quot;</extracomment>
         <translation>%1: transmitido %2, você registrou %3, %4.</translation>
     </message>
     <message>
@@ -2623,23 +2623,23 @@
         <translation>Co&amp;rrespondente:</translation>
     </message>
     <message>
-        <source>Partner's call</source>
+        <source>Partner&apos;s call</source>
         <translation>Indicativo do correspondente</translation>
     </message>
     <message>
-        <source>Partner's RST</source>
+        <source>Partner&apos;s RST</source>
         <translation>RST do correspondente</translation>
     </message>
     <message>
-        <source>Partner's name</source>
+        <source>Partner&apos;s name</source>
         <translation>Nome do correspondente</translation>
     </message>
     <message>
-        <source>Partner's QTH</source>
+        <source>Partner&apos;s QTH</source>
         <translation>QTH do correspondente</translation>
     </message>
     <message>
-        <source>Partner's number or park</source>
+        <source>Partner&apos;s number or park</source>
         <translation>Número ou parque do correspondente</translation>
     </message>
     <message>
@@ -2647,23 +2647,23 @@
         <translation>Segunda estaç&amp;ão:</translation>
     </message>
     <message>
-        <source>Second station's call</source>
+        <source>Second station&apos;s call</source>
         <translation>Indicativo da segunda estação</translation>
     </message>
     <message>
-        <source>Second station's RST</source>
+        <source>Second station&apos;s RST</source>
         <translation>RST da segunda estação</translation>
     </message>
     <message>
-        <source>Second station's name</source>
+        <source>Second station&apos;s name</source>
         <translation>Nome da segunda estação</translation>
     </message>
     <message>
-        <source>Second station's QTH</source>
+        <source>Second station&apos;s QTH</source>
         <translation>QTH da segunda estação</translation>
     </message>
     <message>
-        <source>Second station's number or park</source>
+        <source>Second station&apos;s number or park</source>
         <translation>Número ou parque da segunda estação</translation>
     </message>
     <message>
@@ -2801,7 +2801,7 @@
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Writes the last run's characters to a sound or MIDI file, with a text answer key beside it</source>
+        <source>Writes the last run&apos;s characters to a sound or MIDI file, with a text answer key beside it</source>
         <translation>Grava os caracteres da última rodada num arquivo de som ou MIDI, com um gabarito em texto ao lado</translation>
     </message>
     <message>
@@ -2914,7 +2914,7 @@
     </message>
     <message>
         <source>&amp;Reverse paddles</source>
-        <translation>In&amp;verter paddles</translation>
+        <translation>Inverter &amp;paddles</translation>
     </message>
     <message>
         <source>Reverse paddles</source>
@@ -3002,7 +3002,7 @@
     </message>
     <message>
         <source>MIDI key adapter: note %1 keys the tone itself; notes %2 and %3 (or %4 and %5) are the dit and dah paddles; Note On and Note Off on any channel.</source>
-        <extracomment>The MIDI notes a key adapter sends, from the adapters' one table.</extracomment>
+        <extracomment>The MIDI notes a key adapter sends, from the adapters&apos; one table.</extracomment>
         <translation>Adaptador MIDI de manipulador: a nota %1 manipula o próprio tom; as notas %2 e %3 (ou %4 e %5) são os paddles de ponto e de traço; Note On e Note Off em qualquer canal.</translation>
     </message>
     <message>
@@ -3027,7 +3027,7 @@
     </message>
     <message>
         <source>%1. %2 %3</source>
-        <extracomment>the fist report read out: %1 the score, %2 the table's rows, %3 the least even characters (or nothing)</extracomment>
+        <extracomment>the fist report read out: %1 the score, %2 the table&apos;s rows, %3 the least even characters (or nothing)</extracomment>
         <translation>%1. %2 %3</translation>
     </message>
 </context>
@@ -3109,7 +3109,7 @@
     </message>
     <message>
         <source>&amp;Tone pitch:</source>
-        <translation>&amp;Frequência do tom:</translation>
+        <translation>Frequência do &amp;tom:</translation>
     </message>
     <message>
         <source>Click-free tone pitch</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Rise ti&amp;me:</source>
-        <translation>Te&amp;mpo de subida:</translation>
+        <translation>Tem&amp;po de subida:</translation>
     </message>
     <message>
         <source>Click-free tone rise time</source>
@@ -3201,11 +3201,11 @@
     </message>
     <message>
         <source>Lang&amp;uage:</source>
-        <translation>Idi&amp;oma:</translation>
+        <translation>Lín&amp;gua:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Idioma</translation>
+        <translation>Língua</translation>
     </message>
     <message>
         <source>The language of the windows, from the next start of Tonewick</source>
@@ -3217,7 +3217,7 @@
     </message>
     <message>
         <source>Bre&amp;ak-in:</source>
-        <translation>&amp;Break-in:</translation>
+        <translation>Brea&amp;k-in:</translation>
     </message>
     <message>
         <source>Break-in</source>
@@ -3233,7 +3233,7 @@
     </message>
     <message>
         <source>Spea&amp;king voice:</source>
-        <translation>&amp;Voz:</translation>
+        <translation>Vo&amp;z:</translation>
     </message>
     <message>
         <source>Speaking voice</source>
@@ -3277,7 +3277,7 @@
     </message>
     <message>
         <source>Sa&amp;y the answer in drills:</source>
-        <translation>Dizer a res&amp;posta nos exercícios:</translation>
+        <translation>Dizer a resposta nos e&amp;xercícios:</translation>
     </message>
     <message>
         <source>Say the answer in drills</source>
@@ -3475,7 +3475,7 @@
     </message>
     <message>
         <source>Fi&amp;xed speed</source>
-        <translation>Velocidade fi&amp;xa</translation>
+        <translation>Velocidade &amp;fixa</translation>
     </message>
     <message>
         <source>Fixed speed</source>
@@ -3542,12 +3542,12 @@
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Writes the last attempt's items to a sound or MIDI file, with a text answer key beside it</source>
+        <source>Writes the last attempt&apos;s items to a sound or MIDI file, with a text answer key beside it</source>
         <translation>Grava os itens da última tentativa num arquivo de som ou MIDI, com um gabarito em texto ao lado</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation>Res&amp;posta:</translation>
+        <translation>Respos&amp;ta:</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -3595,7 +3595,7 @@
     </message>
     <message>
         <source>Item %1 of %2 · %3 WPM · %4 points</source>
-        <extracomment>%1 is the item's number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
+        <extracomment>%1 is the item&apos;s number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
         <translation>Item %1 de %2 · %3 PPM · %4 pontos</translation>
     </message>
     <message>
@@ -3638,7 +3638,7 @@
     </message>
     <message>
         <source>%1 (replayed)</source>
-        <extracomment>an item's points when it was heard again, which halves them</extracomment>
+        <extracomment>an item&apos;s points when it was heard again, which halves them</extracomment>
         <translation>%1 (repetido)</translation>
     </message>
 </context>
@@ -3734,7 +3734,7 @@
     </message>
     <message>
         <source>T&amp;yping</source>
-        <translation>&amp;Teclado</translation>
+        <translation>Te&amp;clado</translation>
     </message>
     <message>
         <source>Random</source>
@@ -3853,7 +3853,7 @@
     </message>
     <message>
         <source>Text Files|*.txt|All files (*.*)|*.*</source>
-        <extracomment>Pairs of a description and its masks, parted by "|": translate the descriptions, keep the masks and every "|"</extracomment>
+        <extracomment>Pairs of a description and its masks, parted by &quot;|&quot;: translate the descriptions, keep the masks and every &quot;|&quot;</extracomment>
         <translation>Arquivos de texto|*.txt|Todos os arquivos (*.*)|*.*</translation>
     </message>
 </context>
@@ -3904,12 +3904,12 @@
     </message>
     <message>
         <source>Number of</source>
-        <extracomment>The first line of two over the length box: "Number of" / "Characters"</extracomment>
+        <extracomment>The first line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation>Número de</translation>
     </message>
     <message>
         <source>Characters</source>
-        <extracomment>The second line of two over the length box: "Number of" / "Characters"</extracomment>
+        <extracomment>The second line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation>caracteres</translation>
     </message>
     <message>
@@ -3938,7 +3938,7 @@
     </message>
     <message>
         <source>and press Verify. </source>
-        <extracomment>The second line of the instruction over the answer box, after "Write here the sequence you heard"</extracomment>
+        <extracomment>The second line of the instruction over the answer box, after &quot;Write here the sequence you heard&quot;</extracomment>
         <translation>e clique em Verificar. </translation>
     </message>
     <message>
@@ -3946,18 +3946,18 @@
         <translation>Verificar</translation>
     </message>
     <message>
-        <source>If you already can't</source>
-        <extracomment>Lines of one sentence beside the Show button, each a label of its own: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <source>If you already can&apos;t</source>
+        <extracomment>Lines of one sentence beside the Show button, each a label of its own: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>Se você ainda não</translation>
     </message>
     <message>
         <source>discover the sequence</source>
-        <extracomment>The second line of the sentence beside the Show button: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <extracomment>The second line of the sentence beside the Show button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>descobriu a sequência,</translation>
     </message>
     <message>
         <source>press this button : </source>
-        <extracomment>The last line of the sentence beside the Show button, before the button: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <extracomment>The last line of the sentence beside the Show button, before the button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>clique neste botão : </translation>
     </message>
     <message>
@@ -3999,7 +3999,7 @@
     </message>
     <message>
         <source>Exporting %1 to %2</source>
-        <extracomment>%1 is what is exported ("the loaded file cq.txt"), %2 the file written</extracomment>
+        <extracomment>%1 is what is exported (&quot;the loaded file cq.txt&quot;), %2 the file written</extracomment>
         <translation>Exportando %1 para %2</translation>
     </message>
     <message>
@@ -4067,7 +4067,7 @@
         <translation>Uma porta MIDI está tocando: Frequência do tom, Tempo de subida e as condições da banda só soam pelo sintetizador embutido (Configuração &gt; Dispositivo MIDI).</translation>
     </message>
     <message>
-        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments' MIDI note.</source>
+        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments&apos; MIDI note.</source>
         <translation>O tom sem cliques soa na Frequência do tom; Altura é a nota MIDI dos outros instrumentos.</translation>
     </message>
     <message>
@@ -4133,7 +4133,7 @@
     </message>
     <message>
         <source>As on the desktop (%1)</source>
-        <extracomment>the first choice of language: the desktop's, whose own name is %1</extracomment>
+        <extracomment>the first choice of language: the desktop&apos;s, whose own name is %1</extracomment>
         <translation>Como no sistema (%1)</translation>
     </message>
     <message>
@@ -4170,7 +4170,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>a voice's name and its language: "English (Great Britain) · en-gb"</extracomment>
+        <extracomment>a voice&apos;s name and its language: &quot;English (Great Britain) · en-gb&quot;</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -4186,8 +4186,8 @@
         <translation>nenhuma voz está instalada</translation>
     </message>
     <message>
-        <source>The voice "%1" is not installed any more: choose another.</source>
-        <translation>A voz "%1" não está mais instalada: escolha outra.</translation>
+        <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
+        <translation>A voz &quot;%1&quot; não está mais instalada: escolha outra.</translation>
     </message>
 </context>
 <context>
@@ -4197,8 +4197,8 @@
         <translation>E&amp;xportar...</translation>
     </message>
     <message>
-        <source>Said by the voice "%1" at %2 words per minute (Config, Settings, Speech).</source>
-        <translation>Dito pela voz "%1" a %2 palavras por minuto (Configuração, Configurações, Fala).</translation>
+        <source>Said by the voice &quot;%1&quot; at %2 words per minute (Config, Settings, Speech).</source>
+        <translation>Dito pela voz &quot;%1&quot; a %2 palavras por minuto (Configuração, Configurações, Fala).</translation>
     </message>
     <message>
         <source> time</source>
@@ -4252,8 +4252,8 @@
 <context>
     <name>tonewick::playback::TonePlayer</name>
     <message>
-        <source>The sound output "%1" is not there any more; Tonewick uses "%2" instead</source>
-        <translation>A saída de som "%1" não existe mais; o Tonewick usa "%2" no lugar</translation>
+        <source>The sound output &quot;%1&quot; is not there any more; Tonewick uses &quot;%2&quot; instead</source>
+        <translation>A saída de som &quot;%1&quot; não existe mais; o Tonewick usa &quot;%2&quot; no lugar</translation>
     </message>
 </context>
 <context>
