@@ -1530,8 +1530,8 @@
     <message numerus="yes">
         <source>%1 left · %n QSOs</source>
         <translation>
-            <numerusform>faltam %1 · %n QSO</numerusform>
-            <numerusform>faltam %1 · %n QSOs</numerusform>
+            <numerusform>Faltam %1 · %n QSO</numerusform>
+            <numerusform>Faltam %1 · %n QSOs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
