@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>&amp;Noise at</source>
-        <translation>ノイズ(&amp;N):</translation>
+        <translation>ノイズ(&amp;N)、S/N</translation>
     </message>
     <message>
         <source>Noise</source>
@@ -1386,7 +1386,7 @@
     </message>
     <message>
         <source>Let a contest logger ke&amp;y through UDP port</source>
-        <translation>コンテストロガーが UDP ポートでキーイング(&amp;Y)</translation>
+        <translation>コンテストロガーによるキーイング(&amp;Y)、UDP ポート</translation>
     </message>
     <message>
         <source>Let a contest logger key</source>
