@@ -20,11 +20,11 @@
     <name>CommandLine</name>
     <message>
         <source>0 (off) or a number from %1 to %2</source>
-        <extracomment>what --effective takes, after "--effective must be"</extracomment>
+        <extracomment>what --effective takes, after &quot;--effective must be&quot;</extracomment>
         <translation>0（关闭）或 %1 到 %2 之间的数</translation>
     </message>
     <message>
-        <source>Write FILE as Morse code to OUT and exit. The type follows OUT's extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
+        <source>Write FILE as Morse code to OUT and exit. The type follows OUT&apos;s extension: .wav, .flac, .ogg, .mp3, .opus (audio) or .mid (MIDI).</source>
         <translation>将 FILE 以莫尔斯电码写入 OUT 后退出。格式取决于 OUT 的扩展名：.wav、.flac、.ogg、.mp3、.opus（音频）或 .mid（MIDI）。</translation>
     </message>
     <message>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>General MIDI program, %1 to %2 (81 is Lead 1, square).</source>
-        <extracomment>"Lead 1, square" is the instrument's General MIDI name, which synthesizers show in English</extracomment>
+        <extracomment>&quot;Lead 1, square&quot; is the instrument&apos;s General MIDI name, which synthesizers show in English</extracomment>
         <translation>General MIDI 音色，%1 到 %2（81 为 Lead 1, square）。</translation>
     </message>
     <message>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>the name the help gives the file to open; "FILE" in the texts above is the same</extracomment>
+        <extracomment>the name the help gives the file to open; &quot;FILE&quot; in the texts above is the same</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
@@ -93,12 +93,12 @@
     </message>
     <message>
         <source>--%1 must be %2</source>
-        <extracomment>%1 is the option's name, %2 what it takes ("a number from 12 to 120")</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 what it takes (&quot;a number from 12 to 120&quot;)</extracomment>
         <translation>--%1 必须是 %2</translation>
     </message>
     <message>
         <source>--%1 must be a whole number from %2 to %3</source>
-        <extracomment>%1 is the option's name</extracomment>
+        <extracomment>%1 is the option&apos;s name</extracomment>
         <translation>--%1 必须是 %2 到 %3 之间的整数</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>--%1 only goes with --export</source>
-        <extracomment>%1 is the option's name</extracomment>
+        <extracomment>%1 is the option&apos;s name</extracomment>
         <translation>--%1 只能与 --export 一起使用</translation>
     </message>
     <message>
@@ -128,17 +128,17 @@
     </message>
     <message>
         <source>--%1 must be %2 or %3</source>
-        <extracomment>%1 is the option's name, %2 and %3 the words it takes, typed as they stand</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 and %3 the words it takes, typed as they stand</extracomment>
         <translation>--%1 必须是 %2 或 %3</translation>
     </message>
     <message>
         <source>--%1 must be one of %2</source>
-        <extracomment>%1 is the option's name, %2 the bandwidths it takes ("250, 500, 2400")</extracomment>
+        <extracomment>%1 is the option&apos;s name, %2 the bandwidths it takes (&quot;250, 500, 2400&quot;)</extracomment>
         <translation>--%1 必须是以下之一：%2</translation>
     </message>
     <message>
         <source>The click-free sine tone at HZ, %1 to %2 (instead of the instrument).</source>
-        <extracomment>HZ is the name the help gives the option's value</extracomment>
+        <extracomment>HZ is the name the help gives the option&apos;s value</extracomment>
         <translation>频率为 HZ 的无咔嗒声正弦音，%1 到 %2（代替乐器音色）。</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>其他电台（QRM）：%1 或 %2。</translation>
     </message>
     <message>
-        <source>Seed of the band's random draws: the same seed gives the same sound.</source>
+        <source>Seed of the band&apos;s random draws: the same seed gives the same sound.</source>
         <translation>频段随机过程的种子：相同的种子产生相同的声音。</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
 <context>
     <name>DataFiles</name>
     <message>
-        <source>a row of an unknown kind, '%1'</source>
+        <source>a row of an unknown kind, &apos;%1&apos;</source>
         <translation>未知类型的行“%1”</translation>
     </message>
     <message>
@@ -263,7 +263,7 @@
         <translation>需要大洲（NA SA EU AF AS OC）和分区（CQ 1-40，ITU 1-90）</translation>
     </message>
     <message>
-        <source>'%1' is no prefix or range</source>
+        <source>&apos;%1&apos; is no prefix or range</source>
         <translation>“%1”既不是前缀也不是范围</translation>
     </message>
     <message>
@@ -280,12 +280,12 @@
     </message>
     <message>
         <source>the area %1 of %2 is named twice</source>
-        <extracomment>%1 is an area's key, %2 its country's id</extracomment>
+        <extracomment>%1 is an area&apos;s key, %2 its country&apos;s id</extracomment>
         <translation>%2 的地区 %1 出现了两次</translation>
     </message>
     <message>
         <source>an area of %1 names the state %2, which has no row</source>
-        <extracomment>%1 is a country's id, %2 a state's code</extracomment>
+        <extracomment>%1 is a country&apos;s id, %2 a state&apos;s code</extracomment>
         <translation>%1 的某个地区指明了州 %2，但该州没有对应的行</translation>
     </message>
     <message>
@@ -301,15 +301,15 @@
         <translation>州 %1 出现了两次</translation>
     </message>
     <message>
-        <source>neither [id] nor "key = value" inside a contest</source>
+        <source>neither [id] nor &quot;key = value&quot; inside a contest</source>
         <translation>比赛内既不是 [id] 也不是“key = value”</translation>
     </message>
     <message>
-        <source>unknown key '%1'</source>
+        <source>unknown key &apos;%1&apos;</source>
         <translation>未知的键“%1”</translation>
     </message>
     <message>
-        <source>'%1' is not a value %2 takes</source>
+        <source>&apos;%1&apos; is not a value %2 takes</source>
         <extracomment>%1 is a value, %2 the key of the contests file it was given to</extracomment>
         <translation>“%1”不是 %2 可接受的值</translation>
     </message>
@@ -334,11 +334,11 @@
         <translation>比赛 %1 需要 transmitters 和 categories</translation>
     </message>
     <message>
-        <source>a name in capitals, then '| ids' or nothing</source>
+        <source>a name in capitals, then &apos;| ids&apos; or nothing</source>
         <translation>大写的名称，其后为“| ids”或不加任何内容</translation>
     </message>
     <message>
-        <source>%1 was not found with the program's data.</source>
+        <source>%1 was not found with the program&apos;s data.</source>
         <translation>在程序数据中找不到 %1。</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <extracomment>a row of a data file left out: %1 the line's number, %2 what is wrong with it</extracomment>
+        <extracomment>a row of a data file left out: %1 the line&apos;s number, %2 what is wrong with it</extracomment>
         <translation>第 %1 行：%2</translation>
     </message>
 </context>
@@ -356,17 +356,17 @@
     <name>Dates</name>
     <message>
         <source>yyyy-MM-dd</source>
-        <extracomment>how a day is written in the Progress window's figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
+        <extracomment>how a day is written in the Progress window&apos;s figures, lists and date boxes, as QDate::toString takes it (dd.MM.yyyy, yyyy/MM/dd)</extracomment>
         <translation>yyyy/MM/dd</translation>
     </message>
     <message>
         <source>yyyy-MM-dd HH:mm</source>
-        <extracomment>how a day and a time are written (a best sprint's), as QDateTime::toString takes it</extracomment>
+        <extracomment>how a day and a time are written (a best sprint&apos;s), as QDateTime::toString takes it</extracomment>
         <translation>yyyy/MM/dd HH:mm</translation>
     </message>
     <message>
         <source>MMM d yyyy</source>
-        <extracomment>a day on a chart's axis, as QDate::toString takes it: MMM is the month's short name</extracomment>
+        <extracomment>a day on a chart&apos;s axis, as QDate::toString takes it: MMM is the month&apos;s short name</extracomment>
         <translation>yyyy年M月d日</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Last groups of %1, %2 WPM</source>
-        <extracomment>%1 is "lesson 5" or "your own characters", %2 the characters' speed</extracomment>
+        <extracomment>%1 is &quot;lesson 5&quot; or &quot;your own characters&quot;, %2 the characters&apos; speed</extracomment>
         <translation>%1的最后几组，%2 WPM</translation>
     </message>
     <message>
@@ -422,26 +422,30 @@
         <translation>%1的最后几组</translation>
     </message>
     <message>
-        <source>the last sprint's items</source>
+        <source>the last sprint&apos;s items</source>
         <translation>上次冲刺的条目</translation>
     </message>
     <message>
         <source>%1. %2 (%3 WPM)</source>
-        <extracomment>a line of the answer key: the item's number, what was sent, its speed</extracomment>
+        <extracomment>a line of the answer key: the item&apos;s number, what was sent, its speed</extracomment>
         <translation>%1. %2（%3 WPM）</translation>
     </message>
     <message>
-        <source>the last recognition run's characters</source>
+        <source>the last recognition run&apos;s characters</source>
         <translation>上次识别练习的字符</translation>
     </message>
     <message numerus="yes">
         <source>Last recognition run: %n characters, %1 WPM</source>
-        <translation><numerusform>上次识别练习：%n 个字符，%1 WPM</numerusform></translation>
+        <translation>
+            <numerusform>上次识别练习：%n 个字符，%1 WPM</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Last sprint: %n items (%1)</source>
-        <extracomment>%1 is what was sent ("Generated callsigns")</extracomment>
-        <translation><numerusform>上次冲刺：%n 个条目（%1）</numerusform></translation>
+        <extracomment>%1 is what was sent (&quot;Generated callsigns&quot;)</extracomment>
+        <translation>
+            <numerusform>上次冲刺：%n 个条目（%1）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -486,7 +490,7 @@
     </message>
     <message>
         <source>Cannot export to %1: the name must end in %2</source>
-        <extracomment>%2 is the list of the names' endings, ".wav, .flac, .ogg, .mp3, .opus or .mid"</extracomment>
+        <extracomment>%2 is the list of the names&apos; endings, &quot;.wav, .flac, .ogg, .mp3, .opus or .mid&quot;</extracomment>
         <translation>无法导出到 %1：文件名必须以 %2 结尾</translation>
     </message>
     <message>
@@ -532,7 +536,7 @@
     <name>ExportWords</name>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>%1 is a sentence, %2 the synthesizer's own words for what went wrong</extracomment>
+        <extracomment>%1 is a sentence, %2 the synthesizer&apos;s own words for what went wrong</extracomment>
         <translation>%1（%2）</translation>
     </message>
 </context>
@@ -568,12 +572,12 @@
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number (the system's error code)</extracomment>
+        <extracomment>%1 is the error&apos;s number (the system&apos;s error code)</extracomment>
         <translation>I/O 错误 %1</translation>
     </message>
     <message>
         <source>This file is too large to play: its Morse needs %1 MiB and %2 MiB are free.</source>
-        <extracomment>%1 and %2 are mebibytes (MiB): what the file's Morse would take, and what is free</extracomment>
+        <extracomment>%1 and %2 are mebibytes (MiB): what the file&apos;s Morse would take, and what is free</extracomment>
         <translation>此文件太大，无法播放：其莫尔斯电码需要 %1 MiB，而可用空间只有 %2 MiB。</translation>
     </message>
 </context>
@@ -637,29 +641,31 @@
     </message>
     <message numerus="yes">
         <source>%n dit(s)</source>
-        <translation><numerusform>%n 点长</numerusform></translation>
+        <translation>
+            <numerusform>%n 点长</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2, ideal %3.</source>
-        <extracomment>A row of the fist report read out: "Speed: 18.2 WPM, ideal 20 WPM."</extracomment>
+        <extracomment>A row of the fist report read out: &quot;Speed: 18.2 WPM, ideal 20 WPM.&quot;</extracomment>
         <translation>%1：%2，理想值 %3。</translation>
     </message>
     <message>
         <source>%1: %2, ideal %3, varies by %4.</source>
-        <extracomment>A row of the fist report read out, with how much it varies: "Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %."</extracomment>
+        <extracomment>A row of the fist report read out, with how much it varies: &quot;Dah : dit: 2.8, ideal 3, varies by dits 12 %, dahs 9 %.&quot;</extracomment>
         <translation>%1：%2，理想值 %3，波动 %4。</translation>
     </message>
 </context>
 <context>
     <name>Keying</name>
     <message>
-        <source>The MIDI input "%1" cannot be connected.</source>
-        <extracomment>%1 is the MIDI input's name, as the system gives it</extracomment>
+        <source>The MIDI input &quot;%1&quot; cannot be connected.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
         <translation>无法连接 MIDI 输入“%1”。</translation>
     </message>
     <message>
-        <source>The MIDI input "%1" is not there any more.</source>
-        <extracomment>%1 is the MIDI input's name, as the system gives it</extracomment>
+        <source>The MIDI input &quot;%1&quot; is not there any more.</source>
+        <extracomment>%1 is the MIDI input&apos;s name, as the system gives it</extracomment>
         <translation>MIDI 输入“%1”已不存在。</translation>
     </message>
 </context>
@@ -754,7 +760,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>Writes the last run's groups to a sound or MIDI file, with a text answer key beside it</source>
+        <source>Writes the last run&apos;s groups to a sound or MIDI file, with a text answer key beside it</source>
         <translation>将上一轮的各组写入声音或 MIDI 文件，并在旁边附上文本答案</translation>
     </message>
     <message>
@@ -823,16 +829,18 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n 分钟</numerusform></translation>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1. The run was stopped, so it does not count for the lesson.</source>
-        <extracomment>%1 is how much was copied right ("18 of 20 characters sent right: 90 %")</extracomment>
+        <extracomment>%1 is how much was copied right (&quot;18 of 20 characters sent right: 90 %&quot;)</extracomment>
         <translation>%1。本轮已中途停止，不计入课程成绩。</translation>
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>%1 is how much was copied right, for the learner's own characters</extracomment>
+        <extracomment>%1 is how much was copied right, for the learner&apos;s own characters</extracomment>
         <translation>%1。</translation>
     </message>
     <message>
@@ -861,12 +869,14 @@
     </message>
     <message numerus="yes">
         <source>The list file holds no callsigns: none of its %n lines is a callsign (letters, digits and strokes, with a letter and a digit).</source>
-        <extracomment>the forms for one line and for more read differently in English: "its one line is not a callsign", "none of its %n lines is a callsign"</extracomment>
-        <translation><numerusform>名单文件中没有呼号：其 %n 行中没有一行是呼号（由字母、数字和斜杠组成，至少含一个字母和一个数字）。</numerusform></translation>
+        <extracomment>the forms for one line and for more read differently in English: &quot;its one line is not a callsign&quot;, &quot;none of its %n lines is a callsign&quot;</extracomment>
+        <translation>
+            <numerusform>名单文件中没有呼号：其 %n 行中没有一行是呼号（由字母、数字和斜杠组成，至少含一个字母和一个数字）。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The list file %1 cannot be read: %2.</source>
-        <extracomment>%1 is the file, %2 why it cannot be read ("no such file or directory")</extracomment>
+        <extracomment>%1 is the file, %2 why it cannot be read (&quot;no such file or directory&quot;)</extracomment>
         <translation>无法读取名单文件 %1：%2。</translation>
     </message>
     <message>
@@ -879,7 +889,7 @@
     </message>
     <message>
         <source>The list file %1 is written in %2, which Tonewick does not read: save it as plain text (ASCII or UTF-8).</source>
-        <extracomment>%2 is the name of an encoding, "UTF-16 (little-endian)"</extracomment>
+        <extracomment>%2 is the name of an encoding, &quot;UTF-16 (little-endian)&quot;</extracomment>
         <translation>名单文件 %1 的编码为 %2，Tonewick 无法读取：请另存为纯文本（ASCII 或 UTF-8）。</translation>
     </message>
     <message>
@@ -893,7 +903,7 @@
     </message>
     <message>
         <source>Choose a list file of callsigns first (List file...).</source>
-        <extracomment>"List file..." is the Sprint window's button</extracomment>
+        <extracomment>&quot;List file...&quot; is the Sprint window&apos;s button</extracomment>
         <translation>请先选择一个呼号名单文件（名单文件...）。</translation>
     </message>
     <message>
@@ -906,7 +916,7 @@
         <translation>没有 2 到 8 个字母的常用英语单词完全由目前已解锁的字符组成；再学几课就会有了。</translation>
     </message>
     <message>
-        <source>The list of abbreviations (%1) was not found with the program's data.</source>
+        <source>The list of abbreviations (%1) was not found with the program&apos;s data.</source>
         <translation>在程序数据中找不到缩略语列表（%1）。</translation>
     </message>
     <message>
@@ -914,7 +924,7 @@
         <translation>%1 处的缩略语列表为空。</translation>
     </message>
     <message>
-        <source>The meanings of the abbreviations (%1) were not found with the program's data.</source>
+        <source>The meanings of the abbreviations (%1) were not found with the program&apos;s data.</source>
         <translation>在程序数据中找不到缩略语的含义（%1）。</translation>
     </message>
     <message>
@@ -926,7 +936,7 @@
     <name>LoggerLink</name>
     <message>
         <source>The logger link cannot listen on UDP port %1: %2.</source>
-        <extracomment>%1 is the port's number, %2 why, in the network library's words</extracomment>
+        <extracomment>%1 is the port&apos;s number, %2 why, in the network library&apos;s words</extracomment>
         <translation>记录软件连接无法监听 UDP 端口 %1：%2。</translation>
     </message>
 </context>
@@ -1083,19 +1093,19 @@
         <translation>导出日志</translation>
     </message>
     <message>
-        <source>Writes the last run's log as a Cabrillo 3.0 file</source>
+        <source>Writes the last run&apos;s log as a Cabrillo 3.0 file</source>
         <translation>将上一轮的日志写成 Cabrillo 3.0 文件</translation>
     </message>
     <message>
-        <source>Check a logger's lo&amp;g...</source>
+        <source>Check a logger&apos;s lo&amp;g...</source>
         <translation>核查记录软件日志(&amp;G)...</translation>
     </message>
     <message>
-        <source>Check a logger's log</source>
+        <source>Check a logger&apos;s log</source>
         <translation>核查记录软件日志</translation>
     </message>
     <message>
-        <source>Checks the Cabrillo log your own logger wrote of the last run against the callers' logs</source>
+        <source>Checks the Cabrillo log your own logger wrote of the last run against the callers&apos; logs</source>
         <translation>将你自己的记录软件为上一轮写下的 Cabrillo 日志与呼叫方的日志核对</translation>
     </message>
     <message>
@@ -1155,7 +1165,7 @@
         <translation>序号阶段</translation>
     </message>
     <message>
-        <source>How far the contest has gone: the callers' serial numbers are of its start, middle or end</source>
+        <source>How far the contest has gone: the callers&apos; serial numbers are of its start, middle or end</source>
         <translation>比赛进行到哪里：呼叫方的序号取自比赛的开始、中段或结尾</translation>
     </message>
     <message>
@@ -1191,7 +1201,7 @@
         <translation>音高</translation>
     </message>
     <message>
-        <source>The sidetone's pitch: a caller on your own frequency sounds there</source>
+        <source>The sidetone&apos;s pitch: a caller on your own frequency sounds there</source>
         <translation>侧音音高：与你同频的呼叫方就在这个音高</translation>
     </message>
     <message>
@@ -1203,7 +1213,7 @@
         <translation>带宽</translation>
     </message>
     <message>
-        <source>The receiver filter's width: callers far off your frequency fade through a narrow one</source>
+        <source>The receiver filter&apos;s width: callers far off your frequency fade through a narrow one</source>
         <translation>接收滤波器的宽度：滤波器窄时，偏离你频率较远的呼叫方会渐弱</translation>
     </message>
     <message>
@@ -1231,7 +1241,7 @@
         <translation>信噪比</translation>
     </message>
     <message>
-        <source>The tone's power against the noise's in 500 Hz</source>
+        <source>The tone&apos;s power against the noise&apos;s in 500 Hz</source>
         <translation>音调功率与 500 Hz 内噪声功率之比</translation>
     </message>
     <message>
@@ -1243,7 +1253,7 @@
         <translation>QSB</translation>
     </message>
     <message>
-        <source>The callers' signals fade, each at its own rate</source>
+        <source>The callers&apos; signals fade, each at its own rate</source>
         <translation>呼叫方的信号会衰落，各有各的速率</translation>
     </message>
     <message>
@@ -1399,7 +1409,7 @@
         <translation>也接受其他计算机</translation>
     </message>
     <message>
-        <source>Listens on every address, not only on this machine's own</source>
+        <source>Listens on every address, not only on this machine&apos;s own</source>
         <translation>监听所有地址，而不只是本机地址</translation>
     </message>
     <message>
@@ -1411,7 +1421,7 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>The log check's marks, the score and the best runs of the contest</source>
+        <source>The log check&apos;s marks, the score and the best runs of the contest</source>
         <translation>日志核查的标注、得分以及该比赛的最佳轮次</translation>
     </message>
     <message>
@@ -1424,7 +1434,9 @@
     </message>
     <message numerus="yes">
         <source> (%n lines left out: no call or no whole QSO on them)</source>
-        <translation><numerusform>（略去 %n 行：没有呼号或不是完整的 QSO）</numerusform></translation>
+        <translation>
+            <numerusform>（略去 %n 行：没有呼号或不是完整的 QSO）</numerusform>
+        </translation>
     </message>
     <message>
         <source> Only its first stations are kept.</source>
@@ -1432,7 +1444,9 @@
     </message>
     <message numerus="yes">
         <source>%n stations read%1.%2</source>
-        <translation><numerusform>已读取 %n 个电台%1。%2</numerusform></translation>
+        <translation>
+            <numerusform>已读取 %n 个电台%1。%2</numerusform>
+        </translation>
     </message>
     <message>
         <source>#</source>
@@ -1475,7 +1489,7 @@
         <translation>无法将日志写入 %1：%2</translation>
     </message>
     <message>
-        <source>Reading the callers' file was cancelled.</source>
+        <source>Reading the callers&apos; file was cancelled.</source>
         <translation>已取消读取呼叫方文件。</translation>
     </message>
     <message>
@@ -1508,11 +1522,15 @@
     </message>
     <message numerus="yes">
         <source>%1 left · %n QSOs</source>
-        <translation><numerusform>剩余 %1 · %n 个 QSO</numerusform></translation>
+        <translation>
+            <numerusform>剩余 %1 · %n 个 QSO</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source> · %n points</source>
-        <translation><numerusform> · %n 分</numerusform></translation>
+        <translation>
+            <numerusform> · %n 分</numerusform>
+        </translation>
     </message>
     <message>
         <source> · %1 an hour · %2 WPM · RIT %3 Hz</source>
@@ -1539,11 +1557,11 @@
         <translation>仅本机</translation>
     </message>
     <message>
-        <source>Your logger's log</source>
+        <source>Your logger&apos;s log</source>
         <translation>你的记录软件的日志</translation>
     </message>
     <message>
-        <source>Your logger's log: %1 QSOs, %2 verified, score %3.</source>
+        <source>Your logger&apos;s log: %1 QSOs, %2 verified, score %3.</source>
         <translation>你的记录软件的日志：%1 个 QSO，核实 %2 个，得分 %3。</translation>
     </message>
     <message>
@@ -1559,7 +1577,7 @@
         <translation>重复</translation>
     </message>
     <message>
-        <source>not in the caller's log</source>
+        <source>not in the caller&apos;s log</source>
         <translation>不在呼叫方的日志中</translation>
     </message>
     <message>
@@ -1735,7 +1753,7 @@
     <name>ProgressFigures</name>
     <message>
         <source>%1%</source>
-        <extracomment>a share in per cent, "87%"</extracomment>
+        <extracomment>a share in per cent, &quot;87%&quot;</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -1748,33 +1766,43 @@
     </message>
     <message>
         <source>%1: %2 (%3 of %4)</source>
-        <extracomment>a character's accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
+        <extracomment>a character&apos;s accuracy: %2 the share, %3 of the %4 times it was sent were right</extracomment>
         <translation>%1：%2（%4 次中对 %3 次）</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2, %n characters sent</source>
-        <extracomment>a day's copying: %1 the day, %2 the accuracy</extracomment>
-        <translation><numerusform>%1：%2，已发送 %n 个字符</numerusform></translation>
+        <extracomment>a day&apos;s copying: %1 the day, %2 the accuracy</extracomment>
+        <translation>
+            <numerusform>%1：%2，已发送 %n 个字符</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n sprint(s), best %2 points, up to %3 WPM</source>
-        <extracomment>a day's sprints: %1 the day, %2 the best attempt's points, %3 the top speed</extracomment>
-        <translation><numerusform>%1：%n 次冲刺，最佳 %2 分，最高 %3 WPM</numerusform></translation>
+        <extracomment>a day&apos;s sprints: %1 the day, %2 the best attempt&apos;s points, %3 the top speed</extracomment>
+        <translation>
+            <numerusform>%1：%n 次冲刺，最佳 %2 分，最高 %3 WPM</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, no key in time</source>
-        <extracomment>a day's recognition drill: %1 the day, %2 the share of answers in time</extracomment>
-        <translation><numerusform>%1：%n 次作答中 %2 及时，无及时按键</numerusform></translation>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time</extracomment>
+        <translation>
+            <numerusform>%1：%n 次作答中 %2 及时，无及时按键</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n answers in time, median %3 ms</source>
-        <extracomment>a day's recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
-        <translation><numerusform>%1：%n 次作答中 %2 及时，中位数 %3 ms</numerusform></translation>
+        <extracomment>a day&apos;s recognition drill: %1 the day, %2 the share of answers in time, %3 the median reaction time in milliseconds</extracomment>
+        <translation>
+            <numerusform>%1：%n 次作答中 %2 及时，中位数 %3 ms</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits (ideal 1 / 3 / 7), %n check(s)</source>
-        <extracomment>a day's sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
-        <translation><numerusform>%1：手法评分 %2，%3 WPM，间隔 %4 / %5 / %6 点长（理想 1 / 3 / 7），检查 %n 次</numerusform></translation>
+        <extracomment>a day&apos;s sending: %1 the day, %2 the fist score (0 to 100), %3 the speed, %4 to %6 the spaces between elements, characters and words, in dits</extracomment>
+        <translation>
+            <numerusform>%1：手法评分 %2，%3 WPM，间隔 %4 / %5 / %6 点长（理想 1 / 3 / 7），检查 %n 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accuracy per character, weakest first:</source>
@@ -1810,7 +1838,7 @@
     <name>ProgressRecord</name>
     <message>
         <source>The progress record %1 cannot be opened: %2. Tonewick runs on without keeping a record.</source>
-        <extracomment>%1 is the record's file, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the record&apos;s file, %2 why it cannot be opened</extracomment>
         <translation>无法打开学习记录 %1：%2。Tonewick 将继续运行，但不保存记录。</translation>
     </message>
     <message>
@@ -1834,7 +1862,7 @@
     </message>
     <message>
         <source>The progress record %1 is damaged (%2). Tonewick leaves the file as it is. Tonewick runs on without keeping a record.</source>
-        <extracomment>%2 is what the database's own check says of the damage, in English</extracomment>
+        <extracomment>%2 is what the database&apos;s own check says of the damage, in English</extracomment>
         <translation>学习记录 %1 已损坏（%2）。Tonewick 不改动该文件。Tonewick 将继续运行，但不保存记录。</translation>
     </message>
     <message>
@@ -1848,7 +1876,7 @@
     </message>
     <message>
         <source>Tonewick cannot store your last check in the progress record %1: %2. It is kept in memory, with any that follow, and stored as soon as the disk allows; if Tonewick ends before then, they are lost.</source>
-        <extracomment>%1 is the record's file, %2 why the disk takes no more</extracomment>
+        <extracomment>%1 is the record&apos;s file, %2 why the disk takes no more</extracomment>
         <translation>Tonewick 无法将你上一次检查存入学习记录 %1：%2。它与之后的检查一起暂存在内存中，磁盘一旦允许即写入；若 Tonewick 在此之前结束，这些检查将会丢失。</translation>
     </message>
     <message>
@@ -1857,12 +1885,14 @@
     </message>
     <message numerus="yes">
         <source>%n checks could not be stored in %2 (%3) and are lost</source>
-        <extracomment>said on the terminal as the program ends: %2 is the record's file, %3 why</extracomment>
-        <translation><numerusform>有 %n 次检查未能存入 %2（%3），已丢失</numerusform></translation>
+        <extracomment>said on the terminal as the program ends: %2 is the record&apos;s file, %3 why</extracomment>
+        <translation>
+            <numerusform>有 %n 次检查未能存入 %2（%3），已丢失</numerusform>
+        </translation>
     </message>
     <message>
         <source>no answer to a check</source>
-        <extracomment>what the record's check of its file says when the database answers nothing</extracomment>
+        <extracomment>what the record&apos;s check of its file says when the database answers nothing</extracomment>
         <translation>检查没有应答</translation>
     </message>
     <message>
@@ -1870,7 +1900,7 @@
         <translation>已取消导出。</translation>
     </message>
     <message>
-        <source>The record's letter-case rule could not be set up.</source>
+        <source>The record&apos;s letter-case rule could not be set up.</source>
         <translation>无法设置记录的大小写规则。</translation>
     </message>
     <message>
@@ -2098,7 +2128,7 @@
     </message>
     <message>
         <source>Export %1</source>
-        <extracomment>%1 is what the export writes: "the loaded file cq.txt", "the last groups of lesson 5"</extracomment>
+        <extracomment>%1 is what the export writes: &quot;the loaded file cq.txt&quot;, &quot;the last groups of lesson 5&quot;</extracomment>
         <translation>导出%1</translation>
     </message>
     <message>
@@ -2240,12 +2270,16 @@
     <message numerus="yes">
         <source>%1 of %n characters sent right: %2 %</source>
         <extracomment>%1 of the characters sent were copied right, %2 is the share in per cent</extracomment>
-        <translation><numerusform>已发送 %n 个字符，对 %1 个：%2%</numerusform></translation>
+        <translation>
+            <numerusform>已发送 %n 个字符，对 %1 个：%2%</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n characters sent right, %2 extra: %3 %</source>
         <extracomment>%2 is how many characters were copied where none was sent; they count against the score.</extracomment>
-        <translation><numerusform>已发送 %n 个字符，对 %1 个，多出 %2 个：%3%</numerusform></translation>
+        <translation>
+            <numerusform>已发送 %n 个字符，对 %1 个，多出 %2 个：%3%</numerusform>
+        </translation>
     </message>
     <message>
         <source>QSOs per day</source>
@@ -2289,7 +2323,7 @@
     </message>
     <message>
         <source>%1: sent %2, you logged %3, %4.</source>
-        <extracomment>A log's field checked: "Name: sent BOB, you logged ROB, wrong."</extracomment>
+        <extracomment>A log&apos;s field checked: &quot;Name: sent BOB, you logged ROB, wrong.&quot;</extracomment>
         <translation>%1：发送 %2，你记录为 %3，%4。</translation>
     </message>
     <message>
@@ -2572,23 +2606,23 @@
         <translation>对方(&amp;P)：</translation>
     </message>
     <message>
-        <source>Partner's call</source>
+        <source>Partner&apos;s call</source>
         <translation>对方呼号</translation>
     </message>
     <message>
-        <source>Partner's RST</source>
+        <source>Partner&apos;s RST</source>
         <translation>对方 RST</translation>
     </message>
     <message>
-        <source>Partner's name</source>
+        <source>Partner&apos;s name</source>
         <translation>对方姓名</translation>
     </message>
     <message>
-        <source>Partner's QTH</source>
+        <source>Partner&apos;s QTH</source>
         <translation>对方 QTH</translation>
     </message>
     <message>
-        <source>Partner's number or park</source>
+        <source>Partner&apos;s number or park</source>
         <translation>对方编号或公园</translation>
     </message>
     <message>
@@ -2596,23 +2630,23 @@
         <translation>第二个电台(&amp;I)：</translation>
     </message>
     <message>
-        <source>Second station's call</source>
+        <source>Second station&apos;s call</source>
         <translation>第二个电台的呼号</translation>
     </message>
     <message>
-        <source>Second station's RST</source>
+        <source>Second station&apos;s RST</source>
         <translation>第二个电台的 RST</translation>
     </message>
     <message>
-        <source>Second station's name</source>
+        <source>Second station&apos;s name</source>
         <translation>第二个电台的姓名</translation>
     </message>
     <message>
-        <source>Second station's QTH</source>
+        <source>Second station&apos;s QTH</source>
         <translation>第二个电台的 QTH</translation>
     </message>
     <message>
-        <source>Second station's number or park</source>
+        <source>Second station&apos;s number or park</source>
         <translation>第二个电台的编号或公园</translation>
     </message>
     <message>
@@ -2633,7 +2667,9 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation><numerusform>另有 %n 项</numerusform></translation>
+        <translation>
+            <numerusform>另有 %n 项</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading the QSO data…</source>
@@ -2747,7 +2783,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>Writes the last run's characters to a sound or MIDI file, with a text answer key beside it</source>
+        <source>Writes the last run&apos;s characters to a sound or MIDI file, with a text answer key beside it</source>
         <translation>将上一轮的字符写入声音或 MIDI 文件，并在旁边附上文本答案</translation>
     </message>
     <message>
@@ -2792,7 +2828,9 @@
     </message>
     <message numerus="yes">
         <source>%n answered</source>
-        <translation><numerusform>已作答 %n 次</numerusform></translation>
+        <translation>
+            <numerusform>已作答 %n 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2 % in time (%3 of %4), no key</source>
@@ -2807,7 +2845,9 @@
     <message numerus="yes">
         <source>%1 of %n in time.</source>
         <extracomment>%1 of the answers came in time</extracomment>
-        <translation><numerusform>%n 次中 %1 次及时。</numerusform></translation>
+        <translation>
+            <numerusform>%n 次中 %1 次及时。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2942,7 +2982,7 @@
     </message>
     <message>
         <source>MIDI key adapter: note %1 keys the tone itself; notes %2 and %3 (or %4 and %5) are the dit and dah paddles; Note On and Note Off on any channel.</source>
-        <extracomment>The MIDI notes a key adapter sends, from the adapters' one table.</extracomment>
+        <extracomment>The MIDI notes a key adapter sends, from the adapters&apos; one table.</extracomment>
         <translation>MIDI 电键适配器：音符 %1 直接拍发音调；音符 %2 和 %3（或 %4 和 %5）为点桨和划桨；任意通道上的 Note On 和 Note Off。</translation>
     </message>
     <message>
@@ -2967,7 +3007,7 @@
     </message>
     <message>
         <source>%1. %2 %3</source>
-        <extracomment>the fist report read out: %1 the score, %2 the table's rows, %3 the least even characters (or nothing)</extracomment>
+        <extracomment>the fist report read out: %1 the score, %2 the table&apos;s rows, %3 the least even characters (or nothing)</extracomment>
         <translation>%1。%2 %3</translation>
     </message>
 </context>
@@ -3482,7 +3522,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>Writes the last attempt's items to a sound or MIDI file, with a text answer key beside it</source>
+        <source>Writes the last attempt&apos;s items to a sound or MIDI file, with a text answer key beside it</source>
         <translation>将上次尝试的条目写入声音或 MIDI 文件，并在旁边附上文本答案</translation>
     </message>
     <message>
@@ -3535,7 +3575,7 @@
     </message>
     <message>
         <source>Item %1 of %2 · %3 WPM · %4 points</source>
-        <extracomment>%1 is the item's number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
+        <extracomment>%1 is the item&apos;s number, %2 how many there are, %3 its speed, %4 the points so far</extracomment>
         <translation>第 %1 / %2 条 · %3 WPM · %4 分</translation>
     </message>
     <message>
@@ -3578,7 +3618,7 @@
     </message>
     <message>
         <source>%1 (replayed)</source>
-        <extracomment>an item's points when it was heard again, which halves them</extracomment>
+        <extracomment>an item&apos;s points when it was heard again, which halves them</extracomment>
         <translation>%1（重放）</translation>
     </message>
 </context>
@@ -3793,7 +3833,7 @@
     </message>
     <message>
         <source>Text Files|*.txt|All files (*.*)|*.*</source>
-        <extracomment>Pairs of a description and its masks, parted by "|": translate the descriptions, keep the masks and every "|"</extracomment>
+        <extracomment>Pairs of a description and its masks, parted by &quot;|&quot;: translate the descriptions, keep the masks and every &quot;|&quot;</extracomment>
         <translation>文本文件|*.txt|所有文件 (*.*)|*.*</translation>
     </message>
 </context>
@@ -3844,12 +3884,12 @@
     </message>
     <message>
         <source>Number of</source>
-        <extracomment>The first line of two over the length box: "Number of" / "Characters"</extracomment>
+        <extracomment>The first line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation>字符</translation>
     </message>
     <message>
         <source>Characters</source>
-        <extracomment>The second line of two over the length box: "Number of" / "Characters"</extracomment>
+        <extracomment>The second line of two over the length box: &quot;Number of&quot; / &quot;Characters&quot;</extracomment>
         <translation>数量</translation>
     </message>
     <message>
@@ -3878,7 +3918,7 @@
     </message>
     <message>
         <source>and press Verify. </source>
-        <extracomment>The second line of the instruction over the answer box, after "Write here the sequence you heard"</extracomment>
+        <extracomment>The second line of the instruction over the answer box, after &quot;Write here the sequence you heard&quot;</extracomment>
         <translation>然后按“核对”。</translation>
     </message>
     <message>
@@ -3886,18 +3926,18 @@
         <translation>核对</translation>
     </message>
     <message>
-        <source>If you already can't</source>
-        <extracomment>Lines of one sentence beside the Show button, each a label of its own: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <source>If you already can&apos;t</source>
+        <extracomment>Lines of one sentence beside the Show button, each a label of its own: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>如果你还是</translation>
     </message>
     <message>
         <source>discover the sequence</source>
-        <extracomment>The second line of the sentence beside the Show button: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <extracomment>The second line of the sentence beside the Show button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>听不出这个序列，</translation>
     </message>
     <message>
         <source>press this button : </source>
-        <extracomment>The last line of the sentence beside the Show button, before the button: "If you already can't" / "discover the sequence" / "press this button : "</extracomment>
+        <extracomment>The last line of the sentence beside the Show button, before the button: &quot;If you already can&apos;t&quot; / &quot;discover the sequence&quot; / &quot;press this button : &quot;</extracomment>
         <translation>请按此按钮：</translation>
     </message>
     <message>
@@ -3939,7 +3979,7 @@
     </message>
     <message>
         <source>Exporting %1 to %2</source>
-        <extracomment>%1 is what is exported ("the loaded file cq.txt"), %2 the file written</extracomment>
+        <extracomment>%1 is what is exported (&quot;the loaded file cq.txt&quot;), %2 the file written</extracomment>
         <translation>正在将%1导出到 %2</translation>
     </message>
     <message>
@@ -4007,7 +4047,7 @@
         <translation>当前由 MIDI 端口播放：音调频率、上升时间和频段条件只在内置合成器上生效（配置 &gt; MIDI 设备）。</translation>
     </message>
     <message>
-        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments' MIDI note.</source>
+        <source>The click-free tone sounds at Tone pitch; Pitch is the other instruments&apos; MIDI note.</source>
         <translation>无咔嗒声音调按“音调频率”发声；“音高”是其他乐器的 MIDI 音符。</translation>
     </message>
     <message>
@@ -4073,7 +4113,7 @@
     </message>
     <message>
         <source>As on the desktop (%1)</source>
-        <extracomment>the first choice of language: the desktop's, whose own name is %1</extracomment>
+        <extracomment>the first choice of language: the desktop&apos;s, whose own name is %1</extracomment>
         <translation>跟随桌面（%1）</translation>
     </message>
     <message>
@@ -4110,7 +4150,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <extracomment>a voice's name and its language: "English (Great Britain) · en-gb"</extracomment>
+        <extracomment>a voice&apos;s name and its language: &quot;English (Great Britain) · en-gb&quot;</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -4126,7 +4166,7 @@
         <translation>未安装任何语音</translation>
     </message>
     <message>
-        <source>The voice "%1" is not installed any more: choose another.</source>
+        <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
         <translation>语音“%1”已不再安装：请另选一个。</translation>
     </message>
 </context>
@@ -4137,7 +4177,7 @@
         <translation>导出(&amp;E)...</translation>
     </message>
     <message>
-        <source>Said by the voice "%1" at %2 words per minute (Config, Settings, Speech).</source>
+        <source>Said by the voice &quot;%1&quot; at %2 words per minute (Config, Settings, Speech).</source>
         <translation>由语音“%1”以每分钟 %2 词朗读（配置 &gt; 设置 &gt; 语音）。</translation>
     </message>
     <message>
@@ -4192,7 +4232,7 @@
 <context>
     <name>tonewick::playback::TonePlayer</name>
     <message>
-        <source>The sound output "%1" is not there any more; Tonewick uses "%2" instead</source>
+        <source>The sound output &quot;%1&quot; is not there any more; Tonewick uses &quot;%2&quot; instead</source>
         <translation>声音输出“%1”已不存在；Tonewick 改用“%2”</translation>
     </message>
 </context>
