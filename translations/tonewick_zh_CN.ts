@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>On the &amp;air:</source>
-        <translation>发射中(&amp;A)：</translation>
+        <translation>已发出(&amp;A)：</translation>
     </message>
     <message>
         <source>On the air</source>
-        <translation>发射中</translation>
+        <translation>已发出</translation>
     </message>
     <message>
         <source>What you sent, as it went out: typed messages as keyed, your key as it was read</source>
