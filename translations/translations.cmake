@@ -6,7 +6,7 @@ set(TONEWICK_LANGUAGES de es fr it pt_BR ja zh_CN)
 # Catalogues made but not translated yet. The program speaks English to these languages (and
 # leaves Qt's own texts in English too), and the catalogue test lets their unfinished entries
 # through. Filling a catalogue in ends with taking its language off this list.
-set(TONEWICK_LANGUAGES_NOT_STARTED zh_CN)
+set(TONEWICK_LANGUAGES_NOT_STARTED)
 
 # The languages the program speaks: those of a finished catalogue.
 set(TONEWICK_SPOKEN_LANGUAGES ${TONEWICK_LANGUAGES})
