@@ -10,7 +10,9 @@ set(TONEWICK_LANGUAGES_NOT_STARTED)
 
 # The languages the program speaks: those of a finished catalogue.
 set(TONEWICK_SPOKEN_LANGUAGES ${TONEWICK_LANGUAGES})
-list(REMOVE_ITEM TONEWICK_SPOKEN_LANGUAGES ${TONEWICK_LANGUAGES_NOT_STARTED})
+if(TONEWICK_LANGUAGES_NOT_STARTED)
+    list(REMOVE_ITEM TONEWICK_SPOKEN_LANGUAGES ${TONEWICK_LANGUAGES_NOT_STARTED})
+endif()
 
 # Every folder that builds a part of the program: those with a CMakeLists.txt, but for the
 # tests, benchmarks and packaging. A folder added later is read too.
