@@ -30,9 +30,8 @@ qint64 nanoseconds(pileup::Time time) {
 CallerVoices::CallerVoices(session::PlaybackSession& session, QObject* parent)
     : QObject(parent), session_(session) {
     connect(&session_, &session::PlaybackSession::stationTextEnded, this,
-            [this](session::StationId station, session::StationTextId text, bool, qint64) {
-                textEnded(station, text);
-            });
+            [this](session::StationId station, session::StationTextId text, bool finished,
+                   qint64) { textEnded(station, text, finished); });
 }
 
 CallerVoices::~CallerVoices() {
@@ -106,16 +105,27 @@ void CallerVoices::release(int station) {
     found->second.released = true;
 }
 
-void CallerVoices::textEnded(session::StationId station, session::StationTextId text) {
+void CallerVoices::textEnded(session::StationId station, session::StationTextId text,
+                             bool finished) {
     const auto found = std::ranges::find_if(
         voices_, [station](const auto& entry) { return entry.second.id == station; });
     if (found == voices_.end() || found->second.lastText != text) {
         return;
     }
+    const int caller = found->first;
     found->second.sounding = false;
     if (found->second.released) {
         session_.removeStation(station);
         voices_.erase(found);
+    }
+    emit ended(caller, finished);
+}
+
+void CallerVoices::stopAll(qint64 atNs) {
+    for (const auto& [station, voice] : voices_) {
+        if (voice.sounding) {
+            session_.stopStation(voice.id, atNs);
+        }
     }
 }
 

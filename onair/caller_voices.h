@@ -38,6 +38,9 @@ public:
     bool play(const pileup::Transmission& transmission);
     /// @brief The caller is done: its voice goes once its last text has ended.
     void release(int station);
+    /// @brief Every voice's text stops at @p atNs on the steady clock (now when 0), its note
+    /// ended there and what waits dropped; the voices stay for what comes next.
+    void stopAll(qint64 atNs = 0);
     /// @brief Every voice goes now, its note ended wherever it stands.
     void silenceAll();
     /// @brief Voices in use.
@@ -47,6 +50,11 @@ public:
     /// filter leaves of it (dB), with @p receiver.
     static double pitchOf(const Receiver& receiver, double offsetHz);
     static double filterDb(const Receiver& receiver, double offsetHz);
+
+signals:
+    /// @brief Caller @p station's last transmission has been keyed to its end (@p finished),
+    /// or was cut.
+    void ended(int station, bool finished);
 
 private:
     struct Voice {
@@ -58,7 +66,7 @@ private:
     };
 
     playback::StationSpec specOf(const pileup::Transmission& transmission) const;
-    void textEnded(session::StationId station, session::StationTextId text);
+    void textEnded(session::StationId station, session::StationTextId text, bool finished);
 
     session::PlaybackSession& session_;
     Receiver receiver_;
