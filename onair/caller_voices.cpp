@@ -30,8 +30,9 @@ qint64 nanoseconds(pileup::Time time) {
 CallerVoices::CallerVoices(session::PlaybackSession& session, QObject* parent)
     : QObject(parent), session_(session) {
     connect(&session_, &session::PlaybackSession::stationTextEnded, this,
-            [this](session::StationId station, session::StationTextId text, bool finished,
-                   qint64) { textEnded(station, text, finished); });
+            [this](session::StationId station, session::StationTextId text, bool finished, qint64) {
+                textEnded(station, text, finished);
+            });
 }
 
 CallerVoices::~CallerVoices() {
@@ -78,6 +79,7 @@ bool CallerVoices::play(const pileup::Transmission& transmission) {
     voice.voice = transmission.voice;
     voice.released = false;
     voice.sounding = true;
+    voice.lastStart = transmission.start;
     voice.lastText =
         session_.sendStationText(voice.id, transmission.text, nanoseconds(transmission.start));
     return true;
@@ -123,7 +125,7 @@ void CallerVoices::textEnded(session::StationId station, session::StationTextId 
 
 void CallerVoices::stopAll(qint64 atNs) {
     for (const auto& [station, voice] : voices_) {
-        if (voice.sounding) {
+        if (voice.sounding && (atNs == 0 || nanoseconds(voice.lastStart) <= atNs)) {
             session_.stopStation(voice.id, atNs);
         }
     }

@@ -38,8 +38,9 @@ public:
     bool play(const pileup::Transmission& transmission);
     /// @brief The caller is done: its voice goes once its last text has ended.
     void release(int station);
-    /// @brief Every voice's text stops at @p atNs on the steady clock (now when 0), its note
-    /// ended there and what waits dropped; the voices stay for what comes next.
+    /// @brief Every voice's text that began by @p atNs on the steady clock (now when 0) stops
+    /// there, its note ended; one that began later (a key told late) sounds on. The voices
+    /// stay for what comes next.
     void stopAll(qint64 atNs = 0);
     /// @brief Every voice goes now, its note ended wherever it stands.
     void silenceAll();
@@ -61,7 +62,8 @@ private:
         session::StationId id = 0;
         pileup::StationVoice voice;
         session::StationTextId lastText = 0;
-        bool sounding = false; ///< a text sent and not yet ended
+        pileup::Time lastStart{}; ///< the last text's start
+        bool sounding = false;    ///< a text sent and not yet ended
         bool released = false;
     };
 
