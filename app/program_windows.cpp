@@ -80,8 +80,8 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
                      [&progress, sending = sending_](const progress::CheckRecord& check) {
                          progress.storeCheckFrom(check, sending);
                      });
-    // A sprint item, or a station of the air, at its own pitch: the user's sound with the note
-    // moved, back to the user's own at the end of the attempt or the over.
+    // A sprint item at its own pitch: the user's sound with the note moved, back to the user's
+    // own at the end of the attempt.
     auto shiftPitch = [&engine, main](int semitones) {
         playback::SoundSettings sound = main->userSettings().sound;
         sound.note = std::clamp(sound.note + semitones, settings::limits::note.low,
@@ -101,9 +101,10 @@ ProgramWindows::ProgramWindows(playback::PlaybackEngine& engine, session::Playba
     form1_->setChoicesFile(settings.file());
     answers_ = std::make_unique<speech::SpokenAnswers>(
         session, [main] { return main->userSettings().speech; }, forms::programDataFolders());
-    // Until the band's station voices sound the partner, the session plays its overs.
-    auto partnerVoice = std::make_unique<forms::SessionPartnerVoice>(
-        session, shiftPitch, [main] { return double(main->userSettings().sound.tone.pitchHz); });
+    // The partner and the stations of a QSO sound on the band's station voices, off the
+    // user's own pitch.
+    auto partnerVoice = std::make_unique<forms::StationPartnerVoice>(
+        session, [main] { return double(main->userSettings().sound.tone.pitchHz); });
     qso_ = new QsoWindow(session, *keying_, std::move(partnerVoice), forms::programDataFolders(),
                          main);
     QObject::connect(qso_, &QsoWindow::qsoChecked, &progress,

@@ -1,44 +1,43 @@
 #include "forms/partner_voice.h"
 
-#include <cmath>
+#include "limits/limits.h"
+
+#include <algorithm>
 
 namespace tonewick::forms {
 
-SessionPartnerVoice::SessionPartnerVoice(session::PlaybackSession& session,
-                                         std::function<void(int)> shiftPitch,
-                                         std::function<double()> pitchHz, QObject* parent)
-    : PartnerVoice(parent), session_(session), shiftPitch_(std::move(shiftPitch)),
-      pitchHz_(std::move(pitchHz)) {
-    connect(&session_, &session::PlaybackSession::runEnded, this, &SessionPartnerVoice::ended);
+namespace {
+
+// No filter to tune in a QSO: the receiver's widest, so a station is heard at its own level
+// wherever its pitch falls.
+constexpr int kOpenFilterHz = std::ranges::max(settings::limits::kReceiverFilters);
+
+} // namespace
+
+StationPartnerVoice::StationPartnerVoice(session::PlaybackSession& session,
+                                         std::function<double()> learnerPitchHz, QObject* parent)
+    : PartnerVoice(parent), learnerPitchHz_(std::move(learnerPitchHz)), voices_(session) {
+    connect(&voices_, &onair::CallerVoices::ended, this, &PartnerVoice::sent);
 }
 
-// The session plays semitones: the offset becomes the interval nearest to it.
-void SessionPartnerVoice::send(const pileup::Transmission& over) {
-    const double base = pitchHz_();
-    const double shifted = std::max(base + over.voice.pitchOffsetHz, base / 4.0);
-    shiftPitch_(static_cast<int>(std::lround(12.0 * std::log2(shifted / base))));
-    sounding_[session_.playDrillText(over.text, over.voice.speed.characterWpm)] = over.station;
+void StationPartnerVoice::send(const pileup::Transmission& over) {
+    const onair::Receiver receiver{learnerPitchHz_(), 0, kOpenFilterHz};
+    if (receiver.pitchHz != voices_.receiver().pitchHz ||
+        receiver.filterHz != voices_.receiver().filterHz) {
+        voices_.tune(receiver);
+    }
+    // Every voice of the output taken: the over is told ended, so no one waits for it.
+    if (!voices_.play(over)) {
+        emit sent(over.station, false);
+    }
 }
 
-void SessionPartnerVoice::stop() {
-    if (!sounding_.empty()) {
-        session_.stop();
-    }
-    shiftPitch_(0);
+void StationPartnerVoice::breakIn(pileup::Time at) {
+    voices_.stopAll(static_cast<qint64>(at.count()));
 }
 
-void SessionPartnerVoice::ended(session::RunId run, bool finished) {
-    const auto station = sounding_.find(run);
-    if (station == sounding_.end()) {
-        return;
-    }
-    const int id = station->second;
-    sounding_.erase(station);
-    // The learner's own pitch again, unless another over of ours took this one's place.
-    if (sounding_.empty()) {
-        shiftPitch_(0);
-    }
-    emit sent(id, finished);
+void StationPartnerVoice::stop() {
+    voices_.silenceAll();
 }
 
 } // namespace tonewick::forms

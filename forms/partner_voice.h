@@ -1,12 +1,12 @@
 #pragma once
 
+#include "onair/caller_voices.h"
 #include "pileup/station.h"
 #include "session/playback_session.h"
 
 #include <QObject>
 
 #include <functional>
-#include <map>
 
 /// @brief What sounds a station of the air (a QSO partner, a station calling along): each
 /// transmission at its own speed and pitch, as a station of its own beside the learner's key.
@@ -17,10 +17,12 @@ class PartnerVoice : public QObject {
 public:
     using QObject::QObject;
 
-    /// @brief Sounds @p over from now: its text at its voice's speed, its pitch offset from
-    /// the learner's pitch.
+    /// @brief Sounds @p over from its start: its text at its voice's speed, its pitch offset
+    /// from the learner's pitch.
     virtual void send(const pileup::Transmission& over) = 0;
-    /// @brief Silences every station at once.
+    /// @brief The learner broke in at @p at: every over on the air stops there.
+    virtual void breakIn(pileup::Time at) = 0;
+    /// @brief Silences every station at once and lets it go.
     virtual void stop() = 0;
 
 signals:
@@ -28,27 +30,24 @@ signals:
     void sent(int station, bool finished);
 };
 
-/// @brief A partner voice on the playback session: one over at a time, played as a drill
-/// plays text, at its own speed, the pitch moved for it and back after it. A new over cuts one
-/// still sounding, and the learner's key cuts it too, as it cuts anything the session plays.
-class SessionPartnerVoice final : public PartnerVoice {
+/// @brief A partner voice on the playback session's station voices, as the pile-up's callers
+/// sound: each station a voice of its own (so on a MIDI port a channel of its own), at its
+/// pitch off the learner's, its speed, level and fading, each over keyed from its exact
+/// start. The learner's key does not cut it: only a break-in does, or Stop.
+class StationPartnerVoice final : public PartnerVoice {
     Q_OBJECT
 public:
-    /// @brief @p shiftPitch moves what sounds next by a number of semitones from the user's
-    /// own pitch (0: back to it); @p pitchHz is the user's own pitch.
-    SessionPartnerVoice(session::PlaybackSession& session, std::function<void(int)> shiftPitch,
-                        std::function<double()> pitchHz, QObject* parent = nullptr);
+    /// @brief @p learnerPitchHz is the learner's own pitch, the stations' offsets are from.
+    StationPartnerVoice(session::PlaybackSession& session, std::function<double()> learnerPitchHz,
+                        QObject* parent = nullptr);
 
     void send(const pileup::Transmission& over) override;
+    void breakIn(pileup::Time at) override;
     void stop() override;
 
 private:
-    void ended(session::RunId run, bool finished);
-
-    session::PlaybackSession& session_;
-    std::function<void(int)> shiftPitch_;
-    std::function<double()> pitchHz_;
-    std::map<session::RunId, int> sounding_; ///< the session's runs of ours, by station
+    std::function<double()> learnerPitchHz_;
+    onair::CallerVoices voices_;
 };
 
 } // namespace tonewick::forms

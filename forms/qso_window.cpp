@@ -116,10 +116,12 @@ void QsoWindow::build() {
 void QsoWindow::connectKeying() {
     using tonewick::keying::KeyingService;
     connect(&keying_, &KeyingService::characterSent, this, &QsoWindow::heard);
-    // A key going down holds back an answer not yet begun, before its character is read.
+    // A key going down holds back an answer not yet begun, before its character is read, and
+    // stops an over on the air there (break-in).
     connect(&keying_, &KeyingService::keyed, this, [this](bool down, qint64 timeNs) {
         if (down && running_ && partner_) {
             partner_->keyDown(tonewick::pileup::Time(timeNs));
+            voice_->breakIn(tonewick::pileup::Time(timeNs));
             pump();
         }
     });
@@ -347,13 +349,13 @@ void QsoWindow::sendOver() {
     }
     const std::string keyed = tonewick::pileup::capitals(tonewick::loading::toEncoderText(text));
     const double wpm = ui.speedBox->value();
-    voice_->stop();
-    const auto characters =
-        tonewick::pileup::keyedCharacters(keyed, {wpm, wpm}, tonewick::sending::steadyNow());
+    const tonewick::pileup::Time now = tonewick::sending::steadyNow();
+    voice_->breakIn(now);
+    const auto characters = tonewick::pileup::keyedCharacters(keyed, {wpm, wpm}, now);
     for (const tonewick::pileup::OnAirCharacter& character : characters) {
         partner_->hear(character);
     }
-    partner_->endOver(characters.empty() ? tonewick::sending::steadyNow() : characters.back().end);
+    partner_->endOver(characters.empty() ? now : characters.back().end);
     session_.playDrillText(keyed, wpm);
     typed_.push_back(keyed);
     ui.overEdit->clear();
@@ -363,6 +365,8 @@ void QsoWindow::sendOver() {
 void QsoWindow::finishQso(const QString& status) {
     running_ = false;
     pump_.stop();
+    // The stations' voices go with the QSO; a note still on ends there.
+    voice_->stop();
     if (partner_) {
         keying_.stopListening();
         key_->stop();
@@ -375,7 +379,6 @@ void QsoWindow::stopQso() {
     if (!running_) {
         return;
     }
-    voice_->stop();
     finishQso(tr("Stopped. Fill in the log and your copy, then Check."));
     ui.checkButton->setFocus();
 }

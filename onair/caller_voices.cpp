@@ -30,8 +30,8 @@ qint64 nanoseconds(pileup::Time time) {
 CallerVoices::CallerVoices(session::PlaybackSession& session, QObject* parent)
     : QObject(parent), session_(session) {
     connect(&session_, &session::PlaybackSession::stationTextEnded, this,
-            [this](session::StationId station, session::StationTextId text, bool, qint64) {
-                textEnded(station, text);
+            [this](session::StationId station, session::StationTextId text, bool finished, qint64) {
+                textEnded(station, text, finished);
             });
 }
 
@@ -79,6 +79,7 @@ bool CallerVoices::play(const pileup::Transmission& transmission) {
     voice.voice = transmission.voice;
     voice.released = false;
     voice.sounding = true;
+    voice.lastStart = transmission.start;
     voice.lastText =
         session_.sendStationText(voice.id, transmission.text, nanoseconds(transmission.start));
     return true;
@@ -106,16 +107,27 @@ void CallerVoices::release(int station) {
     found->second.released = true;
 }
 
-void CallerVoices::textEnded(session::StationId station, session::StationTextId text) {
+void CallerVoices::textEnded(session::StationId station, session::StationTextId text,
+                             bool finished) {
     const auto found = std::ranges::find_if(
         voices_, [station](const auto& entry) { return entry.second.id == station; });
     if (found == voices_.end() || found->second.lastText != text) {
         return;
     }
+    const int caller = found->first;
     found->second.sounding = false;
     if (found->second.released) {
         session_.removeStation(station);
         voices_.erase(found);
+    }
+    emit ended(caller, finished);
+}
+
+void CallerVoices::stopAll(qint64 atNs) {
+    for (const auto& [station, voice] : voices_) {
+        if (voice.sounding && (atNs == 0 || nanoseconds(voice.lastStart) <= atNs)) {
+            session_.stopStation(voice.id, atNs);
+        }
     }
 }
 

@@ -38,6 +38,10 @@ public:
     bool play(const pileup::Transmission& transmission);
     /// @brief The caller is done: its voice goes once its last text has ended.
     void release(int station);
+    /// @brief Every voice's text that began by @p atNs on the steady clock (now when 0) stops
+    /// there, its note ended; one that began later (a key told late) sounds on. The voices
+    /// stay for what comes next.
+    void stopAll(qint64 atNs = 0);
     /// @brief Every voice goes now, its note ended wherever it stands.
     void silenceAll();
     /// @brief Voices in use.
@@ -48,17 +52,23 @@ public:
     static double pitchOf(const Receiver& receiver, double offsetHz);
     static double filterDb(const Receiver& receiver, double offsetHz);
 
+signals:
+    /// @brief Caller @p station's last transmission has been keyed to its end (@p finished),
+    /// or was cut.
+    void ended(int station, bool finished);
+
 private:
     struct Voice {
         session::StationId id = 0;
         pileup::StationVoice voice;
         session::StationTextId lastText = 0;
-        bool sounding = false; ///< a text sent and not yet ended
+        pileup::Time lastStart{}; ///< the last text's start
+        bool sounding = false;    ///< a text sent and not yet ended
         bool released = false;
     };
 
     playback::StationSpec specOf(const pileup::Transmission& transmission) const;
-    void textEnded(session::StationId station, session::StationTextId text);
+    void textEnded(session::StationId station, session::StationTextId text, bool finished);
 
     session::PlaybackSession& session_;
     Receiver receiver_;

@@ -44,13 +44,14 @@ void StationRoster::add(Id station, const StationSpec& spec, MidiOutput& output)
     if (slotOf(station) || free == slots_.end()) {
         return;
     }
-    *free = Station{station, spec, {}};
+    const std::int64_t now = steadyNowNs();
+    *free = Station{station, spec, {}, now};
     free->value().spec.seed = setupOf(spec).seed;
     StationOrder order;
     order.command.kind = band::Command::Kind::AddStation;
     order.command.station = static_cast<std::uint8_t>(free - slots_.begin());
     order.command.setup = setupOf(free->value().spec);
-    order.atNs = steadyNowNs();
+    order.atNs = now;
     (void)output.orderStation(order);
 }
 
@@ -66,7 +67,9 @@ void StationRoster::send(Id station, Id text, std::string_view characters, std::
     StationOrder order;
     order.command.kind = band::Command::Kind::SendText;
     order.command.station = static_cast<std::uint8_t>(*slot);
-    order.atNs = instant(atNs);
+    // A text for an instant before its voice was added starts as the voice does: on the
+    // output's frames it would otherwise come before the voice and be lost.
+    order.atNs = std::max(instant(atNs), entry.addedNs);
     order.text = band::StationText::encode(
         characters, band::stationSpacing(entry.spec.wpm, entry.spec.effectiveWpm));
     if (!output.orderStation(order)) {

@@ -68,6 +68,7 @@ private:
         Id id = 0;
         StationSpec spec;
         std::vector<Text> texts;
+        std::int64_t addedNs = 0; ///< when its voice was added: no text of it starts before
     };
 
     struct Gone {

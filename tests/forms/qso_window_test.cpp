@@ -1,16 +1,19 @@
-// The QSO window on a recording output, the learner's overs keyed on the keyboard's paddle
-// keys with exact times on the offscreen platform: the partner answers what the keying service
-// decoded, its overs sound at a pitch of their own, and the checks go into a real record.
+// The QSO window on a JACK server of the test's own, the learner's overs keyed on the
+// keyboard's paddle keys with exact times on the offscreen platform: the partner answers what
+// the keying service decoded, each station's overs are read back from its own MIDI channel as
+// a JACK port receives them, and the checks go into a real record.
+#include "support/jack_midi_recorder.h"
+#include "support/jack_server.h"
+#include "support/midi_channel_text.h"
 #include "support/temp_folder.h"
 
 #include "forms/partner_voice.h"
 #include "forms/qso_window.h"
 #include "keying/keying_service.h"
 #include "morse/morse_table.h"
+#include "playback/jack_midi_output.h"
 #include "playback/playback_engine.h"
-#include "playback/recording_output.h"
 #include "progress/progress_service.h"
-#include "sending/morse_decoder.h"
 #include "session/playback_session.h"
 
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -37,45 +41,54 @@ namespace {
 using namespace tonewick;
 using namespace std::chrono_literals;
 using sending::Time;
+using tonewick::testing::HeardTransmission;
 
 constexpr int kWaitMs = 30000;
 constexpr double kWpm = 25.0;
-const int kLearnerNote = playback::SoundSettings{}.note;
+constexpr double kLearnerPitchHz = 600.0;
 
-std::uint8_t noteOf(std::uint32_t message) {
-    return static_cast<std::uint8_t>(message >> 8);
+bool isNote(const tonewick::testing::ReceivedEvent& event) {
+    return event.bytes.size() == 3 && (event.bytes[0] & 0xE0) == 0x80;
 }
 
-bool isNoteOn(std::uint32_t message) {
-    return (message & 0xF0) == 0x90 && (message >> 16 & 0x7F) > 0;
+bool isNoteOn(const tonewick::testing::ReceivedEvent& event) {
+    return isNote(event) && (event.bytes[0] & 0xF0) == 0x90 && event.bytes[2] != 0;
 }
 
-bool isNoteOff(std::uint32_t message) {
-    return (message & 0xF0) == 0x80 || ((message & 0xF0) == 0x90 && (message >> 16 & 0x7F) == 0);
+int channelOf(const tonewick::testing::ReceivedEvent& event) {
+    return (event.bytes[0] & 0x0F) + 1;
 }
 
 class QsoWindowTest : public ::testing::Test {
 protected:
-    QsoWindowTest()
-        : log(std::make_shared<playback::MessageLog>(1 << 16)),
-          engine(std::make_unique<playback::RecordingOutput>(log)), session(engine),
-          keying(engine) {
+    void SetUp() override {
+        ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
+        recorder = std::make_unique<tonewick::testing::JackMidiRecorder>();
+        ASSERT_TRUE(recorder->ok());
+        const playback::OutputChoice port{playback::OutputChoice::Kind::MidiPort, "JACK",
+                                          recorder->portName(), recorder->portName() + " (JACK)"};
+        engine = std::make_unique<playback::PlaybackEngine>(
+            std::make_unique<playback::JackMidiOutput>(port));
+        session = std::make_unique<session::PlaybackSession>(*engine);
+        keying = std::make_unique<keying::KeyingService>(*engine);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs));
         QSignalSpy opened(&record, &progress::ProgressService::opened);
         record.open(QString::fromStdString((folder.path() / "progress.sqlite").string()));
-        EXPECT_TRUE(opened.wait(kWaitMs));
+        ASSERT_TRUE(opened.wait(kWaitMs));
+    }
+
+    void TearDown() override {
+        window.reset();
+        keying.reset();
+        session.reset();
+        engine.reset();
     }
 
     void makeWindow(std::vector<std::string> dataFolders = {TONEWICK_DATA_FOLDER}) {
-        // The user's sound with the note moved: the partner's pitch as the session plays it.
-        auto shift = [this](int semitones) {
-            playback::SoundSettings sound;
-            sound.note = kLearnerNote + semitones;
-            engine.setSound(sound);
-        };
-        auto voice =
-            std::make_unique<forms::SessionPartnerVoice>(session, shift, [] { return 600.0; });
-        window =
-            std::make_unique<QsoWindow>(session, keying, std::move(voice), std::move(dataFolders));
+        auto voice = std::make_unique<forms::StationPartnerVoice>(*session,
+                                                                  [] { return kLearnerPitchHz; });
+        window = std::make_unique<QsoWindow>(*session, *keying, std::move(voice),
+                                             std::move(dataFolders));
         QSignalSpy read(window.get(), &QsoWindow::dataRead);
         ASSERT_TRUE(read.wait(kWaitMs));
         QObject::connect(
@@ -175,25 +188,63 @@ protected:
         return found == onAir.end() ? kNone : *found;
     }
 
-    // The notes played at @p note from @p since on, read back as Morse.
-    std::string decodedAt(int note, std::chrono::steady_clock::time_point since, double wpm) {
-        sending::MorseDecoder decoder(wpm);
-        for (const playback::RecordedMessage& m : log->messages()) {
-            if (m.sentAt >= since && noteOf(m.message) == note &&
-                (isNoteOn(m.message) || isNoteOff(m.message))) {
-                decoder.add({isNoteOn(m.message),
-                             std::chrono::duration_cast<Time>(m.sentAt.time_since_epoch())});
+    std::size_t mark() const { return recorder->events().size(); }
+
+    // What the stations sent on their channels (2-16) since @p from, earliest first.
+    std::vector<HeardTransmission> stationsSince(std::size_t from) const {
+        std::vector<HeardTransmission> heard;
+        for (auto& t :
+             tonewick::testing::readChannels(recorder->events(), from, recorder->sampleRate())) {
+            if (t.channel != 1) {
+                heard.push_back(std::move(t));
             }
         }
-        decoder.finish();
-        return QString::fromStdString(decoder.text()).trimmed().toStdString();
+        std::ranges::stable_sort(heard, {}, &HeardTransmission::start);
+        return heard;
     }
 
+    // The channels whose last note event since @p from is a Note On.
+    std::set<int> notesOn(std::size_t from = 0) const {
+        std::map<int, bool> on;
+        const auto events = recorder->events();
+        for (std::size_t i = from; i < events.size(); ++i) {
+            if (isNote(events[i])) {
+                on[channelOf(events[i])] = isNoteOn(events[i]);
+            }
+        }
+        std::set<int> channels;
+        for (const auto& [channel, sounding] : on) {
+            if (sounding) {
+                channels.insert(channel);
+            }
+        }
+        return channels;
+    }
+
+    // Waits until a station's note sounds (since @p from); its channel, or 0.
+    int stationSounding(std::size_t from) const {
+        int channel = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto events = recorder->events();
+                for (std::size_t i = from; i < events.size(); ++i) {
+                    if (isNoteOn(events[i]) && channelOf(events[i]) != 1) {
+                        channel = channelOf(events[i]);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMs);
+        return channel;
+    }
+
+    tonewick::testing::JackServer server{256};
+    std::unique_ptr<tonewick::testing::JackMidiRecorder> recorder;
     test::TempFolder folder;
-    std::shared_ptr<playback::MessageLog> log;
-    playback::PlaybackEngine engine;
-    session::PlaybackSession session;
-    keying::KeyingService keying;
+    std::unique_ptr<playback::PlaybackEngine> engine;
+    std::unique_ptr<session::PlaybackSession> session;
+    std::unique_ptr<keying::KeyingService> keying;
     progress::ProgressService record;
     std::unique_ptr<QsoWindow> window;
 };
@@ -203,32 +254,26 @@ bool holds(const std::string& text, const std::string& words) {
 }
 
 // A whole ragchew from the learner's CQ, every over keyed on the paddles: the partner answers
-// at a pitch of its own, its replies carry the name and the town as they were keyed, and the
-// check keeps the QSO in the record.
+// on a station voice of its own, its replies carry the name and the town as they were keyed,
+// and the check keeps the QSO in the record.
 TEST_F(QsoWindowTest, AWholeRagchewKeyedOnThePaddles) {
     makeWindow();
     choose(0, 1);
     window->startQso();
     ASSERT_TRUE(window->running());
-    const auto cqSent = std::chrono::steady_clock::now();
+    const std::size_t cqSent = mark();
     keyByPaddles("CQ CQ DE W1TW K");
     const pileup::Transmission answer = nextFromPartner(0);
     const std::string partner = window->partner()->partner().call;
     EXPECT_TRUE(holds(answer.text, "W1TW DE " + partner)) << answer.text;
-    // Heard whole, at its own pitch: the notes of its over read back as its text.
+    // Heard whole on a channel of its own: the notes of its over read back as its text.
     QSignalSpy sent(window.get(), &QsoWindow::qsoChecked);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return sending::steadyNow() > answer.end + 500ms; }, kWaitMs));
-    const int partnerNote = [&] {
-        for (const playback::RecordedMessage& m : log->messages()) {
-            if (m.sentAt > cqSent && isNoteOn(m.message) && noteOf(m.message) != kLearnerNote) {
-                return static_cast<int>(noteOf(m.message));
-            }
-        }
-        return 0;
-    }();
-    ASSERT_NE(partnerNote, 0) << "no note at another pitch";
-    EXPECT_EQ(decodedAt(partnerNote, cqSent, answer.voice.speed.characterWpm), answer.text);
+    const auto heard = stationsSince(cqSent);
+    ASSERT_FALSE(heard.empty()) << "nothing on the stations' channels";
+    EXPECT_EQ(heard.front().text, answer.text);
+    EXPECT_TRUE(notesOn().empty());
 
     child<QLineEdit>("overEdit")
         ->setText(
@@ -302,35 +347,89 @@ TEST_F(QsoWindowTest, AnOverKeyedWithoutTheNameBringsRptName) {
                                   .arg(QString::fromStdString(partner))));
 }
 
-// A QSO to copy: two stations at two pitches; the field check marks a wrong name wrong and a
-// right call right, as far as the QSO went.
+// What cuts a partner's over on the air: the learner's Stop, Escape, closing the window, or
+// the learner's key going down over it (break-in, and the QSO goes on).
+enum class Cut { StopButton, Escape, Closing, KeyDown };
+
+class QsoWindowCut : public QsoWindowTest, public ::testing::WithParamInterface<Cut> {};
+
+// The cut ends the station's note on the port at once, and the over is heard only in part.
+TEST_P(QsoWindowCut, EndsThePartnersNoteOnThePort) {
+    makeWindow();
+    choose(0, 0); // the partner calls CQ
+    const std::size_t started = mark();
+    window->startQso();
+    const pileup::Transmission cq = nextFromPartner(0);
+    const int channel = stationSounding(started);
+    ASSERT_GE(channel, 2) << "the partner's over sounds on a station's channel";
+    QTest::qWait(300);
+    ASSERT_LT(sending::steadyNow() + 1s, cq.end) << "the CQ is long enough to be cut";
+    switch (GetParam()) {
+    case Cut::StopButton:
+        child<QPushButton>("stopButton")->click();
+        break;
+    case Cut::Escape:
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        break;
+    case Cut::Closing:
+        window->close();
+        break;
+    case Cut::KeyDown:
+        paddle(false, true);
+        QTest::qWait(20);
+        paddle(false, false);
+        break;
+    }
+    const std::size_t cut = mark();
+    QTest::qWait(400);
+    EXPECT_EQ(notesOn().count(channel), 0U) << "a note left on on channel " << channel;
+    // Nothing of the over after the cut but, at most, the end of the element it fell in.
+    const auto events = recorder->events();
+    const auto notesAfter =
+        std::count_if(events.begin() + static_cast<std::ptrdiff_t>(cut), events.end(),
+                      [&](const auto& e) { return isNoteOn(e) && channelOf(e) == channel; });
+    EXPECT_LE(notesAfter, 1) << "the over went on after the cut";
+    const auto heard = stationsSince(started);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LT(heard.front().text.size(), cq.text.size()) << heard.front().text;
+    EXPECT_EQ(window->running(), GetParam() == Cut::KeyDown);
+}
+
+std::string cutName(const ::testing::TestParamInfo<Cut>& info) {
+    static const std::map<Cut, std::string> kNames{{Cut::StopButton, "StopButton"},
+                                                   {Cut::Escape, "Escape"},
+                                                   {Cut::Closing, "Closing"},
+                                                   {Cut::KeyDown, "KeyDown"}};
+    return kNames.at(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCut, QsoWindowCut,
+                         ::testing::Values(Cut::StopButton, Cut::Escape, Cut::Closing,
+                                           Cut::KeyDown),
+                         cutName);
+
+// A QSO to copy: two stations on two channels of their own, each read back as sent; the field
+// check marks a wrong name wrong and a right call right, as far as the QSO went.
 TEST_F(QsoWindowTest, TheFieldCheckOfAQsoToCopyMarksAWrongNameWrong) {
     makeWindow();
     choose(1, 0);
     child<QSpinBox>("speedBox")->setValue(40);
+    const std::size_t started = mark();
     window->startQso();
-    const auto started = std::chrono::steady_clock::now();
     // The calling station's first over gives its name.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->onAir().size() >= 3; }, 60000));
     const qso::CopyQso& qso = *window->copyQso();
-    std::set<int> notes;
-    for (const playback::RecordedMessage& m : log->messages()) {
-        if (isNoteOn(m.message)) {
-            notes.insert(noteOf(m.message));
-        }
-    }
-    EXPECT_GE(notes.size(), 2U) << "two stations at two pitches";
-    // The CQ, heard whole before the answer to it, reads back as sent from its note.
     const pileup::Transmission& cq = window->onAir().front();
-    int cqNote = 0;
-    for (const playback::RecordedMessage& m : log->messages()) {
-        if (m.sentAt > started && isNoteOn(m.message)) {
-            cqNote = noteOf(m.message);
-            break;
-        }
-    }
-    EXPECT_EQ(decodedAt(cqNote, started, cq.voice.speed.characterWpm).substr(0, cq.text.size()),
-              cq.text);
+    const pileup::Transmission& answer = window->onAir()[1];
+    ASSERT_NE(cq.station, answer.station);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sending::steadyNow() > answer.end + 500ms; },
+                                kWaitMs));
+    const auto heard = stationsSince(started);
+    ASSERT_GE(heard.size(), 2U);
+    // The CQ and the answer to it, heard whole, each on a station channel of its own.
+    EXPECT_EQ(heard[0].text, cq.text);
+    EXPECT_EQ(heard[1].text, answer.text);
+    EXPECT_NE(heard[0].channel, heard[1].channel) << "two stations on one channel";
     child<QLineEdit>("firstCallEdit")->setText(QString::fromStdString(qso.calling.call).toLower());
     child<QLineEdit>("firstNameEdit")->setText(QStringLiteral("ZZTOP"));
     QSignalSpy sent(window.get(), &QsoWindow::qsoChecked);
