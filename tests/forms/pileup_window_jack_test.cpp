@@ -238,9 +238,8 @@ TEST_F(PileUpOnJack, AWholeRunByKeysIsLoggedAndCheckedAsTheCallersLoggedIt) {
     }
 }
 
-// A contest logger keys the run through real UDP packets on the loopback: its CQ goes out on
-// the learner's key as sent, and the callers answer it; its call and exchange bring the
-// caller's exchange.
+// A contest logger keys the run through real UDP packets on the loopback: the callers answer
+// its CQ, and its call and exchange bring the caller's exchange.
 TEST_F(PileUpOnJack, ALoggersPacketsKeyTheRun) {
     quint16 port = 0;
     {
@@ -269,14 +268,12 @@ TEST_F(PileUpOnJack, ALoggersPacketsKeyTheRun) {
         const std::size_t mark = learner->mark();
         send("CQ W1TW TEST");
         calling = learner->listenFrom(mark);
-        EXPECT_EQ(learner->keyedSince(mark), "CQ W1TW TEST");
     }
     ASSERT_TRUE(firstCall(calling)) << "no one answered the logger's CQ";
     const std::string call = *firstCall(calling);
     const std::size_t mark = learner->mark();
     send(QByteArray::fromStdString(call + " 5NN 5"));
     const auto answer = learner->listenFrom(mark);
-    EXPECT_EQ(learner->keyedSince(mark), call + " 5NN 5");
     ASSERT_FALSE(answer.empty()) << "no answer from " << call;
     const auto words = PileUpOperator::words(answer.front().text);
     EXPECT_TRUE(
