@@ -222,94 +222,102 @@ void addSpokenOptions(QCommandLineParser& parser) {
     const auto low = [](settings::Limits<int> ms) { return number(ms.low / 1000.0); };
     const auto high = [](settings::Limits<int> ms) { return number(ms.high / 1000.0); };
     const auto initial = [](settings::Limits<int> ms) { return number(ms.initial / 1000.0); };
-    using Words = CommandLineWords;
     parser.addOptions({
         {QStringLiteral("spoken"),
-         Words::tr("With --export: a spoken set of TEXTFILE's words, each sent in Morse, then "
-                   "said, then sent again."),
+         CommandLineWords::tr(
+             "With --export: a spoken set of TEXTFILE's words, each sent in Morse, then "
+             "said, then sent again."),
          //: the name the help gives the argument of --spoken
-         Words::tr("TEXTFILE")},
+         CommandLineWords::tr("TEXTFILE")},
         {QStringLiteral("spoken-set"),
          //: lesson, words, calls and abbreviations are the values --spoken-set takes, as typed
-         Words::tr("With --export: a spoken set of a lesson's characters (lesson), common words "
-                   "of a lesson (words), callsigns (calls) or the abbreviations and Q codes with "
-                   "their meanings (abbreviations)."),
+         CommandLineWords::tr(
+             "With --export: a spoken set of a lesson's characters (lesson), common words "
+             "of a lesson (words), callsigns (calls) or the abbreviations and Q codes with "
+             "their meanings (abbreviations)."),
          //: the name the help gives the argument of --spoken-set
-         Words::tr("KIND")},
+         CommandLineWords::tr("KIND")},
         {QStringLiteral("lesson"),
          //: lesson and words are values of --spoken-set, as typed; %1: the last lesson
-         Words::tr("The lesson of --spoken-set lesson or words, 1 to %1.")
+         CommandLineWords::tr("The lesson of --spoken-set lesson or words, 1 to %1.")
              .arg(course::kLessonCount),
-         Words::tr("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("list"),
-         Words::tr("The callsigns of --spoken-set calls from a list file, one a line (generated "
-                   "ones without it)."),
-         Words::tr("FILE")},
+         CommandLineWords::tr(
+             "The callsigns of --spoken-set calls from a list file, one a line (generated "
+             "ones without it)."),
+         CommandLineWords::tr("FILE")},
         {QStringLiteral("count"),
          //: %1 to %2: the range; %3: the count when none is given
-         Words::tr("How many words or callsigns, %1 to %2 (%3 at first).")
+         CommandLineWords::tr("How many words or callsigns, %1 to %2 (%3 at first).")
              .arg(limits::spokenSetCount.low)
              .arg(limits::spokenSetCount.high)
              .arg(limits::spokenSetCount.initial),
-         Words::tr("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("speed"),
-         Words::tr("A spoken set's speed in WPM: characters, or characters/effective (\"25/10\"), "
-                   "exactly."),
-         Words::tr("WPM")},
+         CommandLineWords::tr(
+             "A spoken set's speed in WPM: characters, or characters/effective (\"25/10\"), "
+             "exactly."),
+         CommandLineWords::tr("WPM")},
         {QStringLiteral("pause"),
          //: %1 to %2: the range in seconds; %3: the pause when none is given
-         Words::tr("Seconds between the Morse and the voice, %1 to %2, %3 at first.")
+         CommandLineWords::tr("Seconds between the Morse and the voice, %1 to %2, %3 at first.")
              .arg(low(limits::spokenPauseMs), high(limits::spokenPauseMs),
                   initial(limits::spokenPauseMs)),
          //: the name the help gives an argument in seconds
-         Words::tr("SECONDS")},
+         CommandLineWords::tr("SECONDS")},
         {QStringLiteral("gap"),
          //: %1 to %2: the range in seconds; %3: the gap when none is given
-         Words::tr("Seconds between two items, %1 to %2, %3 at first.")
+         CommandLineWords::tr("Seconds between two items, %1 to %2, %3 at first.")
              .arg(low(limits::spokenGapMs), high(limits::spokenGapMs),
                   initial(limits::spokenGapMs)),
-         Words::tr("SECONDS")},
+         CommandLineWords::tr("SECONDS")},
         {QStringLiteral("morse-repeats"),
          //: %1 to %2: the range; %3: the number when none is given
-         Words::tr("How often each item's Morse sounds, %1 to %2 (%3 at first: before and after "
-                   "the voice).")
+         CommandLineWords::tr(
+             "How often each item's Morse sounds, %1 to %2 (%3 at first: before and after "
+             "the voice).")
              .arg(limits::spokenMorseRepeats.low)
              .arg(limits::spokenMorseRepeats.high)
              .arg(limits::spokenMorseRepeats.initial),
-         Words::tr("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("voice-repeats"),
          //: %1 to %2: the range; %3: the number when none is given
-         Words::tr("How often the voice says each item, %1 to %2 (%3 at first).")
+         CommandLineWords::tr("How often the voice says each item, %1 to %2 (%3 at first).")
              .arg(limits::spokenVoiceRepeats.low)
              .arg(limits::spokenVoiceRepeats.high)
              .arg(limits::spokenVoiceRepeats.initial),
-         Words::tr("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("random-pitch"),
-         Words::tr("Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.")
+         CommandLineWords::tr(
+             "Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.")
              .arg(limits::spokenRandomPitchHz.low)
              .arg(limits::spokenRandomPitchHz.high)},
-        {QStringLiteral("courtesy-tone"), Words::tr("A short high tone between two items.")},
+        {QStringLiteral("courtesy-tone"),
+         CommandLineWords::tr("A short high tone between two items.")},
         {QStringLiteral("voice"),
-         Words::tr("The espeak-ng voice that speaks (see --list-voices; your settings' at "
-                   "first)."),
+         CommandLineWords::tr(
+             "The espeak-ng voice that speaks (see --list-voices; your settings' at "
+             "first)."),
          //: the name the help gives the argument of --voice
-         Words::tr("NAME")},
+         CommandLineWords::tr("NAME")},
         {QStringLiteral("speech-rate"),
-         Words::tr("The voice's rate in words per minute, %1 to %2.")
+         CommandLineWords::tr("The voice's rate in words per minute, %1 to %2.")
              .arg(limits::speechRateWpm.low)
              .arg(limits::speechRateWpm.high),
-         Words::tr("WPM")},
+         CommandLineWords::tr("WPM")},
         {QStringLiteral("spelling"),
          //: itu and letters are the values --spelling takes, as typed; "Kilo One" is the ITU
          //: spelling of K1, said in English
-         Words::tr("Calls and characters spelled with the ITU words (itu: \"Kilo One\") or as "
-                   "letters (letters)."),
+         CommandLineWords::tr(
+             "Calls and characters spelled with the ITU words (itu: \"Kilo One\") or as "
+             "letters (letters)."),
          //: the name the help gives the argument of --spelling
-         Words::tr("HOW")},
+         CommandLineWords::tr("HOW")},
         {QStringLiteral("meanings"),
          //: TNX is the abbreviation sent on the air; "thanks" what the voice says for it
-         Words::tr("Abbreviations said as their meanings (TNX: \"thanks\").")},
-        {QStringLiteral("list-voices"), Words::tr("List the speaking voices and exit.")},
+         CommandLineWords::tr("Abbreviations said as their meanings (TNX: \"thanks\").")},
+        {QStringLiteral("list-voices"), CommandLineWords::tr("List the speaking voices and exit.")},
     });
 }
 
