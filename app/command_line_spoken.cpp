@@ -1,10 +1,11 @@
 #include "app/command_line_spoken.h"
+#include "app/command_line_words.h"
 
 #include "course/koch_course.h"
 #include "forms/spoken_set_request.h"
-#include "morse/spacing.h"
 #include "limits/limits.h"
 #include "limits/speed_limits.h"
+#include "morse/spacing.h"
 #include "speech/speech_synth.h"
 
 #include <QCommandLineParser>
@@ -37,7 +38,7 @@ int whole(const QCommandLineParser& parser, const char* name, settings::Limits<i
     bool ok = false;
     const int value = parser.value(QString::fromLatin1(name)).toInt(&ok);
     if (!ok || !range.contains(value)) {
-        throw BadValue(QStringLiteral("--%1 must be a whole number from %2 to %3")
+        throw BadValue(CommandLineWords::tr("--%1 must be a whole number from %2 to %3")
                            .arg(QLatin1String(name))
                            .arg(range.low)
                            .arg(range.high));
@@ -51,7 +52,8 @@ int seconds(const QCommandLineParser& parser, const char* name, settings::Limits
     const double value = parser.value(QString::fromLatin1(name)).toDouble(&ok);
     const auto ms = static_cast<int>(std::lround(value * 1000.0));
     if (!ok || !std::isfinite(value) || !rangeMs.contains(ms)) {
-        throw BadValue(QStringLiteral("--%1 must be a number of seconds from %2 to %3")
+        //: %1: the option; %2 and %3: the range in seconds
+        throw BadValue(CommandLineWords::tr("--%1 must be a number of seconds from %2 to %3")
                            .arg(QLatin1String(name), number(rangeMs.low / 1000.0),
                                 number(rangeMs.high / 1000.0)));
     }
@@ -60,9 +62,11 @@ int seconds(const QCommandLineParser& parser, const char* name, settings::Limits
 
 QString speedRangeText() {
     const auto characters = settings::characterWpmLimits();
-    return QStringLiteral("--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters "
-                          "from %1 to %2, effective from %3 up to the characters' speed "
-                          "(\"25/10\")")
+    //: CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of
+    //: the character speed; %3: the lowest effective speed
+    return CommandLineWords::tr("--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, "
+                                "characters from %1 to %2, effective from %3 up to the "
+                                "characters' speed (\"25/10\")")
         .arg(number(characters.low), number(characters.high), number(limits::effectiveWpm.low));
 }
 
@@ -86,8 +90,9 @@ void readSpeed(const QCommandLineParser& parser, SpokenRequest& request) {
 void readSource(const QCommandLineParser& parser, SpokenRequest& request) {
     using speech::SetSource;
     if (given(parser, "spoken") == given(parser, "spoken-set")) {
-        throw BadValue(QStringLiteral("a spoken set takes either --spoken TEXTFILE or "
-                                      "--spoken-set lesson|words|calls|abbreviations"));
+        //: TEXTFILE and lesson|words|calls|abbreviations as the help gives them
+        throw BadValue(CommandLineWords::tr("a spoken set takes either --spoken TEXTFILE or "
+                                            "--spoken-set lesson|words|calls|abbreviations"));
     }
     if (given(parser, "spoken")) {
         request.path = parser.value(QStringLiteral("spoken"));
@@ -101,26 +106,29 @@ void readSource(const QCommandLineParser& parser, SpokenRequest& request) {
         const auto found = std::find_if(std::begin(kinds), std::end(kinds),
                                         [&kind](const auto& entry) { return kind == entry.first; });
         if (found == std::end(kinds)) {
+            //: lesson, words, calls and abbreviations are the values, as typed
             throw BadValue(
-                QStringLiteral("--spoken-set must be lesson, words, calls or abbreviations"));
+                CommandLineWords::tr("--spoken-set must be lesson, words, calls or abbreviations"));
         }
         request.source = found->second;
     }
     const bool lessonSet =
         request.source == SetSource::Lesson || request.source == SetSource::Words;
     if (lessonSet != given(parser, "lesson")) {
-        throw BadValue(lessonSet ? QStringLiteral("--spoken-set %1 needs --lesson N (1 to %2)")
-                                       .arg(parser.value(QStringLiteral("spoken-set")))
-                                       .arg(course::kLessonCount)
-                                 : QStringLiteral("--lesson goes with --spoken-set lesson or "
+        //: %1: the value given to --spoken-set (lesson or words); %2: the last lesson
+        throw BadValue(lessonSet
+                           ? CommandLineWords::tr("--spoken-set %1 needs --lesson N (1 to %2)")
+                                 .arg(parser.value(QStringLiteral("spoken-set")))
+                                 .arg(course::kLessonCount)
+                           : CommandLineWords::tr("--lesson goes with --spoken-set lesson or "
                                                   "words"));
     }
     if (given(parser, "list") && request.source != SetSource::Calls) {
-        throw BadValue(QStringLiteral("--list goes with --spoken-set calls"));
+        throw BadValue(CommandLineWords::tr("--list goes with --spoken-set calls"));
     }
     if (given(parser, "count") && request.source != SetSource::Words &&
         request.source != SetSource::Calls) {
-        throw BadValue(QStringLiteral("--count goes with --spoken-set words or calls"));
+        throw BadValue(CommandLineWords::tr("--count goes with --spoken-set words or calls"));
     }
 }
 
@@ -137,7 +145,7 @@ void readShape(const QCommandLineParser& parser, SpokenRequest& request) {
     if (given(parser, "speed")) {
         for (const char* other : {"tick", "wpm", "effective"}) {
             if (given(parser, other)) {
-                throw BadValue(QStringLiteral("--speed and --%1 cannot be given together")
+                throw BadValue(CommandLineWords::tr("--speed and --%1 cannot be given together")
                                    .arg(QLatin1String(other)));
             }
         }
@@ -157,7 +165,7 @@ void readShape(const QCommandLineParser& parser, SpokenRequest& request) {
     }
     request.randomPitch = given(parser, "random-pitch");
     if (request.randomPitch && given(parser, "tone")) {
-        throw BadValue(QStringLiteral("--random-pitch and --tone cannot be given together"));
+        throw BadValue(CommandLineWords::tr("--random-pitch and --tone cannot be given together"));
     }
     request.courtesyTone = given(parser, "courtesy-tone");
 }
@@ -172,7 +180,8 @@ void readVoice(const QCommandLineParser& parser, SpokenRequest& request) {
     if (given(parser, "spelling")) {
         const QString spelling = parser.value(QStringLiteral("spelling"));
         if (spelling != QLatin1String("itu") && spelling != QLatin1String("letters")) {
-            throw BadValue(QStringLiteral("--spelling must be itu or letters"));
+            //: itu and letters are the values, as typed
+            throw BadValue(CommandLineWords::tr("--spelling must be itu or letters"));
         }
         request.spellAsLetters = spelling == QLatin1String("letters");
     }
@@ -183,13 +192,16 @@ void readVoice(const QCommandLineParser& parser, SpokenRequest& request) {
 void refuseInstrument(const QCommandLineParser& parser) {
     for (const char* name : {"pitch", "instrument"}) {
         if (given(parser, name)) {
-            throw BadValue(QStringLiteral("--%1 does not go with a spoken set, whose Morse is a "
-                                          "sine: --tone HZ sets its pitch")
+            //: HZ names the argument of --tone as the help does
+            throw BadValue(CommandLineWords::tr("--%1 does not go with a spoken set, whose Morse "
+                                                "is a sine: --tone HZ sets its pitch")
                                .arg(QLatin1String(name)));
         }
     }
     if (!parser.positionalArguments().isEmpty()) {
-        throw BadValue(QStringLiteral("a spoken set takes no FILE: --spoken names its text file"));
+        //: FILE names the argument as the help does
+        throw BadValue(
+            CommandLineWords::tr("a spoken set takes no FILE: --spoken names its text file"));
     }
 }
 
@@ -207,78 +219,105 @@ QStringList spokenOptionNames() {
 }
 
 void addSpokenOptions(QCommandLineParser& parser) {
-    const auto range = [](settings::Limits<int> limits) {
-        return QStringLiteral("%1 to %2").arg(limits.low).arg(limits.high);
-    };
-    const auto secondsRange = [](settings::Limits<int> ms) {
-        return QStringLiteral("%1 to %2, %3 at first")
-            .arg(number(ms.low / 1000.0), number(ms.high / 1000.0), number(ms.initial / 1000.0));
-    };
+    const auto low = [](settings::Limits<int> ms) { return number(ms.low / 1000.0); };
+    const auto high = [](settings::Limits<int> ms) { return number(ms.high / 1000.0); };
+    const auto initial = [](settings::Limits<int> ms) { return number(ms.initial / 1000.0); };
     parser.addOptions({
         {QStringLiteral("spoken"),
-         QStringLiteral("With --export: a spoken set of TEXTFILE's words, each sent in Morse, "
-                        "then said, then sent again."),
-         QStringLiteral("TEXTFILE")},
+         CommandLineWords::tr(
+             "With --export: a spoken set of TEXTFILE's words, each sent in Morse, then "
+             "said, then sent again."),
+         //: the name the help gives the argument of --spoken
+         CommandLineWords::tr("TEXTFILE")},
         {QStringLiteral("spoken-set"),
-         QStringLiteral("With --export: a spoken set of a lesson's characters (lesson), common "
-                        "words of a lesson (words), callsigns (calls) or the abbreviations and Q "
-                        "codes with their meanings (abbreviations)."),
-         QStringLiteral("KIND")},
+         //: lesson, words, calls and abbreviations are the values --spoken-set takes, as typed
+         CommandLineWords::tr(
+             "With --export: a spoken set of a lesson's characters (lesson), common words "
+             "of a lesson (words), callsigns (calls) or the abbreviations and Q codes with "
+             "their meanings (abbreviations)."),
+         //: the name the help gives the argument of --spoken-set
+         CommandLineWords::tr("KIND")},
         {QStringLiteral("lesson"),
-         QStringLiteral("The lesson of --spoken-set lesson or words, 1 to %1.")
+         //: lesson and words are values of --spoken-set, as typed; %1: the last lesson
+         CommandLineWords::tr("The lesson of --spoken-set lesson or words, 1 to %1.")
              .arg(course::kLessonCount),
-         QStringLiteral("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("list"),
-         QStringLiteral("The callsigns of --spoken-set calls from a list file, one a line "
-                        "(generated ones without it)."),
-         QStringLiteral("FILE")},
+         CommandLineWords::tr(
+             "The callsigns of --spoken-set calls from a list file, one a line (generated "
+             "ones without it)."),
+         CommandLineWords::tr("FILE")},
         {QStringLiteral("count"),
-         QStringLiteral("How many words or callsigns, %1 (%2 at first).")
-             .arg(range(limits::spokenSetCount))
+         //: %1 to %2: the range; %3: the count when none is given
+         CommandLineWords::tr("How many words or callsigns, %1 to %2 (%3 at first).")
+             .arg(limits::spokenSetCount.low)
+             .arg(limits::spokenSetCount.high)
              .arg(limits::spokenSetCount.initial),
-         QStringLiteral("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("speed"),
-         QStringLiteral("A spoken set's speed in WPM: characters, or characters/effective "
-                        "(\"25/10\"), exactly."),
-         QStringLiteral("WPM")},
+         CommandLineWords::tr(
+             "A spoken set's speed in WPM: characters, or characters/effective (\"25/10\"), "
+             "exactly."),
+         CommandLineWords::tr("WPM")},
         {QStringLiteral("pause"),
-         QStringLiteral("Seconds between the Morse and the voice, %1.")
-             .arg(secondsRange(limits::spokenPauseMs)),
-         QStringLiteral("SECONDS")},
+         //: %1 to %2: the range in seconds; %3: the pause when none is given
+         CommandLineWords::tr("Seconds between the Morse and the voice, %1 to %2, %3 at first.")
+             .arg(low(limits::spokenPauseMs), high(limits::spokenPauseMs),
+                  initial(limits::spokenPauseMs)),
+         //: the name the help gives an argument in seconds
+         CommandLineWords::tr("SECONDS")},
         {QStringLiteral("gap"),
-         QStringLiteral("Seconds between two items, %1.").arg(secondsRange(limits::spokenGapMs)),
-         QStringLiteral("SECONDS")},
+         //: %1 to %2: the range in seconds; %3: the gap when none is given
+         CommandLineWords::tr("Seconds between two items, %1 to %2, %3 at first.")
+             .arg(low(limits::spokenGapMs), high(limits::spokenGapMs),
+                  initial(limits::spokenGapMs)),
+         CommandLineWords::tr("SECONDS")},
         {QStringLiteral("morse-repeats"),
-         QStringLiteral("How often each item's Morse sounds, %1 (%2 at first: before and after "
-                        "the voice).")
-             .arg(range(limits::spokenMorseRepeats))
+         //: %1 to %2: the range; %3: the number when none is given
+         CommandLineWords::tr(
+             "How often each item's Morse sounds, %1 to %2 (%3 at first: before and after "
+             "the voice).")
+             .arg(limits::spokenMorseRepeats.low)
+             .arg(limits::spokenMorseRepeats.high)
              .arg(limits::spokenMorseRepeats.initial),
-         QStringLiteral("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("voice-repeats"),
-         QStringLiteral("How often the voice says each item, %1 (%2 at first).")
-             .arg(range(limits::spokenVoiceRepeats))
+         //: %1 to %2: the range; %3: the number when none is given
+         CommandLineWords::tr("How often the voice says each item, %1 to %2 (%3 at first).")
+             .arg(limits::spokenVoiceRepeats.low)
+             .arg(limits::spokenVoiceRepeats.high)
              .arg(limits::spokenVoiceRepeats.initial),
-         QStringLiteral("N")},
+         CommandLineWords::tr("N")},
         {QStringLiteral("random-pitch"),
-         QStringLiteral("Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.")
+         CommandLineWords::tr(
+             "Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.")
              .arg(limits::spokenRandomPitchHz.low)
              .arg(limits::spokenRandomPitchHz.high)},
-        {QStringLiteral("courtesy-tone"), QStringLiteral("A short high tone between two items.")},
+        {QStringLiteral("courtesy-tone"),
+         CommandLineWords::tr("A short high tone between two items.")},
         {QStringLiteral("voice"),
-         QStringLiteral("The espeak-ng voice that speaks (see --list-voices; your settings' at "
-                        "first)."),
-         QStringLiteral("NAME")},
+         CommandLineWords::tr(
+             "The espeak-ng voice that speaks (see --list-voices; your settings' at "
+             "first)."),
+         //: the name the help gives the argument of --voice
+         CommandLineWords::tr("NAME")},
         {QStringLiteral("speech-rate"),
-         QStringLiteral("The voice's rate in words per minute, %1.")
-             .arg(range(limits::speechRateWpm)),
-         QStringLiteral("WPM")},
+         CommandLineWords::tr("The voice's rate in words per minute, %1 to %2.")
+             .arg(limits::speechRateWpm.low)
+             .arg(limits::speechRateWpm.high),
+         CommandLineWords::tr("WPM")},
         {QStringLiteral("spelling"),
-         QStringLiteral("Calls and characters spelled with the ITU words (itu: \"Kilo One\") or "
-                        "as letters (letters)."),
-         QStringLiteral("HOW")},
+         //: itu and letters are the values --spelling takes, as typed; "Kilo One" is the ITU
+         //: spelling of K1, said in English
+         CommandLineWords::tr(
+             "Calls and characters spelled with the ITU words (itu: \"Kilo One\") or as "
+             "letters (letters)."),
+         //: the name the help gives the argument of --spelling
+         CommandLineWords::tr("HOW")},
         {QStringLiteral("meanings"),
-         QStringLiteral("Abbreviations said as their meanings (TNX: \"thanks\").")},
-        {QStringLiteral("list-voices"), QStringLiteral("List the speaking voices and exit.")},
+         //: TNX is the abbreviation sent on the air; "thanks" what the voice says for it
+         CommandLineWords::tr("Abbreviations said as their meanings (TNX: \"thanks\").")},
+        {QStringLiteral("list-voices"), CommandLineWords::tr("List the speaking voices and exit.")},
     });
 }
 

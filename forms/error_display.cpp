@@ -7,12 +7,24 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 namespace tonewick::forms {
 
+namespace {
+
+// A translation in Japanese or Chinese ends its sentence with a full stop of its own script.
+bool endsWithIdeographicStop(const QString& text) {
+    constexpr std::array<char16_t, 4> stops{u'\u3002', u'\uFF0E', u'\uFF01', u'\uFF1F'};
+    return std::find(stops.begin(), stops.end(), text.back().unicode()) != stops.end();
+}
+
+} // namespace
+
 QString errorDisplayText(const QString& text) {
-    if (!text.isEmpty() && text.back() > QLatin1Char('.')) {
+    if (!text.isEmpty() && text.back() > QLatin1Char('.') && !endsWithIdeographicStop(text)) {
         return text + QLatin1Char('.');
     }
     return text;

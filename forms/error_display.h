@@ -11,7 +11,8 @@ namespace tonewick::forms {
 inline constexpr char kApplicationTitle[] = "Tonewick 2";
 
 /// @brief The text the error display shows for @p text: a full stop is appended when the
-/// last character sorts after ".", so "File not found" reads "File not found.".
+/// last character sorts after ".", so "File not found" reads "File not found."; a text that
+/// ends with an ideographic full stop, exclamation or question mark ("。") is left as it is.
 QString errorDisplayText(const QString& text);
 
 /// @brief @p text as a message box can show it on the screen @p parent is on: each word wider

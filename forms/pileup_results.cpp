@@ -37,7 +37,9 @@ QString number(qint64 value) {
 }
 
 QString blockName(std::size_t block) {
-    return PileUpResultWords::tr("%1-%2 min").arg(block * kBlockMinutes).arg((block + 1) * kBlockMinutes);
+    return PileUpResultWords::tr("%1-%2 min")
+        .arg(block * kBlockMinutes)
+        .arg((block + 1) * kBlockMinutes);
 }
 
 } // namespace
@@ -66,9 +68,9 @@ QString checkMarkText(const pileup::CheckedQso& qso, const pileup::Contest& cont
     }
     for (const int field : qso.wrongFields) {
         if (field >= 0 && field < static_cast<int>(contest.exchange.size())) {
+            //: %1: the field's name as inside a sentence ("zone")
             marks << PileUpResultWords::tr("wrong %1")
-                         .arg(fieldLabel(contest.exchange[static_cast<std::size_t>(field)].kind)
-                                  .toLower());
+                         .arg(fieldWord(contest.exchange[static_cast<std::size_t>(field)].kind));
         }
     }
     return marks.join(QStringLiteral(", "));
@@ -81,12 +83,14 @@ QString resultHtml(const onair::RunResult& result, const QStringList& best) {
             .arg(QString::fromStdString(result.contest.title).toHtmlEscaped(), number(check.score));
     html +=
         PileUpResultWords::tr("<p>QSOs: %1 logged, %2 verified. Points: %3 claimed, %4 verified. "
-           "Multipliers: %5. Ran %6 of its minutes%7.</p>")
+                              "Multipliers: %5. Ran %6 of its minutes%7.</p>")
             .arg(number(check.rawQsos), number(check.verifiedQsos), number(check.rawPoints),
                  number(check.verifiedPoints), number(check.multipliers),
                  QLocale().toString(
                      std::chrono::duration<double, std::ratio<60>>(result.played).count(), 'f', 1),
-                 result.finished ? QString() : PileUpResultWords::tr(" (stopped early: practice, not a best run)"));
+                 result.finished
+                     ? QString()
+                     : PileUpResultWords::tr(" (stopped early: practice, not a best run)"));
     QString busted;
     for (std::size_t i = 0; i < check.qsos.size() && i < result.log.size(); ++i) {
         if (!check.qsos[i].verified()) {
@@ -97,7 +101,8 @@ QString resultHtml(const onair::RunResult& result, const QStringList& best) {
         }
     }
     if (!busted.isEmpty()) {
-        html += PileUpResultWords::tr("<p>Not verified:</p>") + QStringLiteral("<ul>%1</ul>").arg(busted);
+        html += PileUpResultWords::tr("<p>Not verified:</p>") +
+                QStringLiteral("<ul>%1</ul>").arg(busted);
     }
     html += PileUpResultWords::tr("<p><b>Best runs</b> (%1)</p>")
                 .arg(QString::fromStdString(result.contest.title).toHtmlEscaped());
@@ -124,7 +129,8 @@ QChart* makeRateChart(const std::vector<double>& rates) {
     auto* axis = new QBarCategoryAxis;
     axis->setTitleText(PileUpResultWords::tr("Minutes into the run"));
     axis->append(blocks);
-    QValueAxis* values = valueAxis(PileUpResultWords::tr("QSOs per hour"), highest, QStringLiteral("%d"));
+    QValueAxis* values =
+        valueAxis(PileUpResultWords::tr("QSOs per hour"), highest, QStringLiteral("%d"));
     chart->addAxis(axis, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(axis);
@@ -135,7 +141,8 @@ QChart* makeRateChart(const std::vector<double>& rates) {
 QString rateText(const std::vector<double>& rates) {
     QStringList parts;
     for (std::size_t i = 0; i < rates.size(); ++i) {
-        parts << PileUpResultWords::tr("%1: %2 an hour").arg(blockName(i), QLocale().toString(rates[i], 'f', 0));
+        parts << PileUpResultWords::tr("%1: %2 an hour")
+                     .arg(blockName(i), QLocale().toString(rates[i], 'f', 0));
     }
     return parts.isEmpty() ? PileUpResultWords::tr("No rate: the run was shorter than a block.")
                            : parts.join(QStringLiteral("; "));

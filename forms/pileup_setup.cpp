@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <utility>
 
 namespace tonewick::forms {
 
@@ -39,7 +40,8 @@ std::string encoderText(const QLineEdit& edit) {
 }
 
 void setIntensities(QComboBox& box) {
-    box.addItems({PileUpSetupWords::tr("Off"), PileUpSetupWords::tr("Light"), PileUpSetupWords::tr("Heavy")});
+    box.addItems({PileUpSetupWords::tr("Off"), PileUpSetupWords::tr("Light"),
+                  PileUpSetupWords::tr("Heavy")});
 }
 
 } // namespace
@@ -77,6 +79,65 @@ QString fieldLabel(FieldKind kind) {
     }
     return {};
 }
+
+// Each field's word in the middle of a sentence: the translation chooses its form (a German
+// noun keeps its capital, RST stays as it is sent).
+QString fieldWord(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Rst:
+        return PileUpSetupWords::tr("rst", "a field's name inside a sentence");
+    case FieldKind::Serial:
+        return PileUpSetupWords::tr("number", "a field's name inside a sentence");
+    case FieldKind::CqZone:
+        return PileUpSetupWords::tr("zone", "a field's name inside a sentence");
+    case FieldKind::StateOrPower:
+        return PileUpSetupWords::tr("state or power", "a field's name inside a sentence");
+    case FieldKind::Name:
+        return PileUpSetupWords::tr("name", "a field's name inside a sentence");
+    case FieldKind::MemberOrLocation:
+        return PileUpSetupWords::tr("member number or state", "a field's name inside a sentence");
+    case FieldKind::Location:
+        return PileUpSetupWords::tr("state or country", "a field's name inside a sentence");
+    case FieldKind::FieldDayClass:
+        return PileUpSetupWords::tr("class", "a field's name inside a sentence");
+    case FieldKind::Section:
+        return PileUpSetupWords::tr("section", "a field's name inside a sentence");
+    }
+    return {};
+}
+
+namespace {
+
+// The label of the learner's own value of a field, and the edit's accessible name: whole
+// texts, since "my" agrees with the noun in many languages. RST and the serial are never
+// the learner's to give.
+std::pair<QString, QString> ownFieldTexts(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::CqZone:
+        return {PileUpSetupWords::tr("My zone:"), PileUpSetupWords::tr("My zone")};
+    case FieldKind::StateOrPower:
+        return {PileUpSetupWords::tr("My state or power:"),
+                PileUpSetupWords::tr("My state or power")};
+    case FieldKind::Name:
+        return {PileUpSetupWords::tr("My name:"), PileUpSetupWords::tr("My name")};
+    case FieldKind::MemberOrLocation:
+        return {PileUpSetupWords::tr("My member number or state:"),
+                PileUpSetupWords::tr("My member number or state")};
+    case FieldKind::Location:
+        return {PileUpSetupWords::tr("My state or country:"),
+                PileUpSetupWords::tr("My state or country")};
+    case FieldKind::FieldDayClass:
+        return {PileUpSetupWords::tr("My class:"), PileUpSetupWords::tr("My class")};
+    case FieldKind::Section:
+        return {PileUpSetupWords::tr("My section:"), PileUpSetupWords::tr("My section")};
+    case FieldKind::Rst:
+    case FieldKind::Serial:
+        break;
+    }
+    return {};
+}
+
+} // namespace
 
 QString suggestedValue(FieldKind kind, const std::string& call,
                        const callsigns::PrefixTable& prefixes) {
@@ -119,17 +180,21 @@ void PileUpSetupForm::fillChoices() {
     ui_.pitchBox->setRange(limits::toneHz.low, limits::toneHz.high);
     ui_.pitchBox->setSingleStep(limits::kToneHzStep);
     for (const int filter : limits::kReceiverFilters) {
-        ui_.filterBox->addItem(PileUpSetupWords::tr("%1 Hz").arg(QLocale().toString(filter)), filter);
+        ui_.filterBox->addItem(PileUpSetupWords::tr("%1 Hz").arg(QLocale().toString(filter)),
+                               filter);
     }
     ui_.activityBox->setRange(limits::pileUpActivity.low, limits::pileUpActivity.high);
     ui_.minutesBox->setRange(limits::pileUpMinutes.low, limits::pileUpMinutes.high);
     ui_.snrBox->setRange(limits::snrDb.low, limits::snrDb.high);
     setIntensities(*ui_.qrnBox);
     setIntensities(*ui_.qrmBox);
-    ui_.stageBox->addItems({PileUpSetupWords::tr("the start of the contest"), PileUpSetupWords::tr("its middle"), PileUpSetupWords::tr("its end")});
-    ui_.sourceBox->addItems(
-        {PileUpSetupWords::tr("Generated callsigns"), PileUpSetupWords::tr("A callsign list file"), PileUpSetupWords::tr("A contest log (Cabrillo)")});
-    ui_.keyBox->addItems({PileUpSetupWords::tr("Straight key"), PileUpSetupWords::tr("Iambic A"), PileUpSetupWords::tr("Iambic B"), PileUpSetupWords::tr("Ultimatic")});
+    ui_.stageBox->addItems({PileUpSetupWords::tr("the start of the contest"),
+                            PileUpSetupWords::tr("its middle"), PileUpSetupWords::tr("its end")});
+    ui_.sourceBox->addItems({PileUpSetupWords::tr("Generated callsigns"),
+                             PileUpSetupWords::tr("A callsign list file"),
+                             PileUpSetupWords::tr("A contest log (Cabrillo)")});
+    ui_.keyBox->addItems({PileUpSetupWords::tr("Straight key"), PileUpSetupWords::tr("Iambic A"),
+                          PileUpSetupWords::tr("Iambic B"), PileUpSetupWords::tr("Ultimatic")});
     ui_.portBox->setRange(limits::loggerPort.low, limits::loggerPort.high);
 }
 
@@ -196,8 +261,9 @@ void PileUpSetupForm::showOwnFields(const callsigns::PrefixTable* prefixes) {
         if (value.isEmpty() && prefixes != nullptr) {
             value = suggestedValue(kind, call, *prefixes);
         }
-        labels[i]->setText(PileUpSetupWords::tr("My %1:").arg(fieldLabel(kind).toLower()));
-        edits[i]->setAccessibleName(PileUpSetupWords::tr("My %1").arg(fieldLabel(kind).toLower()));
+        const auto [label, accessibleName] = ownFieldTexts(kind);
+        labels[i]->setText(label);
+        edits[i]->setAccessibleName(accessibleName);
         edits[i]->setText(value);
     }
     const bool serials = chosen && chosen->hasField(FieldKind::Serial);
@@ -266,8 +332,9 @@ QString PileUpSetupForm::problem() const {
     }
     const std::vector<FieldKind> missing = pileup::missingValues(*chosen, myStation());
     if (!missing.empty()) {
+        //: %1: the contest; %2: the field's name as inside a sentence ("zone")
         return PileUpSetupWords::tr("%1 asks for your %2: give it in the set-up.")
-            .arg(QString::fromStdString(chosen->title), fieldLabel(missing.front()).toLower());
+            .arg(QString::fromStdString(chosen->title), fieldWord(missing.front()));
     }
     return {};
 }

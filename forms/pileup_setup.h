@@ -23,6 +23,10 @@ std::vector<pileup::FieldKind> ownFields(const pileup::Contest& contest);
 /// @brief A field's name as the window shows it ("Zone", "Name").
 QString fieldLabel(pileup::FieldKind kind);
 
+/// @brief A field's name inside a sentence ("wrong zone"), in the form the language writes it
+/// there.
+QString fieldWord(pileup::FieldKind kind);
+
 /// @brief What @p call suggests for @p kind: its CQ zone, its state or province where its
 /// call area has only one (the country's prefix outside the US and Canada where a location
 /// is asked), 100 W for power, 1A for a Field Day class, the section of a state with one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/output_failure.h"
 #include "playback/sound_settings.h"
 #include "playback/station_order.h"
 
@@ -43,6 +44,9 @@ public:
     virtual void close() = 0;
     /// @brief What went wrong in the last failed open or send; empty when nothing did.
     virtual std::string errorText() const = 0;
+    /// @brief errorText() as a code and its values, for outputs that give one; Kind::None
+    /// when errorText() is all there is.
+    virtual OutputFailure failure() const { return {}; }
     /// @brief The output's own level in dB against its default, for outputs that make the
     /// sound themselves; a port leaves the level to the device and ignores it.
     virtual void setLevelDb(double /*levelDb*/) {}

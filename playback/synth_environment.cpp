@@ -81,15 +81,12 @@ bool audioDriverMayWork(const std::string& driver, const std::function<bool()>& 
     return true;
 }
 
-std::string joinDriverNames(const std::vector<std::string>& drivers) {
-    std::string joined;
+std::vector<std::string> driverNames(const std::vector<std::string>& drivers) {
+    std::vector<std::string> names;
     for (const std::string& driver : drivers) {
-        if (!joined.empty()) {
-            joined += ", ";
-        }
-        joined += driver.empty() ? "default" : driver;
+        names.push_back(driver.empty() ? "default" : driver);
     }
-    return joined;
+    return names;
 }
 
 } // namespace tonewick::playback

@@ -25,7 +25,7 @@ std::vector<std::string> platformAudioDrivers(fluid_settings_t* settings);
 /// sound card.
 bool audioDriverMayWork(const std::string& driver, const std::function<bool()>& jackServerRunning);
 
-/// @brief The names joined by ", ", "default" standing for an empty name.
-std::string joinDriverNames(const std::vector<std::string>& drivers);
+/// @brief The drivers' names as the user is told them, "default" standing for an empty name.
+std::vector<std::string> driverNames(const std::vector<std::string>& drivers);
 
 } // namespace tonewick::playback

@@ -53,23 +53,59 @@ std::string withDetail(std::string message, const std::string& detail) {
     return message + ". Tonewick goes on without sound.";
 }
 
-std::string setUpFailureText(const ToneSynthFailure& failure) {
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+// The English of a failure; the program's own words for it are phrased from the same code.
+std::string englishText(const OutputFailure& failure) {
+    using Kind = OutputFailure::Kind;
     switch (failure.kind) {
-    case ToneSynthFailure::Kind::NoSoundfont: {
-        std::string looked;
-        for (const std::string& candidate : failure.lookedFor) {
-            looked += (looked.empty() ? "" : ", ") + candidate;
-        }
+    case Kind::NoSoundfont:
         return withDetail("The built-in synthesizer found no General MIDI soundfont" +
                               std::string(kSoundfontHint),
-                          "looked for " + looked);
-    }
-    case ToneSynthFailure::Kind::SoundfontNotLoaded:
+                          "looked for " + joined(failure.tried));
+    case Kind::SoundfontNotLoaded:
         return withDetail("The built-in synthesizer could not load the soundfont " +
                               failure.soundfont,
                           failure.detail);
-    default:
+    case Kind::SynthNotStarted:
         return withDetail("The built-in synthesizer could not be started", failure.detail);
+    case Kind::NothingToSoundThrough:
+        return "The built-in synthesizer has nothing to sound through: no sound server "
+               "answered and no sound card could be opened (tried " +
+               joined(failure.tried) + "). " + kWhatToDo + " Tonewick goes on without sound.";
+    case Kind::SynthNotOpen:
+        return "The built-in synthesizer is not open.";
+    case Kind::MessageNotTaken:
+        return "The built-in synthesizer does not take this MIDI message.";
+    case Kind::MessageRefused:
+        return "The built-in synthesizer refused a MIDI message.";
+    case Kind::StoppedTakingNotes:
+        return "The built-in synthesizer's sound output has stopped taking notes.";
+    case Kind::SoundServerGone:
+        return std::string("The sound server has gone away, so the built-in synthesizer is "
+                           "silent. It sounds again as soon as a sound server runs. ") +
+               kWhatToDo;
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
+OutputFailure setUpFailure(const ToneSynthFailure& failure) {
+    using Kind = OutputFailure::Kind;
+    switch (failure.kind) {
+    case ToneSynthFailure::Kind::NoSoundfont:
+        return {Kind::NoSoundfont, failure.lookedFor, {}, {}};
+    case ToneSynthFailure::Kind::SoundfontNotLoaded:
+        return {Kind::SoundfontNotLoaded, {}, failure.soundfont, failure.detail};
+    default:
+        return {Kind::SynthNotStarted, {}, {}, failure.detail};
     }
 }
 
@@ -109,12 +145,13 @@ bool SynthOutput::open() {
         return true;
     }
     error_.clear();
+    failure_ = {};
     FluidErrorCapture capture;
     ToneSynthFailure failure;
     std::optional<ToneSynth> tone =
         setUpToneSynth(settings_.sampleRate, levelDb_, settings_.soundfonts, failure);
     if (!tone) {
-        return fail(setUpFailureText(failure));
+        return fail(setUpFailure(failure));
     }
     auto engine = std::make_unique<Engine>();
     engine->settings = std::move(tone->settings);
@@ -160,9 +197,7 @@ bool SynthOutput::startAudio(Engine& engine) {
         }
     }
     // What the audio libraries said ("pa_simple_new() failed ...") tells a learner nothing.
-    return fail("The built-in synthesizer has nothing to sound through: no sound server "
-                "answered and no sound card could be opened (tried " +
-                joinDriverNames(drivers) + "). " + kWhatToDo + " Tonewick goes on without sound.");
+    return fail({OutputFailure::Kind::NothingToSoundThrough, driverNames(drivers), {}, {}});
 }
 
 fluid_audio_driver_t* SynthOutput::startDriver(Engine& engine) {
@@ -236,12 +271,12 @@ std::uint32_t SynthOutput::send(std::uint32_t packedMessage) {
 std::uint32_t SynthOutput::refusal(std::uint32_t packedMessage) {
     if (!engine_) {
         if (error_.empty()) {
-            error_ = "The built-in synthesizer is not open.";
+            fail({OutputFailure::Kind::SynthNotOpen, {}, {}, {}});
         }
         return kNotOpen;
     }
     if (!isSupportedMessage(packedMessage)) {
-        error_ = "The built-in synthesizer does not take this MIDI message.";
+        fail({OutputFailure::Kind::MessageNotTaken, {}, {}, {}});
         return kUnsupportedMessage;
     }
     return 0;
@@ -274,7 +309,7 @@ std::uint32_t SynthOutput::sendAt(std::uint32_t packedMessage, std::int64_t dueN
         return postToAudioThread(packedMessage, dueNs);
     }
     if (applyMidiMessage(engine_->synth.get(), packedMessage) != ApplyResult::Applied) {
-        error_ = "The built-in synthesizer refused a MIDI message.";
+        fail({OutputFailure::Kind::MessageRefused, {}, {}, {}});
         return kSynthRefused;
     }
     return 0;
@@ -286,7 +321,7 @@ std::uint32_t SynthOutput::postToAudioThread(std::uint32_t packedMessage, std::i
     TimedRenderer& renderer = *engine_->renderer;
     if (!(immediate ? renderer.postImmediate(packedMessage, sentNs)
                     : renderer.post(packedMessage, sentNs))) {
-        error_ = "The built-in synthesizer's sound output has stopped taking notes.";
+        fail({OutputFailure::Kind::StoppedTakingNotes, {}, {}, {}});
         return kSynthRefused;
     }
     wakeStream();
@@ -304,9 +339,7 @@ bool SynthOutput::serverGone() {
     if (reconnect()) {
         return false;
     }
-    error_ = std::string("The sound server has gone away, so the built-in synthesizer is "
-                         "silent. It sounds again as soon as a sound server runs. ") +
-             kWhatToDo;
+    fail({OutputFailure::Kind::SoundServerGone, {}, {}, {}});
     return true;
 #else
     return false;
@@ -364,6 +397,10 @@ void SynthOutput::close() {
 
 std::string SynthOutput::errorText() const {
     return error_;
+}
+
+OutputFailure SynthOutput::failure() const {
+    return failure_;
 }
 
 void SynthOutput::setLevelDb(double levelDb) {
@@ -473,9 +510,9 @@ void SynthOutput::collectStationEnds(std::vector<StationEnd>& ends) {
 
 void SynthOutput::operatorKeyed(bool down) {
     if (takesStations() && ownSound_.breakIn != band::BreakIn::Off) {
-        (void)postToAudioThread(
-            down ? TimedRenderer::kOperatorKeyDown : TimedRenderer::kOperatorKeyUp,
-            steadyNowNs(), true);
+        (void)postToAudioThread(down ? TimedRenderer::kOperatorKeyDown
+                                     : TimedRenderer::kOperatorKeyUp,
+                                steadyNowNs(), true);
     }
 }
 
@@ -536,8 +573,9 @@ bool SynthOutput::render(std::span<float> left, std::span<float> right) {
                                    0, 1, right.data(), 0, 1) == FLUID_OK;
 }
 
-bool SynthOutput::fail(std::string message) {
-    error_ = std::move(message);
+bool SynthOutput::fail(OutputFailure failure) {
+    error_ = englishText(failure);
+    failure_ = std::move(failure);
     return false;
 }
 

@@ -81,6 +81,7 @@ public:
     std::int64_t heardDelayNs() const override;
     void close() override;
     std::string errorText() const override;
+    OutputFailure failure() const override;
     void setLevelDb(double levelDb) override;
     void setOwnSound(const SoundSettings& sound) override;
     void setRunActive(bool active) override;
@@ -131,7 +132,7 @@ private:
     bool serverGone();
     bool reconnect();
     static void raiseClientThreads(Engine& engine);
-    bool fail(std::string message);
+    bool fail(OutputFailure failure);
     void applyLevel();
     void installSoundEngine();
     void applyOwnSound();
@@ -146,6 +147,7 @@ private:
     bool interactive_ = false;
     std::unique_ptr<Engine> engine_;
     std::string error_;
+    OutputFailure failure_;
     std::int64_t nextReconnectNs_ = 0; ///< a new stream is tried no sooner after a failed one
 };
 

@@ -1,4 +1,5 @@
 #include "playback/tone_player.h"
+#include "l10n/output_words.h"
 
 #include "morse/tone_units.h"
 #include "playback/message_queue.h"
@@ -124,7 +125,7 @@ void TonePlayer::useOutput(std::unique_ptr<MidiOutput> output) {
     failureReported_ = false;
     outputFailing_ = false;
     if (!state_.midiOut->open()) {
-        reportFailure(state_.midiOut->errorText());
+        reportFailure(*state_.midiOut);
     }
     state_.midiOut->setLevelDb(levelDb_);
     state_.midiOut->setOwnSound(sound_);
@@ -334,7 +335,7 @@ void TonePlayer::send(std::uint32_t message, Delivery delivery) {
     state_.midiResult = deliver(message, delivery);
     outputFailing_ = state_.midiResult != 0;
     if (state_.midiResult != 0) {
-        reportFailure(state_.midiOut->errorText());
+        reportFailure(*state_.midiOut);
     }
 }
 
@@ -428,11 +429,13 @@ void TonePlayer::collectStationEnds() {
     }
 }
 
-void TonePlayer::reportFailure(const std::string& text) {
+void TonePlayer::reportFailure(const MidiOutput& output) {
     outputFailing_ = true;
     if (!failureReported_) {
         failureReported_ = true;
-        emit errorOccurred(QString::fromStdString(text));
+        const QString phrased = l10n::outputFailureText(output.failure());
+        emit errorOccurred(phrased.isEmpty() ? QString::fromStdString(output.errorText())
+                                             : phrased);
     }
 }
 

@@ -156,7 +156,7 @@ private:
     bool atEndMark() const;
     void finish();
     void setPlaying(bool playing);
-    void reportFailure(const std::string& text);
+    void reportFailure(const MidiOutput& output);
     void collectStationEnds();
 
     PlaybackState state_;

@@ -99,20 +99,39 @@ QStringList fistDayLines(const ProgressFigures& figures) {
     return lines;
 }
 
+namespace {
+
+// A day's QSOs, with what of their logs and copy was right where the record knows it.
+QString qsoDayLine(const QsoDay& day) {
+    const QString date = l10n::dateText(day.day);
+    const std::optional<double> fields = day.fieldsPercent();
+    if (fields && day.copyPercent) {
+        //: a day's QSOs: %1 the day, %2 the share of the log's fields logged right, %3 the
+        //: share of the partner's text copied right
+        return FigureWords::tr("%1: %n QSO(s), %2 of the log's fields right, copy %3", nullptr,
+                               day.qsos)
+            .arg(date, percentText(*fields), percentText(*day.copyPercent));
+    }
+    if (fields) {
+        //: a day's QSOs: %1 the day, %2 the share of the log's fields logged right
+        return FigureWords::tr("%1: %n QSO(s), %2 of the log's fields right", nullptr, day.qsos)
+            .arg(date, percentText(*fields));
+    }
+    if (day.copyPercent) {
+        //: a day's QSOs: %1 the day, %2 the share of the partner's text copied right
+        return FigureWords::tr("%1: %n QSO(s), copy %2", nullptr, day.qsos)
+            .arg(date, percentText(*day.copyPercent));
+    }
+    //: a day's QSOs: %1 the day
+    return FigureWords::tr("%1: %n QSO(s)", nullptr, day.qsos).arg(date);
+}
+
+} // namespace
+
 QStringList qsoDayLines(const ProgressFigures& figures) {
     QStringList lines;
     for (const QsoDay& day : figures.qsoDays) {
-        QString line = QStringLiteral("%1: %2 %3")
-                           .arg(day.day.toString(Qt::ISODate))
-                           .arg(day.qsos)
-                           .arg(day.qsos == 1 ? QStringLiteral("QSO") : QStringLiteral("QSOs"));
-        if (const auto fields = day.fieldsPercent()) {
-            line += QStringLiteral(", %1 of the log's fields right").arg(percentText(*fields));
-        }
-        if (day.copyPercent) {
-            line += QStringLiteral(", copy %1").arg(percentText(*day.copyPercent));
-        }
-        lines << line;
+        lines << qsoDayLine(day);
     }
     return lines;
 }
@@ -137,7 +156,7 @@ QString figuresAsText(const ProgressFigures& figures) {
         sections << section(FigureWords::tr("Sending per day:"), fistDayLines(figures));
     }
     if (!figures.qsoDays.empty()) {
-        sections << section(QStringLiteral("QSOs per day:"), qsoDayLines(figures));
+        sections << section(FigureWords::tr("QSOs per day:"), qsoDayLines(figures));
     }
     return sections.join(QStringLiteral("\n\n"));
 }

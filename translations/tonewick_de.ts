@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick, ein Morsetrainer. Startet mit geladener DATEI; mit --export schreibt es den Morsecode von DATEI (oder einen Übungssatz mit Ansage, mit --spoken oder --spoken-set) nach AUSGABE und beendet sich, ohne Fenster.</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 muss eine Sekundenzahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed muss ZEICHEN oder ZEICHEN/EFFEKTIV in WPM sein, das Zeichentempo von %1 bis %2, das effektive Tempo von %3 bis unter das Zeichentempo („25/10“)</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>ein Übungssatz mit Ansage braucht entweder --spoken TEXTDATEI oder --spoken-set lesson|words|calls|abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set muss lesson, words, calls oder abbreviations sein</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 braucht --lesson N (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson gibt es nur zusammen mit --spoken-set lesson oder words</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list gibt es nur zusammen mit --spoken-set calls</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count gibt es nur zusammen mit --spoken-set words oder calls</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed und --%1 können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch und --tone können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling muss itu oder letters sein</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 passt nicht zu einem Übungssatz mit Ansage, dessen Morsezeichen ein Sinuston sind: --tone HZ legt seine Tonfrequenz fest</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>ein Übungssatz mit Ansage nimmt keine DATEI: --spoken nennt seine Textdatei</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>Mit --export: ein Übungssatz mit Ansage aus den Wörtern von TEXTDATEI, jedes gemorst, dann angesagt, dann wieder gemorst.</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>TEXTDATEI</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>Mit --export: ein Übungssatz mit Ansage aus den Zeichen einer Lektion (lesson), häufigen Wörtern einer Lektion (words), Rufzeichen (calls) oder den Abkürzungen und Q-Gruppen mit ihrer Bedeutung (abbreviations).</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>Die Lektion von --spoken-set lesson oder words, 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>Die Rufzeichen von --spoken-set calls aus einer Listendatei, eines je Zeile (ohne sie erzeugte).</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>Wie viele Wörter oder Rufzeichen, %1 bis %2 (anfangs %3).</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>Das Tempo eines Übungssatzes mit Ansage in WPM: Zeichentempo oder Zeichentempo/effektives Tempo („25/10“), genau.</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>Sekunden zwischen den Morsezeichen und der Ansage, %1 bis %2, anfangs %3.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>Sekunden zwischen zwei Einträgen, %1 bis %2, anfangs %3.</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Wie oft die Morsezeichen jedes Eintrags erklingen, %1 bis %2 (anfangs %3: vor und nach der Ansage).</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Wie oft die Stimme jeden Eintrag ansagt, %1 bis %2 (anfangs %3).</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>Jeder Eintrag mit eigener Tonfrequenz von %1 bis %2 Hz, gezogen aus --seed.</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>Ein kurzer hoher Ton zwischen zwei Einträgen.</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>Die espeak-ng-Stimme, die spricht (siehe --list-voices; anfangs die der Einstellungen).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>Das Sprechtempo der Stimme in Wörtern pro Minute, %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>Rufzeichen und Zeichen buchstabiert mit den ITU-Wörtern (itu: „Kilo One“) oder als Buchstaben (letters).</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>WIE</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>Abkürzungen als ihre Bedeutung angesagt (TNX: „thanks“).</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>Die Sprechstimmen auflisten und beenden.</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1595,6 +1757,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 falsch</translation>
     </message>
     <message>
@@ -1734,14 +1897,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>Mein(e) %1:</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>Mein(e) %1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>Die Contests konnten nicht gelesen werden, daher kann kein Durchgang beginnen.</translation>
     </message>
@@ -1755,7 +1910,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 verlangt Ihre Angabe „%2“: Bitte in der Einrichtung angeben.</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Bundesstaat oder Leistung</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Mitgliedsnummer oder Staat</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Bundesstaat oder Land</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>Sektion</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>Meine Zone:</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>Meine Zone</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>Mein Bundesstaat oder meine Leistung:</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>Mein Bundesstaat oder meine Leistung</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>Mein Name:</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>Mein Name</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>Meine Mitgliedsnummer oder mein Staat:</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>Meine Mitgliedsnummer oder mein Staat</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>Mein Bundesstaat oder Land:</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>Mein Bundesstaat oder Land</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>Meine Klasse:</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>Meine Klasse</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>Meine Sektion:</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>Meine Sektion</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +2103,42 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 als %2 mitgeschrieben: %3 von %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 der Logfelder richtig, Mitschrift %3</numerusform>
+            <numerusform>%1: %n QSOs, %2 der Logfelder richtig, Mitschrift %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 der Logfelder richtig</numerusform>
+            <numerusform>%1: %n QSOs, %2 der Logfelder richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, Mitschrift %2</numerusform>
+            <numerusform>%1: %n QSOs, Mitschrift %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO</numerusform>
+            <numerusform>%1: %n QSOs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>QSOs je Tag:</translation>
     </message>
 </context>
 <context>
@@ -3286,6 +3579,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>In den Fenstern Lektionen, Sprint und Erkennen</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>Der eingebaute Synthesizer hat keinen General-MIDI-Soundfont gefunden; das Paket fluid-soundfont-gm enthält einen (gesucht: %1). Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>Der eingebaute Synthesizer hat keinen General-MIDI-Soundfont gefunden (gesucht: %1). Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>Der eingebaute Synthesizer konnte den Soundfont %1 nicht laden. Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Der eingebaute Synthesizer konnte den Soundfont %1 nicht laden (%2). Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>Der eingebaute Synthesizer konnte nicht gestartet werden. Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Der eingebaute Synthesizer konnte nicht gestartet werden (%1). Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>Der eingebaute Synthesizer kann über nichts erklingen: kein Soundserver hat geantwortet und keine Soundkarte ließ sich öffnen (versucht: %1). Starten Sie den Soundserver (PulseAudio oder PipeWire) oder wählen Sie einen MIDI-Port unter „Konfiguration“ &gt; „MIDI-Gerät“. Tonewick macht ohne Ton weiter.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>Der eingebaute Synthesizer ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>Der eingebaute Synthesizer nimmt diese MIDI-Nachricht nicht an.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>Der eingebaute Synthesizer hat eine MIDI-Nachricht abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>Die Tonausgabe des eingebauten Synthesizers nimmt keine Noten mehr an.</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>Der Soundserver ist verschwunden, deshalb schweigt der eingebaute Synthesizer. Er erklingt wieder, sobald ein Soundserver läuft. Starten Sie den Soundserver (PulseAudio oder PipeWire) oder wählen Sie einen MIDI-Port unter „Konfiguration“ &gt; „MIDI-Gerät“.</translation>
     </message>
 </context>
 <context>

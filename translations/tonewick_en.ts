@@ -123,6 +123,38 @@
             <numerusform>%1: fist score %2, %3 WPM, spaces %4 / %5 / %6 dits (ideal 1 / 3 / 7), %n checks</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 of the log&apos;s fields right, copy %3</numerusform>
+            <numerusform>%1: %n QSOs, %2 of the log&apos;s fields right, copy %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 of the log&apos;s fields right</numerusform>
+            <numerusform>%1: %n QSOs, %2 of the log&apos;s fields right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, copy %2</numerusform>
+            <numerusform>%1: %n QSOs, copy %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO</numerusform>
+            <numerusform>%1: %n QSOs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressRecord</name>

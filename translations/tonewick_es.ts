@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick, un entrenador de código Morse. Se abre con ARCHIVO cargado; con --export, escribe el código Morse de ARCHIVO (o una serie hablada, con --spoken o --spoken-set) en SALIDA y termina, sin ventana.</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 debe ser un número de segundos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed debe ser CARACTERES o CARACTERES/EFECTIVA en PPM, la velocidad de los caracteres de %1 a %2, la efectiva desde %3 hasta la de los caracteres («25/10»)</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>una serie hablada lleva o bien --spoken ARCHIVOTEXTO o bien --spoken-set lesson|words|calls|abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set debe ser lesson, words, calls o abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 necesita --lesson N (de 1 a %2)</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson solo se usa con --spoken-set lesson o words</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list solo se usa con --spoken-set calls</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count solo se usa con --spoken-set words o calls</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed y --%1 no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch y --tone no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling debe ser itu o letters</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 no se usa con una serie hablada, cuyo Morse es una senoide: --tone HZ fija su tono</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>una serie hablada no lleva ARCHIVO: --spoken indica su archivo de texto</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>Con --export: una serie hablada de las palabras de ARCHIVOTEXTO, cada una transmitida en Morse, luego dicha y luego transmitida de nuevo.</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>ARCHIVOTEXTO</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>Con --export: una serie hablada de los caracteres de una lección (lesson), palabras comunes de una lección (words), indicativos (calls) o las abreviaturas y códigos Q con su significado (abbreviations).</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>La lección de --spoken-set lesson o words, de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>Los indicativos de --spoken-set calls desde un archivo de lista, uno por línea (sin él, generados).</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>Cuántas palabras o indicativos, de %1 a %2 (%3 al principio).</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>La velocidad de una serie hablada en PPM: la de los caracteres, o caracteres/efectiva («25/10»), exacta.</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>Segundos entre el Morse y la voz, de %1 a %2, %3 al principio.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>Segundos entre dos ítems, de %1 a %2, %3 al principio.</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Cuántas veces suena el Morse de cada ítem, de %1 a %2 (%3 al principio: antes y después de la voz).</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Cuántas veces dice la voz cada ítem, de %1 a %2 (%3 al principio).</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>Cada ítem con un tono propio de %1 a %2 Hz, sorteado a partir de --seed.</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>Un tono agudo breve entre dos ítems.</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>La voz de espeak-ng que habla (véase --list-voices; al principio, la de los ajustes).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>La velocidad de la voz en palabras por minuto, de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>Indicativos y caracteres deletreados con las palabras de la UIT (itu: «Kilo One») o como letras (letters).</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>CÓMO</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>Abreviaturas dichas con su significado (TNX: «thanks»).</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>Listar las voces y salir.</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1595,6 +1757,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>error en %1</translation>
     </message>
     <message>
@@ -1734,14 +1897,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>Mi %1:</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>Mi %1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>No se han podido leer los concursos, así que no puede empezar ningún run.</translation>
     </message>
@@ -1755,7 +1910,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 pide tu %2: indícalo en la configuración.</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>zona</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>estado o potencia</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>número de socio o estado</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>estado o país</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>clase</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>sección</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>Mi zona:</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>Mi zona</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>Mi estado o potencia:</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>Mi estado o potencia</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>Mi nombre:</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>Mi nombre</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>Mi número de socio o estado:</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>Mi número de socio o estado</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>Mi estado o país:</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>Mi estado o país</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>Mi clase:</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>Mi clase</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>Mi sección:</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>Mi sección</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +2103,42 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 copiado como %2: %3 de %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 de los campos del log correctos, copia %3</numerusform>
+            <numerusform>%1: %n QSO, %2 de los campos del log correctos, copia %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 de los campos del log correctos</numerusform>
+            <numerusform>%1: %n QSO, %2 de los campos del log correctos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, copia %2</numerusform>
+            <numerusform>%1: %n QSO, copia %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO</numerusform>
+            <numerusform>%1: %n QSO</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>QSO por día:</translation>
     </message>
 </context>
 <context>
@@ -3286,6 +3579,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>En las ventanas Lecciones, Sprint y Reconocimiento</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>El sintetizador integrado no ha encontrado ningún soundfont General MIDI; el paquete fluid-soundfont-gm trae uno (buscado: %1). Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>El sintetizador integrado no ha encontrado ningún soundfont General MIDI (buscado: %1). Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>El sintetizador integrado no ha podido cargar el soundfont %1. Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>El sintetizador integrado no ha podido cargar el soundfont %1 (%2). Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>No se ha podido iniciar el sintetizador integrado. Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>No se ha podido iniciar el sintetizador integrado (%1). Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>El sintetizador integrado no tiene por dónde sonar: no ha respondido ningún servidor de sonido y no se ha podido abrir ninguna tarjeta de sonido (probado: %1). Inicia el servidor de sonido (PulseAudio o PipeWire) o elige un puerto MIDI en «Configuración» &gt; «Dispositivo MIDI». Tonewick sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>El sintetizador integrado no está abierto.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>El sintetizador integrado no acepta este mensaje MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>El sintetizador integrado ha rechazado un mensaje MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>La salida de sonido del sintetizador integrado ha dejado de aceptar notas.</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>El servidor de sonido ha desaparecido, así que el sintetizador integrado está en silencio. Volverá a sonar en cuanto haya un servidor de sonido en marcha. Inicia el servidor de sonido (PulseAudio o PipeWire) o elige un puerto MIDI en «Configuración» &gt; «Dispositivo MIDI».</translation>
     </message>
 </context>
 <context>

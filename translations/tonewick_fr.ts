@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick, un entraîneur au code Morse. Démarre avec FICHIER chargé&#xa0;; avec --export, écrit le code Morse de FICHIER (ou une série parlée, avec --spoken ou --spoken-set) dans SORTIE et quitte, sans fenêtre.</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 doit être un nombre de secondes de %2 à %3</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed doit être CARACTÈRES ou CARACTÈRES/EFFECTIVE en MPM, la vitesse des caractères de %1 à %2, la vitesse effective de %3 jusqu&apos;à celle des caractères (« 25/10 »)</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>une série parlée prend soit --spoken FICHIERTEXTE, soit --spoken-set lesson|words|calls|abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set doit être lesson, words, calls ou abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 demande --lesson N (de 1 à %2)</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson ne s&apos;emploie qu&apos;avec --spoken-set lesson ou words</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list ne s&apos;emploie qu&apos;avec --spoken-set calls</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count ne s&apos;emploie qu&apos;avec --spoken-set words ou calls</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed et --%1 ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch et --tone ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling doit être itu ou letters</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 ne va pas avec une série parlée, dont le Morse est une sinusoïde : --tone HZ en fixe la fréquence</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>une série parlée ne prend pas de FICHIER : --spoken désigne son fichier texte</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>Avec --export : une série parlée des mots de FICHIERTEXTE, chacun envoyé en Morse, puis dit, puis envoyé à nouveau.</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>FICHIERTEXTE</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>Avec --export : une série parlée des caractères d&apos;une leçon (lesson), des mots courants d&apos;une leçon (words), d&apos;indicatifs (calls) ou des abréviations et codes Q avec leur sens (abbreviations).</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>La leçon de --spoken-set lesson ou words, de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>Les indicatifs de --spoken-set calls pris dans un fichier de liste, un par ligne (sans lui, générés).</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>Combien de mots ou d&apos;indicatifs, de %1 à %2 (%3 au départ).</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>La vitesse d&apos;une série parlée en MPM : celle des caractères, ou caractères/effective (« 25/10 »), exactement.</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>Secondes entre le Morse et la voix, de %1 à %2, %3 au départ.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>Secondes entre deux items, de %1 à %2, %3 au départ.</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Combien de fois le Morse de chaque item retentit, de %1 à %2 (%3 au départ : avant et après la voix).</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Combien de fois la voix dit chaque item, de %1 à %2 (%3 au départ).</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>Chaque item à sa propre fréquence, de %1 à %2 Hz, tirée de --seed.</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>Un bref son aigu entre deux items.</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>La voix espeak-ng qui parle (voir --list-voices ; au départ, celle des réglages).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>Le débit de la voix en mots par minute, de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>Indicatifs et caractères épelés avec les mots de l&apos;UIT (itu : « Kilo One ») ou en lettres (letters).</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>COMMENT</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>Abréviations dites par leur sens (TNX : « thanks »).</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>Lister les voix et quitter.</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1595,6 +1757,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1&#xa0;: faux</translation>
     </message>
     <message>
@@ -1734,14 +1897,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>Mon %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>Mon %1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>Les concours n&apos;ont pas pu être lus&#xa0;: aucun run ne peut démarrer.</translation>
     </message>
@@ -1755,7 +1910,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 demande votre %2&#xa0;: donnez-le dans les réglages.</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>zone</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>État ou puissance</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>prénom</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>numéro de membre ou État</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>État ou pays</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>section</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>Ma zone :</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>Ma zone</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>Mon État ou ma puissance :</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>Mon État ou ma puissance</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>Mon prénom :</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>Mon prénom</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>Mon numéro de membre ou mon État :</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>Mon numéro de membre ou mon État</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>Mon État ou mon pays :</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>Mon État ou mon pays</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>Ma classe :</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>Ma classe</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>Ma section :</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>Ma section</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +2103,42 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 copié comme %2&#xa0;: %3 sur %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1 : %n QSO, %2 des champs du log justes, copie %3</numerusform>
+            <numerusform>%1 : %n QSO, %2 des champs du log justes, copie %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1 : %n QSO, %2 des champs du log justes</numerusform>
+            <numerusform>%1 : %n QSO, %2 des champs du log justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1 : %n QSO, copie %2</numerusform>
+            <numerusform>%1 : %n QSO, copie %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1 : %n QSO</numerusform>
+            <numerusform>%1 : %n QSO</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>QSO par jour :</translation>
     </message>
 </context>
 <context>
@@ -3286,6 +3579,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>Dans les fenêtres Leçons, Sprint et Reconnaissance</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>Le synthétiseur intégré n&apos;a trouvé aucune soundfont General MIDI ; le paquet fluid-soundfont-gm en fournit une (cherché : %1). Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>Le synthétiseur intégré n&apos;a trouvé aucune soundfont General MIDI (cherché : %1). Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>Le synthétiseur intégré n&apos;a pas pu charger la soundfont %1. Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Le synthétiseur intégré n&apos;a pas pu charger la soundfont %1 (%2). Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>Le synthétiseur intégré n&apos;a pas pu démarrer. Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Le synthétiseur intégré n&apos;a pas pu démarrer (%1). Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>Le synthétiseur intégré n&apos;a rien par où sonner : aucun serveur de son n&apos;a répondu et aucune carte son n&apos;a pu être ouverte (essayé : %1). Démarrez le serveur de son (PulseAudio ou PipeWire) ou choisissez un port MIDI dans « Configuration » &gt; « Périphérique MIDI ». Tonewick continue sans son.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>Le synthétiseur intégré n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>Le synthétiseur intégré ne prend pas ce message MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>Le synthétiseur intégré a refusé un message MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>La sortie son du synthétiseur intégré ne prend plus de notes.</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>Le serveur de son a disparu, le synthétiseur intégré est donc muet. Il sonnera de nouveau dès qu&apos;un serveur de son tournera. Démarrez le serveur de son (PulseAudio ou PipeWire) ou choisissez un port MIDI dans « Configuration » &gt; « Périphérique MIDI ».</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick, un programma per imparare il codice Morse. Si avvia con FILE caricato; con --export scrive il codice Morse di FILE (o una serie parlata, con --spoken o --spoken-set) su USCITA ed esce, senza finestra.</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 deve essere un numero di secondi da %2 a %3</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed deve essere CARATTERI o CARATTERI/EFFETTIVA in WPM, la velocità dei caratteri da %1 a %2, quella effettiva da %3 fino a quella dei caratteri (&quot;25/10&quot;)</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>una serie parlata richiede --spoken FILETESTO oppure --spoken-set lesson|words|calls|abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set deve essere lesson, words, calls o abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 richiede --lesson N (da 1 a %2)</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson si usa solo con --spoken-set lesson o words</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list si usa solo con --spoken-set calls</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count si usa solo con --spoken-set words o calls</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed e --%1 non si possono indicare insieme</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch e --tone non si possono indicare insieme</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling deve essere itu o letters</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 non si usa con una serie parlata, il cui Morse è una sinusoide: --tone HZ ne imposta la frequenza</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>una serie parlata non accetta FILE: --spoken indica il suo file di testo</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>Con --export: una serie parlata delle parole di FILETESTO, ciascuna trasmessa in Morse, poi detta, poi trasmessa di nuovo.</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>FILETESTO</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>Con --export: una serie parlata dei caratteri di una lezione (lesson), di parole comuni di una lezione (words), di nominativi (calls) o delle abbreviazioni e dei codici Q con il loro significato (abbreviations).</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>La lezione di --spoken-set lesson o words, da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>I nominativi di --spoken-set calls da un file di elenco, uno per riga (senza, generati).</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>Quante parole o nominativi, da %1 a %2 (%3 all&apos;inizio).</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>La velocità di una serie parlata in WPM: quella dei caratteri, oppure caratteri/effettiva (&quot;25/10&quot;), esatta.</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>Secondi tra il Morse e la voce, da %1 a %2, %3 all&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SECONDI</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>Secondi tra due elementi, da %1 a %2, %3 all&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Quante volte suona il Morse di ogni elemento, da %1 a %2 (%3 all&apos;inizio: prima e dopo la voce).</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Quante volte la voce dice ogni elemento, da %1 a %2 (%3 all&apos;inizio).</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>Ogni elemento con una frequenza propria da %1 a %2 Hz, estratta da --seed.</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>Un breve tono acuto tra due elementi.</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>La voce di espeak-ng che parla (vedi --list-voices; all&apos;inizio quella delle impostazioni).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>La velocità della voce in parole al minuto, da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>Nominativi e caratteri compitati con le parole ITU (itu: &quot;Kilo One&quot;) o come lettere (letters).</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>COME</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>Abbreviazioni dette con il loro significato (TNX: &quot;thanks&quot;).</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>Elenca le voci ed esce.</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1595,6 +1757,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 errato</translation>
     </message>
     <message>
@@ -1734,14 +1897,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>Mio %1:</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>Mio %1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>Non è stato possibile leggere i contest, quindi nessun run può iniziare.</translation>
     </message>
@@ -1755,7 +1910,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 chiede il tuo %2: indicarlo nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>zona</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>stato o potenza</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>numero di socio o stato</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>stato o paese</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>sezione</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>Mia zona:</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>Mia zona</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>Mio stato o potenza:</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>Mio stato o potenza</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>Mio nome:</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>Mio nome</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>Mio numero di socio o stato:</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>Mio numero di socio o stato</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>Mio stato o paese:</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>Mio stato o paese</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>Mia classe:</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>Mia classe</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>Mia sezione:</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>Mia sezione</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +2103,42 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 copiato come %2: %3 su %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 dei campi del log giusti, copia %3</numerusform>
+            <numerusform>%1: %n QSO, %2 dei campi del log giusti, copia %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 dei campi del log giusti</numerusform>
+            <numerusform>%1: %n QSO, %2 dei campi del log giusti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, copia %2</numerusform>
+            <numerusform>%1: %n QSO, copia %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO</numerusform>
+            <numerusform>%1: %n QSO</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>QSO per giorno:</translation>
     </message>
 </context>
 <context>
@@ -3286,6 +3579,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>Nelle finestre Lezioni, Sprint e Riconoscimento</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>Il sintetizzatore integrato non ha trovato alcun soundfont General MIDI; il pacchetto fluid-soundfont-gm ne fornisce uno (cercati: %1). Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>Il sintetizzatore integrato non ha trovato alcun soundfont General MIDI (cercati: %1). Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>Il sintetizzatore integrato non è riuscito a caricare il soundfont %1. Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Il sintetizzatore integrato non è riuscito a caricare il soundfont %1 (%2). Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>Non è stato possibile avviare il sintetizzatore integrato. Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Non è stato possibile avviare il sintetizzatore integrato (%1). Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>Il sintetizzatore integrato non ha dove suonare: nessun server audio ha risposto e non è stato possibile aprire alcuna scheda audio (provati: %1). Avvia il server audio (PulseAudio o PipeWire) o scegli una porta MIDI in &quot;Configurazione&quot; &gt; &quot;Dispositivo MIDI&quot;. Tonewick prosegue senza suono.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>Il sintetizzatore integrato non è aperto.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>Il sintetizzatore integrato non accetta questo messaggio MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>Il sintetizzatore integrato ha rifiutato un messaggio MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>L&apos;uscita audio del sintetizzatore integrato non accetta più note.</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>Il server audio è scomparso, quindi il sintetizzatore integrato tace. Suonerà di nuovo appena un server audio sarà in funzione. Avvia il server audio (PulseAudio o PipeWire) o scegli una porta MIDI in &quot;Configurazione&quot; &gt; &quot;Dispositivo MIDI&quot;.</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick、モールス符号トレーナー。FILE を読み込んで起動します。--export を付けると、FILE のモールス符号 (--spoken または --spoken-set では音声セット) を OUT に書き出し、ウィンドウを開かずに終了します。</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 は %2 から %3 までの秒数でなければなりません</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed は WPM で CHARACTERS または CHARACTERS/EFFECTIVE の形でなければなりません。文字速度は %1 から %2、実効速度は %3 から文字速度未満です (「25/10」)</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>音声セットには --spoken TEXTFILE か --spoken-set lesson|words|calls|abbreviations のどちらかを指定します</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set は lesson、words、calls、abbreviations のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 には --lesson N (1 から %2) が必要です</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson は --spoken-set lesson または words と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list は --spoken-set calls と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count は --spoken-set words または calls と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed と --%1 は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch と --tone は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling は itu または letters でなければなりません</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 は音声セットには使えません。音声セットのモールスは正弦波で、その周波数は --tone HZ で決めます</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>音声セットは FILE を取りません: テキストファイルは --spoken で指定します</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>--export と一緒に: TEXTFILE の単語の音声セット。各単語をモールスで送り、読み上げ、もう一度送ります。</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>TEXTFILE</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>--export と一緒に: レッスンの文字 (lesson)、レッスンのよく使う単語 (words)、コールサイン (calls)、または略語と Q 符号とその意味 (abbreviations) の音声セット。</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>--spoken-set lesson または words のレッスン、1 から %1。</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>--spoken-set calls のコールサインをリストファイルから、1 行に 1 つ (指定しなければ生成します)。</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>単語またはコールサインの数、%1 から %2 (初期値 %3)。</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>音声セットの速度 (WPM): 文字速度、または 文字速度/実効速度 (「25/10」)、そのとおりに。</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>モールスと読み上げの間の秒数、%1 から %2、初期値 %3。</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>2 つの問題の間の秒数、%1 から %2、初期値 %3。</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>各問題のモールスを鳴らす回数、%1 から %2 (初期値 %3: 読み上げの前と後)。</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>各問題を声が読み上げる回数、%1 から %2 (初期値 %3)。</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>問題ごとに %1 から %2 Hz の別々の高さ、--seed から選びます。</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>2 つの問題の間に短く高い音。</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>話す espeak-ng の声 (--list-voices を参照。初期値は設定の声)。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>声の速さ (1 分あたりの語数)、%1 から %2。</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>コールサインと文字を ITU のことば (itu: 「Kilo One」) または文字 (letters) でつづります。</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>HOW</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>略語をその意味で読み上げます (TNX: 「thanks」)。</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>読み上げの声を一覧表示して終了します。</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1586,6 +1748,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 違い</translation>
     </message>
     <message>
@@ -1725,14 +1888,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>自局 %1:</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>自局 %1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>コンテストを読み込めなかったため、ランを始められません。</translation>
     </message>
@@ -1746,7 +1901,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 では自局の %2 が必要です: 設定で入力してください。</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>州または電力</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>会員番号または州</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>州または国</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>セクション</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>自局ゾーン:</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>自局ゾーン</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>自局の州または電力:</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>自局の州または電力</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>自局の名前:</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>自局の名前</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>自局の会員番号または州:</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>自局の会員番号または州</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>自局の州または国:</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>自局の州または国</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>自局クラス:</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>自局クラス</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>自局セクション:</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>自局セクション</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +2089,38 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 を %2 と書き取り: %4 回中 %3 回</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: QSO %n 回、ログの欄の正解 %2、受信 %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1: QSO %n 回、ログの欄の正解 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: QSO %n 回、受信 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1: QSO %n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>日ごとの QSO:</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3555,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>レッスン、スプリント、判読の各ウィンドウで</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>内蔵シンセサイザーは General MIDI のサウンドフォントを見つけられませんでした。パッケージ fluid-soundfont-gm に含まれています (探した場所: %1)。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>内蔵シンセサイザーは General MIDI のサウンドフォントを見つけられませんでした (探した場所: %1)。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>内蔵シンセサイザーはサウンドフォント %1 を読み込めませんでした。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>内蔵シンセサイザーはサウンドフォント %1 を読み込めませんでした (%2)。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>内蔵シンセサイザーを起動できませんでした。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>内蔵シンセサイザーを起動できませんでした (%1)。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>内蔵シンセサイザーには音を出す先がありません: サウンドサーバーが応答せず、サウンドカードも開けませんでした (試したもの: %1)。サウンドサーバー (PulseAudio または PipeWire) を起動するか、「構成」&gt;「MIDI デバイス」で MIDI ポートを選んでください。Tonewick は音なしで続けます。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>内蔵シンセサイザーは開かれていません。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>内蔵シンセサイザーはこの MIDI メッセージを受け付けません。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>内蔵シンセサイザーが MIDI メッセージを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>内蔵シンセサイザーの音声出力がノートを受け付けなくなりました。</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>サウンドサーバーがなくなったため、内蔵シンセサイザーは鳴りません。サウンドサーバーが動き出せばすぐにまた鳴ります。サウンドサーバー (PulseAudio または PipeWire) を起動するか、「構成」&gt;「MIDI デバイス」で MIDI ポートを選んでください。</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick, um treinador de código Morse. Inicia com ARQUIVO carregado; com --export, grava o código Morse de ARQUIVO (ou um conjunto falado, com --spoken ou --spoken-set) em SAÍDA e sai, sem janela.</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 deve ser um número de segundos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed deve ser CARACTERES ou CARACTERES/EFETIVA em PPM, a velocidade dos caracteres de %1 a %2, a efetiva de %3 até a dos caracteres (&quot;25/10&quot;)</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>um conjunto falado usa --spoken ARQUIVOTEXTO ou --spoken-set lesson|words|calls|abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set deve ser lesson, words, calls ou abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 precisa de --lesson N (de 1 a %2)</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson só funciona junto com --spoken-set lesson ou words</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list só funciona junto com --spoken-set calls</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count só funciona junto com --spoken-set words ou calls</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed e --%1 não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch e --tone não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling deve ser itu ou letters</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 não funciona com um conjunto falado, cujo Morse é uma senoide: --tone HZ define sua frequência</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>um conjunto falado não usa ARQUIVO: --spoken indica seu arquivo de texto</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>Com --export: um conjunto falado das palavras de ARQUIVOTEXTO, cada uma transmitida em Morse, depois falada, depois transmitida de novo.</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>ARQUIVOTEXTO</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>Com --export: um conjunto falado dos caracteres de uma lição (lesson), palavras comuns de uma lição (words), indicativos (calls) ou as abreviaturas e códigos Q com seus significados (abbreviations).</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>A lição de --spoken-set lesson ou words, de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>Os indicativos de --spoken-set calls de um arquivo de lista, um por linha (sem ele, gerados).</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>Quantas palavras ou indicativos, de %1 a %2 (%3 no início).</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>A velocidade de um conjunto falado em PPM: a dos caracteres, ou caracteres/efetiva (&quot;25/10&quot;), exata.</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>Segundos entre o Morse e a voz, de %1 a %2, %3 no início.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>Segundos entre dois itens, de %1 a %2, %3 no início.</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Quantas vezes o Morse de cada item soa, de %1 a %2 (%3 no início: antes e depois da voz).</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>Quantas vezes a voz fala cada item, de %1 a %2 (%3 no início).</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>Cada item com uma frequência própria de %1 a %2 Hz, sorteada a partir de --seed.</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>Um tom agudo curto entre dois itens.</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>A voz do espeak-ng que fala (veja --list-voices; no início, a dos ajustes).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>A velocidade da voz em palavras por minuto, de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>Indicativos e caracteres soletrados com as palavras da UIT (itu: &quot;Kilo One&quot;) ou como letras (letters).</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>COMO</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>Abreviaturas faladas pelo significado (TNX: &quot;thanks&quot;).</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>Listar as vozes e sair.</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1595,6 +1757,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 errado</translation>
     </message>
     <message>
@@ -1734,14 +1897,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>Meu %1:</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>Meu %1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>Não foi possível ler os contests, então nenhum run pode começar.</translation>
     </message>
@@ -1755,7 +1910,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 pede seu %2: informe-o na configuração.</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>zona</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>estado ou potência</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>número de sócio ou estado</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>estado ou país</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>seção</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>Minha zona:</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>Minha zona</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>Meu estado ou potência:</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>Meu estado ou potência</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>Meu nome:</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>Meu nome</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>Meu número de sócio ou estado:</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>Meu número de sócio ou estado</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>Meu estado ou país:</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>Meu estado ou país</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>Minha classe:</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>Minha classe</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>Minha seção:</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>Minha seção</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +2103,42 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 copiado como %2: %3 de %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 dos campos do log certos, cópia %3</numerusform>
+            <numerusform>%1: %n QSOs, %2 dos campos do log certos, cópia %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, %2 dos campos do log certos</numerusform>
+            <numerusform>%1: %n QSOs, %2 dos campos do log certos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO, cópia %2</numerusform>
+            <numerusform>%1: %n QSOs, cópia %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1: %n QSO</numerusform>
+            <numerusform>%1: %n QSOs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>QSOs por dia:</translation>
     </message>
 </context>
 <context>
@@ -3286,6 +3579,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>Nas janelas Lições, Sprint e Reconhecimento</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>O sintetizador embutido não encontrou nenhum soundfont General MIDI; o pacote fluid-soundfont-gm fornece um (procurados: %1). O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>O sintetizador embutido não encontrou nenhum soundfont General MIDI (procurados: %1). O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>O sintetizador embutido não conseguiu carregar o soundfont %1. O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>O sintetizador embutido não conseguiu carregar o soundfont %1 (%2). O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>Não foi possível iniciar o sintetizador embutido. O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>Não foi possível iniciar o sintetizador embutido (%1). O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>O sintetizador embutido não tem por onde soar: nenhum servidor de som respondeu e nenhuma placa de som pôde ser aberta (tentados: %1). Inicie o servidor de som (PulseAudio ou PipeWire) ou escolha uma porta MIDI em &quot;Configuração&quot; &gt; &quot;Dispositivo MIDI&quot;. O Tonewick continua sem som.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>O sintetizador embutido não está aberto.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>O sintetizador embutido não aceita esta mensagem MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>O sintetizador embutido recusou uma mensagem MIDI.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>A saída de som do sintetizador embutido parou de aceitar notas.</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>O servidor de som sumiu, por isso o sintetizador embutido está mudo. Ele volta a soar assim que um servidor de som estiver rodando. Inicie o servidor de som (PulseAudio ou PipeWire) ou escolha uma porta MIDI em &quot;Configuração&quot; &gt; &quot;Dispositivo MIDI&quot;.</translation>
     </message>
 </context>
 <context>

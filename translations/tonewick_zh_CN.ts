@@ -207,6 +207,168 @@
         <extracomment>FILE and OUT are the names the help gives the arguments</extracomment>
         <translation>Tonewick，莫尔斯电码训练程序。启动时载入 FILE；使用 --export 时，不打开窗口，将 FILE 的莫尔斯电码（或使用 --spoken、--spoken-set 时的语音组）写入 OUT 后退出。</translation>
     </message>
+    <message>
+        <source>--%1 must be a number of seconds from %2 to %3</source>
+        <extracomment>%1: the option; %2 and %3: the range in seconds</extracomment>
+        <translation>--%1 必须是 %2 到 %3 之间的秒数</translation>
+    </message>
+    <message>
+        <source>--speed must be CHARACTERS or CHARACTERS/EFFECTIVE in WPM, characters from %1 to %2, effective from %3 up to the characters&apos; speed (&quot;25/10&quot;)</source>
+        <extracomment>CHARACTERS and EFFECTIVE name the two speeds as the help does; %1 to %2: the range of the character speed; %3: the lowest effective speed</extracomment>
+        <translation>--speed 必须是以 WPM 为单位的 CHARACTERS 或 CHARACTERS/EFFECTIVE，字符速度 %1 到 %2，有效速度从 %3 起且低于字符速度（“25/10”）</translation>
+    </message>
+    <message>
+        <source>a spoken set takes either --spoken TEXTFILE or --spoken-set lesson|words|calls|abbreviations</source>
+        <extracomment>TEXTFILE and lesson|words|calls|abbreviations as the help gives them</extracomment>
+        <translation>语音组需要 --spoken TEXTFILE 或 --spoken-set lesson|words|calls|abbreviations 二者之一</translation>
+    </message>
+    <message>
+        <source>--spoken-set must be lesson, words, calls or abbreviations</source>
+        <extracomment>lesson, words, calls and abbreviations are the values, as typed</extracomment>
+        <translation>--spoken-set 必须是 lesson、words、calls 或 abbreviations</translation>
+    </message>
+    <message>
+        <source>--spoken-set %1 needs --lesson N (1 to %2)</source>
+        <extracomment>%1: the value given to --spoken-set (lesson or words); %2: the last lesson</extracomment>
+        <translation>--spoken-set %1 需要 --lesson N（1 到 %2）</translation>
+    </message>
+    <message>
+        <source>--lesson goes with --spoken-set lesson or words</source>
+        <translation>--lesson 只能与 --spoken-set lesson 或 words 一起使用</translation>
+    </message>
+    <message>
+        <source>--list goes with --spoken-set calls</source>
+        <translation>--list 只能与 --spoken-set calls 一起使用</translation>
+    </message>
+    <message>
+        <source>--count goes with --spoken-set words or calls</source>
+        <translation>--count 只能与 --spoken-set words 或 calls 一起使用</translation>
+    </message>
+    <message>
+        <source>--speed and --%1 cannot be given together</source>
+        <translation>--speed 与 --%1 不能同时给出</translation>
+    </message>
+    <message>
+        <source>--random-pitch and --tone cannot be given together</source>
+        <translation>--random-pitch 与 --tone 不能同时给出</translation>
+    </message>
+    <message>
+        <source>--spelling must be itu or letters</source>
+        <extracomment>itu and letters are the values, as typed</extracomment>
+        <translation>--spelling 必须是 itu 或 letters</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with a spoken set, whose Morse is a sine: --tone HZ sets its pitch</source>
+        <extracomment>HZ names the argument of --tone as the help does</extracomment>
+        <translation>--%1 不能用于语音组，语音组的莫尔斯电码是正弦波：用 --tone HZ 设定其频率</translation>
+    </message>
+    <message>
+        <source>a spoken set takes no FILE: --spoken names its text file</source>
+        <extracomment>FILE names the argument as the help does</extracomment>
+        <translation>语音组不接受 FILE：用 --spoken 指定其文本文件</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of TEXTFILE&apos;s words, each sent in Morse, then said, then sent again.</source>
+        <translation>配合 --export：由 TEXTFILE 中的单词组成的语音组，每个单词先用莫尔斯电码发送，再朗读，再发送一次。</translation>
+    </message>
+    <message>
+        <source>TEXTFILE</source>
+        <extracomment>the name the help gives the argument of --spoken</extracomment>
+        <translation>TEXTFILE</translation>
+    </message>
+    <message>
+        <source>With --export: a spoken set of a lesson&apos;s characters (lesson), common words of a lesson (words), callsigns (calls) or the abbreviations and Q codes with their meanings (abbreviations).</source>
+        <extracomment>lesson, words, calls and abbreviations are the values --spoken-set takes, as typed</extracomment>
+        <translation>配合 --export：由某课的字符（lesson）、某课的常用单词（words）、呼号（calls）或缩略语与 Q 简语及其含义（abbreviations）组成的语音组。</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <extracomment>the name the help gives the argument of --spoken-set</extracomment>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>The lesson of --spoken-set lesson or words, 1 to %1.</source>
+        <extracomment>lesson and words are values of --spoken-set, as typed; %1: the last lesson</extracomment>
+        <translation>--spoken-set lesson 或 words 的课程，1 到 %1。</translation>
+    </message>
+    <message>
+        <source>The callsigns of --spoken-set calls from a list file, one a line (generated ones without it).</source>
+        <translation>--spoken-set calls 的呼号取自名单文件，每行一个（不给则自动生成）。</translation>
+    </message>
+    <message>
+        <source>How many words or callsigns, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the count when none is given</extracomment>
+        <translation>单词或呼号的数量，%1 到 %2（初始为 %3）。</translation>
+    </message>
+    <message>
+        <source>A spoken set&apos;s speed in WPM: characters, or characters/effective (&quot;25/10&quot;), exactly.</source>
+        <translation>语音组的速度（WPM）：字符速度，或 字符速度/有效速度（“25/10”），按原样使用。</translation>
+    </message>
+    <message>
+        <source>Seconds between the Morse and the voice, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the pause when none is given</extracomment>
+        <translation>莫尔斯电码与朗读之间的秒数，%1 到 %2，初始为 %3。</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>the name the help gives an argument in seconds</extracomment>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>Seconds between two items, %1 to %2, %3 at first.</source>
+        <extracomment>%1 to %2: the range in seconds; %3: the gap when none is given</extracomment>
+        <translation>两个条目之间的秒数，%1 到 %2，初始为 %3。</translation>
+    </message>
+    <message>
+        <source>How often each item&apos;s Morse sounds, %1 to %2 (%3 at first: before and after the voice).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>每个条目的莫尔斯电码播放次数，%1 到 %2（初始为 %3：朗读前后各一次）。</translation>
+    </message>
+    <message>
+        <source>How often the voice says each item, %1 to %2 (%3 at first).</source>
+        <extracomment>%1 to %2: the range; %3: the number when none is given</extracomment>
+        <translation>每个条目的朗读次数，%1 到 %2（初始为 %3）。</translation>
+    </message>
+    <message>
+        <source>Each item at a pitch of its own from %1 to %2 Hz, drawn from --seed.</source>
+        <translation>每个条目使用各自的音调频率，%1 到 %2 Hz，由 --seed 抽取。</translation>
+    </message>
+    <message>
+        <source>A short high tone between two items.</source>
+        <translation>两个条目之间的一声短促高音。</translation>
+    </message>
+    <message>
+        <source>The espeak-ng voice that speaks (see --list-voices; your settings&apos; at first).</source>
+        <translation>朗读所用的 espeak-ng 语音（见 --list-voices；初始为设置中的语音）。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the name the help gives the argument of --voice</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>The voice&apos;s rate in words per minute, %1 to %2.</source>
+        <translation>语音的语速，单位为每分钟单词数，%1 到 %2。</translation>
+    </message>
+    <message>
+        <source>Calls and characters spelled with the ITU words (itu: &quot;Kilo One&quot;) or as letters (letters).</source>
+        <extracomment>itu and letters are the values --spelling takes, as typed; &quot;Kilo One&quot; is the ITU spelling of K1, said in English</extracomment>
+        <translation>呼号和字符用 ITU 拼读词（itu：“Kilo One”）或按字母（letters）拼读。</translation>
+    </message>
+    <message>
+        <source>HOW</source>
+        <extracomment>the name the help gives the argument of --spelling</extracomment>
+        <translation>HOW</translation>
+    </message>
+    <message>
+        <source>Abbreviations said as their meanings (TNX: &quot;thanks&quot;).</source>
+        <extracomment>TNX is the abbreviation sent on the air; &quot;thanks&quot; what the voice says for it</extracomment>
+        <translation>缩略语按其含义朗读（TNX：“thanks”）。</translation>
+    </message>
+    <message>
+        <source>List the speaking voices and exit.</source>
+        <translation>列出朗读语音后退出。</translation>
+    </message>
 </context>
 <context>
     <name>ContestLogs</name>
@@ -1586,6 +1748,7 @@
     </message>
     <message>
         <source>wrong %1</source>
+        <extracomment>%1: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 错误</translation>
     </message>
     <message>
@@ -1725,14 +1888,6 @@
         <translation>Ultimatic</translation>
     </message>
     <message>
-        <source>My %1:</source>
-        <translation>我的%1：</translation>
-    </message>
-    <message>
-        <source>My %1</source>
-        <translation>我的%1</translation>
-    </message>
-    <message>
         <source>The contests could not be read, so no run can start.</source>
         <translation>无法读取比赛，因此无法开始本轮。</translation>
     </message>
@@ -1746,7 +1901,109 @@
     </message>
     <message>
         <source>%1 asks for your %2: give it in the set-up.</source>
+        <extracomment>%1: the contest; %2: the field&apos;s name as inside a sentence (&quot;zone&quot;)</extracomment>
         <translation>%1 需要你的%2：请在设置中填写。</translation>
+    </message>
+    <message>
+        <source>rst</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>分区</translation>
+    </message>
+    <message>
+        <source>state or power</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>州或功率</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>member number or state</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>会员号或州</translation>
+    </message>
+    <message>
+        <source>state or country</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>州或国家</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <comment>a field&apos;s name inside a sentence</comment>
+        <translation>分部</translation>
+    </message>
+    <message>
+        <source>My zone:</source>
+        <translation>我的分区：</translation>
+    </message>
+    <message>
+        <source>My zone</source>
+        <translation>我的分区</translation>
+    </message>
+    <message>
+        <source>My state or power:</source>
+        <translation>我的州或功率：</translation>
+    </message>
+    <message>
+        <source>My state or power</source>
+        <translation>我的州或功率</translation>
+    </message>
+    <message>
+        <source>My name:</source>
+        <translation>我的姓名：</translation>
+    </message>
+    <message>
+        <source>My name</source>
+        <translation>我的姓名</translation>
+    </message>
+    <message>
+        <source>My member number or state:</source>
+        <translation>我的会员号或州：</translation>
+    </message>
+    <message>
+        <source>My member number or state</source>
+        <translation>我的会员号或州</translation>
+    </message>
+    <message>
+        <source>My state or country:</source>
+        <translation>我的州或国家：</translation>
+    </message>
+    <message>
+        <source>My state or country</source>
+        <translation>我的州或国家</translation>
+    </message>
+    <message>
+        <source>My class:</source>
+        <translation>我的类别：</translation>
+    </message>
+    <message>
+        <source>My class</source>
+        <translation>我的类别</translation>
+    </message>
+    <message>
+        <source>My section:</source>
+        <translation>我的分部：</translation>
+    </message>
+    <message>
+        <source>My section</source>
+        <translation>我的分部</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +2089,38 @@
         <source>%1 copied as %2: %3 of %4</source>
         <extracomment>a confusion: %1 was sent and copied as %2, %3 times of the %4 times it was sent</extracomment>
         <translation>%1 被抄成 %2：%4 次中 %3 次</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right, copy %3</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right, %3 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1：%n 次 QSO，日志字段正确率 %2，抄收 %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), %2 of the log&apos;s fields right</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the log&apos;s fields logged right</extracomment>
+        <translation>
+            <numerusform>%1：%n 次 QSO，日志字段正确率 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s), copy %2</source>
+        <extracomment>a day&apos;s QSOs: %1 the day, %2 the share of the partner&apos;s text copied right</extracomment>
+        <translation>
+            <numerusform>%1：%n 次 QSO，抄收 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QSO(s)</source>
+        <extracomment>a day&apos;s QSOs: %1 the day</extracomment>
+        <translation>
+            <numerusform>%1：%n 次 QSO</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QSOs per day:</source>
+        <translation>每日 QSO：</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3555,64 @@
     <message>
         <source>In the Lessons, Sprint and Recognition windows</source>
         <translation>在课程、冲刺和识别窗口中</translation>
+    </message>
+</context>
+<context>
+    <name>SoundOutput</name>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont; the package fluid-soundfont-gm provides one (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas. fluid-soundfont-gm is the name of a Debian package.</extracomment>
+        <translation>内置合成器找不到 General MIDI 音色库；软件包 fluid-soundfont-gm 提供一个（查找了：%1）。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI soundfont (looked for %1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont files looked for, separated by commas</extracomment>
+        <translation>内置合成器找不到 General MIDI 音色库（查找了：%1）。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1. Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file</extracomment>
+        <translation>内置合成器无法载入音色库 %1。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not load the soundfont %1 (%2). Tonewick goes on without sound.</source>
+        <extracomment>%1: the soundfont file; %2: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>内置合成器无法载入音色库 %1（%2）。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started. Tonewick goes on without sound.</source>
+        <translation>无法启动内置合成器。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not be started (%1). Tonewick goes on without sound.</source>
+        <extracomment>%1: the synthesizer&apos;s own words (English) for what went wrong</extracomment>
+        <translation>无法启动内置合成器（%1）。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer has nothing to sound through: no sound server answered and no sound card could be opened (tried %1). Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;. Tonewick goes on without sound.</source>
+        <extracomment>%1: the audio drivers tried (pulseaudio, alsa, ...), separated by commas. &quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>内置合成器没有可发声的途径：没有声音服务器应答，也无法打开任何声卡（已尝试：%1）。请启动声音服务器（PulseAudio 或 PipeWire），或在“配置”&gt;“MIDI 设备”中选择一个 MIDI 端口。Tonewick 将在无声状态下继续。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open.</source>
+        <translation>内置合成器未打开。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer does not take this MIDI message.</source>
+        <translation>内置合成器不接受此 MIDI 消息。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer refused a MIDI message.</source>
+        <translation>内置合成器拒绝了一条 MIDI 消息。</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer&apos;s sound output has stopped taking notes.</source>
+        <translation>内置合成器的声音输出已不再接受音符。</translation>
+    </message>
+    <message>
+        <source>The sound server has gone away, so the built-in synthesizer is silent. It sounds again as soon as a sound server runs. Start the sound server (PulseAudio or PipeWire), or choose a MIDI port in &quot;Config&quot; &gt; &quot;MIDI-Device&quot;.</source>
+        <extracomment>&quot;Config&quot; &gt; &quot;MIDI-Device&quot; are the main window&apos;s menu and its command.</extracomment>
+        <translation>声音服务器已消失，因此内置合成器无声。一旦有声音服务器运行，它就会再次发声。请启动声音服务器（PulseAudio 或 PipeWire），或在“配置”&gt;“MIDI 设备”中选择一个 MIDI 端口。</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@ private slots:
                                         << "oops ";
         QTest::newRow("accented letter") << "Fehler \u00e9"
                                          << "Fehler \u00e9.";
+        QTest::newRow("ideographic full stop") << "\u7D9A\u3051\u307E\u3059\u3002"
+                                               << "\u7D9A\u3051\u307E\u3059\u3002";
+        QTest::newRow("full-width question mark") << "\u4E3A\u4EC0\u4E48\uFF1F"
+                                                  << "\u4E3A\u4EC0\u4E48\uFF1F";
         QTest::newRow("empty") << ""
                                << "";
     }

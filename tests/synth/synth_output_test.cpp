@@ -1,3 +1,4 @@
+#include "l10n/output_words.h"
 #include "playback/synth_output.h"
 
 #include "synth_render.h"
@@ -108,6 +109,8 @@ TEST_F(SynthRender, SilentNotesAndForeignMessagesAreHandled) {
     EXPECT_EQ(recording.synth().send(midi::kNoteOff), 0U) << "nothing sounding is no failure";
     EXPECT_EQ(recording.synth().send(0x002000E0), SynthOutput::kUnsupportedMessage);
     EXPECT_FALSE(recording.synth().errorText().empty());
+    EXPECT_EQ(tonewick::l10n::outputFailureText(recording.synth().failure()).toStdString(),
+              recording.synth().errorText());
 }
 
 TEST_F(SynthRender, ReopensAfterClose) {
@@ -156,9 +159,14 @@ TEST_P(SynthFailure, OpenFailsWithAClearMessageAndSendsStaySilent) {
         << synth.errorText();
     EXPECT_NE(synth.errorText().find(GetParam().fluidDetail), std::string::npos)
         << synth.errorText();
+    // The sentence the window shows is phrased from the code: in English the same, byte for
+    // byte, and it stays the open's reason after the sends that follow.
+    const std::string phrased = tonewick::l10n::outputFailureText(synth.failure()).toStdString();
+    EXPECT_EQ(phrased, synth.errorText());
     EXPECT_EQ(console.find("fluidsynth"), std::string::npos) << "FluidSynth's log: " << console;
     EXPECT_EQ(synth.send(midi::kInstrument), SynthOutput::kNotOpen);
     EXPECT_EQ(synth.send(midi::kNoteOn), SynthOutput::kNotOpen);
+    EXPECT_EQ(tonewick::l10n::outputFailureText(synth.failure()).toStdString(), phrased);
     synth.close();
 }
 
