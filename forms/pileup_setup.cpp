@@ -85,7 +85,7 @@ QString fieldLabel(FieldKind kind) {
 QString fieldWord(FieldKind kind) {
     switch (kind) {
     case FieldKind::Rst:
-        return PileUpSetupWords::tr("rst", "a field's name inside a sentence");
+        return PileUpSetupWords::tr("RST", "a field's name inside a sentence");
     case FieldKind::Serial:
         return PileUpSetupWords::tr("number", "a field's name inside a sentence");
     case FieldKind::CqZone:

@@ -32,7 +32,8 @@ void SettingsDialog::setSpeechLimits() {
 // Until the voices are read, the voice in use is the one entry.
 void SettingsDialog::showSpeech(const settings::SpeechPreferences& speech) {
     ui.voiceBox->clear();
-    ui.voiceBox->addItem(speech.voice, speech.voice);
+    //: the voice in use, by its identifier ("en"), while the installed voices are looked for
+    ui.voiceBox->addItem(tr("%1 (in use)").arg(speech.voice), speech.voice);
     savedVoiceRow_ = 0;
     ui.speechHint->setText(tr("Looking for the installed voices\u2026"));
     ui.speechHint->setVisible(true);

@@ -1914,7 +1914,7 @@
         <translation>%1 verlangt Ihre Angabe „%2“: Bitte in der Einrichtung angeben.</translation>
     </message>
     <message>
-        <source>rst</source>
+        <source>RST</source>
         <comment>a field&apos;s name inside a sentence</comment>
         <translation>RST</translation>
     </message>
@@ -4539,6 +4539,11 @@
     <message>
         <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
         <translation>Die Stimme „%1“ ist nicht mehr installiert: Bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <extracomment>the voice in use, by its identifier (&quot;en&quot;), while the installed voices are looked for</extracomment>
+        <translation>%1 (in Verwendung)</translation>
     </message>
 </context>
 <context>

@@ -1914,7 +1914,7 @@
         <translation>%1 pide tu %2: indícalo en la configuración.</translation>
     </message>
     <message>
-        <source>rst</source>
+        <source>RST</source>
         <comment>a field&apos;s name inside a sentence</comment>
         <translation>RST</translation>
     </message>
@@ -4539,6 +4539,11 @@
     <message>
         <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
         <translation>La voz «%1» ya no está instalada: elige otra.</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <extracomment>the voice in use, by its identifier (&quot;en&quot;), while the installed voices are looked for</extracomment>
+        <translation>%1 (en uso)</translation>
     </message>
 </context>
 <context>

@@ -1905,7 +1905,7 @@
         <translation>%1 では自局の %2 が必要です: 設定で入力してください。</translation>
     </message>
     <message>
-        <source>rst</source>
+        <source>RST</source>
         <comment>a field&apos;s name inside a sentence</comment>
         <translation>RST</translation>
     </message>
@@ -4515,6 +4515,11 @@
     <message>
         <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
         <translation>声「%1」はもうインストールされていません: 別の声を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <extracomment>the voice in use, by its identifier (&quot;en&quot;), while the installed voices are looked for</extracomment>
+        <translation>%1（使用中）</translation>
     </message>
 </context>
 <context>

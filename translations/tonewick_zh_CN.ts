@@ -1905,7 +1905,7 @@
         <translation>%1 需要你的%2：请在设置中填写。</translation>
     </message>
     <message>
-        <source>rst</source>
+        <source>RST</source>
         <comment>a field&apos;s name inside a sentence</comment>
         <translation>RST</translation>
     </message>
@@ -4515,6 +4515,11 @@
     <message>
         <source>The voice &quot;%1&quot; is not installed any more: choose another.</source>
         <translation>语音“%1”已不再安装：请另选一个。</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <extracomment>the voice in use, by its identifier (&quot;en&quot;), while the installed voices are looked for</extracomment>
+        <translation>%1（使用中）</translation>
     </message>
 </context>
 <context>
