@@ -1,7 +1,7 @@
 // Render speed of the sound engine: the click-free tone keyed as Morse at 20 WPM with every
-// band option on (noise, fast fading, heavy static, heavy other stations), and 50 or 64
-// stations all sending at once at their own speeds, pitches and fading, in times real time
-// on one core. Run: build/bench/band_bench
+// band option on (noise, fast fading, heavy static, heavy other stations), alone and under ten
+// callers, and 50 or 64 stations all sending at once at their own speeds, pitches and fading, in
+// times real time on one core. Run: build/bench/band_bench
 #include "band/sound_engine.h"
 #include "band/station_text.h"
 
@@ -55,19 +55,8 @@ void ClickFreeToneAlone(benchmark::State& state) {
 BENCHMARK(ClickFreeToneAlone)->Unit(benchmark::kMillisecond);
 
 // Every station sends a long text at its own speed (12 to 45 WPM), pitch (within 300 Hz of
-// the tone) and fading (a third each none, slow, fast), over noise and the band's fading.
-void StationsSending(benchmark::State& state) {
-    const int stations = static_cast<int>(state.range(0));
-    EngineSetup setup;
-    setup.band = {true, 10, 2400, Fading::Slow, Intensity::Off, Intensity::Off};
-    setup.seed = 7;
-    SoundEngine engine(setup);
-    engine.setRunActive(true);
-    std::string text;
-    for (int i = 0; i < 40; ++i) {
-        text += "CQ TEST DE K1ABC K1ABC PARIS 5NN ";
-    }
-    const auto script = StationText::encode(text);
+// the tone) and fading (a third each none, slow, fast).
+void addStations(SoundEngine& engine, int stations, const StationText& script) {
     for (int i = 0; i < stations; ++i) {
         Command add;
         add.kind = Command::Kind::AddStation;
@@ -81,9 +70,28 @@ void StationsSending(benchmark::State& state) {
         send.kind = Command::Kind::SendText;
         send.station = add.station;
         send.frame = 7 * i;
-        send.text = script.get();
+        send.text = &script;
         engine.schedule(send);
     }
+}
+
+std::shared_ptr<const StationText> longText() {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "CQ TEST DE K1ABC K1ABC PARIS 5NN ";
+    }
+    return StationText::encode(text);
+}
+
+// Over noise and the band's fading.
+void StationsSending(benchmark::State& state) {
+    EngineSetup setup;
+    setup.band = {true, 10, 2400, Fading::Slow, Intensity::Off, Intensity::Off};
+    setup.seed = 7;
+    SoundEngine engine(setup);
+    engine.setRunActive(true);
+    const auto script = longText();
+    addStations(engine, static_cast<int>(state.range(0)), *script);
     std::vector<float> left(kBlock);
     std::vector<float> right(kBlock);
     for (auto _ : state) {
@@ -101,6 +109,36 @@ void StationsSending(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(StationsSending)->Arg(1)->Arg(20)->Arg(50)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// A pile-up's sound: ten callers sending over every band option, the learner's click-free
+// tone keyed meanwhile.
+void TenCallersEveryBandOption(benchmark::State& state) {
+    EngineSetup setup;
+    setup.clickFreeTone = true;
+    setup.band = {true, 0, 500, Fading::Fast, Intensity::Heavy, Intensity::Heavy};
+    setup.seed = 1;
+    SoundEngine engine(setup);
+    const auto script = longText();
+    addStations(engine, 10, *script);
+    engine.setRunActive(true);
+    std::vector<float> left(kBlock);
+    std::vector<float> right(kBlock);
+    long frames = 0;
+    for (auto _ : state) {
+        for (int block = 0; block < kRate / kBlock; ++block) {
+            ((frames / kTickFrames) % 4 < 2) ? engine.keyDown() : engine.keyUp();
+            engine.process(left.data(), right.data(), kBlock);
+            frames += kBlock;
+        }
+        benchmark::DoNotOptimize(left.data());
+        while (engine.reports().front()) {
+            engine.reports().pop();
+        }
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TenCallersEveryBandOption)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

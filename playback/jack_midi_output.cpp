@@ -4,6 +4,7 @@
 #include "playback/midi_cycle_scheduler.h"
 #include "playback/shared_jack_client.h"
 #include "playback/short_message.h"
+#include "playback/station_frames.h"
 #include "playback/station_link.h"
 #include "playback/station_midi.h"
 
@@ -36,6 +37,7 @@ struct JackMidiOutput::Session final : JackCycleUser {
     std::atomic<std::uint64_t> cyclesDone{0}; ///< process callbacks completed
     StationLink stationLink;
     std::optional<StationMidi> stations;
+    std::optional<StationFrames> stationFrames;
     StationEvents stationEvents;
     std::uint64_t stationOrders = 0;                  ///< posted, on the sending thread
     bool stationsUsed = false;                        ///< a window's station was ordered
@@ -89,19 +91,14 @@ void JackMidiOutput::Session::writeCycle(jack_nframes_t frames) {
     cyclesDone.fetch_add(1, std::memory_order_release);
 }
 
-// A station order goes to the frame a message sent at its instant would take; an order for
-// a past instant (the last Stop at closing) to this cycle's first frame.
+// A station order goes to the frame a message sent at its instant would take (an order for
+// a past instant, the last Stop at closing among them, to this cycle's first frame), each
+// station's orders as far apart as their instants (StationFrames).
 void JackMidiOutput::Session::takeStationOrders() {
-    const std::int64_t first = scheduler->cycleFirstFrame();
-    while (const auto timed = stationLink.front()) {
-        band::Command command = timed->command;
-        command.frame = std::max(scheduler->onTimeFrame(timed->atNs), first);
-        if (!stations->schedule(command)) {
-            break;
-        }
-        stationLink.pop();
-        stationOrdersTaken.fetch_add(1, std::memory_order_release);
-    }
+    const auto onTime = [this](std::int64_t atNs) { return scheduler->onTimeFrame(atNs); };
+    stationOrdersTaken.fetch_add(
+        stationFrames->take(stationLink, onTime, scheduler->cycleFirstFrame(), *stations),
+        std::memory_order_release);
 }
 
 // The port takes a cycle's events in the order of their frames: the operator's messages and
@@ -199,6 +196,7 @@ bool JackMidiOutput::startSession(Session& session) {
     }
     session.scheduler.emplace(session.shared->sampleRate());
     session.stations.emplace(session.shared->sampleRate());
+    session.stationFrames.emplace(session.shared->sampleRate());
     if (!session.shared->attach(session)) {
         return fail("The JACK server did not start the MIDI client for " + port_.portName);
     }

@@ -16,7 +16,7 @@ constexpr std::int64_t kLongestWaitNs = 50'000'000;
 
 StationThread::StationThread(Send send)
     : send_(std::move(send)), stations_(std::make_unique<StationMidi>(kFrameRate)),
-      events_(std::make_unique<StationEvents>()), originNs_(steadyNowNs()),
+      frames_(kFrameRate), events_(std::make_unique<StationEvents>()), originNs_(steadyNowNs()),
       thread_([this] { run(); }) {}
 
 StationThread::~StationThread() {
@@ -80,14 +80,8 @@ void StationThread::run() {
 }
 
 void StationThread::takeOrders() {
-    while (const auto timed = link_.front()) {
-        band::Command command = timed->command;
-        command.frame = std::max(frameOf(timed->atNs), rendered_);
-        if (!stations_->schedule(command)) {
-            break;
-        }
-        link_.pop();
-    }
+    const auto onTime = [this](std::int64_t atNs) { return frameOf(atNs); };
+    (void)frames_.take(link_, onTime, rendered_, *stations_);
 }
 
 void StationThread::renderUntil(std::int64_t frame) {

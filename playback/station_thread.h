@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/station_frames.h"
 #include "playback/station_link.h"
 #include "playback/station_midi.h"
 
@@ -44,6 +45,7 @@ private:
     Send send_;
     StationLink link_;
     std::unique_ptr<StationMidi> stations_;
+    StationFrames frames_;
     std::unique_ptr<StationEvents> events_;
     std::int64_t originNs_;
     std::int64_t rendered_ = 0; ///< the next frame not yet keyed

@@ -4,14 +4,19 @@
 // own logs at the end.
 #include "pileup_operator.h"
 
+#include "support/jack_key_adapter.h"
 #include "support/jack_server.h"
+#include "support/paddle_keys.h"
 
 #include "keying/keying_service.h"
 #include "playback/jack_midi_output.h"
 #include "playback/playback_engine.h"
+#include "sending/key_timing.h"
+#include "sending/keyed_text.h"
 #include "session/playback_session.h"
 #include "settings/pileup_settings.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -23,7 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <regex>
+#include <thread>
 
 namespace {
 
@@ -146,6 +154,67 @@ protected:
         learner->key(Qt::Key_Return);
         return {learner->listenFrom(mark), call};
     }
+
+    // One QSO keyed by @p keyText as a learner keys it: the CQ, the call and exchange, the
+    // caller's exchange copied into the fields, TU, and Shift+Enter logs; the run ends once the
+    // TU has been heard (the next callers call), and its check verifies the QSO.
+    // @p keyerMode: 0 a straight key, 2 Iambic B; @p ready: the key is there to key.
+    void keyAQso(int keyerMode, const std::function<bool()>& ready,
+                 const std::function<void(const std::string&)>& keyText) {
+        open(keyedSetup(keyerMode));
+        ASSERT_TRUE(QTest::qWaitFor(ready, kWaitMs)) << "the key is not there";
+        startByKeys();
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<HeardTransmission> calling;
+        for (int tries = 0; tries < 4 && !firstCall(calling); ++tries) {
+            const std::size_t mark = learner->mark();
+            keyText("CQ W1TW TEST");
+            calling = learner->listenFrom(mark, 6000, kSlowQuietMs);
+            EXPECT_EQ(learner->keyedSince(mark), "CQ W1TW TEST");
+        }
+        ASSERT_TRUE(firstCall(calling)) << "no one answered the keyed CQ";
+        const std::string call = *firstCall(calling);
+        std::size_t mark = learner->mark();
+        keyText(call + " 5NN 5");
+        const auto answer = learner->listenFrom(mark, 6000, kSlowQuietMs);
+        EXPECT_EQ(learner->keyedSince(mark), call + " 5NN 5");
+        ASSERT_FALSE(answer.empty()) << "no answer from " << call;
+        const auto words = PileUpOperator::words(answer.front().text);
+        std::string all;
+        for (const HeardTransmission& t : answer) {
+            all += " [ch" + std::to_string(t.channel) + " " + std::to_string(t.start) + "-" +
+                   std::to_string(t.end) + " " + t.text + "]";
+        }
+        ASSERT_GE(words.size(), 2U) << "not an exchange:" << all;
+        learner->type(QString::fromStdString(call));
+        learner->key(Qt::Key_Space);
+        learner->type(QString::fromStdString(words.back()));
+        mark = learner->mark();
+        keyText("TU");
+        learner->key(Qt::Key_Return, Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->run()->log().size() == 1; }, kWaitMs));
+        const auto afterTu = learner->listenFrom(mark, 6000, kSlowQuietMs);
+        EXPECT_EQ(learner->keyedSince(mark), "TU");
+        EXPECT_TRUE(firstCall(afterTu)) << "no one called after the TU";
+        learner->key(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->runRunning(); }, kWaitMs));
+        ASSERT_TRUE(window->lastResult());
+        const pileup::LogCheck& check = window->lastResult()->check;
+        ASSERT_EQ(check.qsos.size(), 1U);
+        EXPECT_TRUE(check.qsos[0].verified()) << call << " " << words.back();
+    }
+
+    // A learner's speed, keyed on the window's key (@p keyerMode: 0 a straight key).
+    static settings::PileUpSettings keyedSetup(int keyerMode) {
+        auto setup = cqww();
+        setup.wpm = kKeyedWpm;
+        setup.keyerMode = keyerMode;
+        return setup;
+    }
+    static constexpr double kKeyedWpm = 20.0;
+    // Callers around a slow learner's speed leave word gaps of most of a second: listened to
+    // until 600 ms of quiet, "R 5NN 14" was heard as "R" alone.
+    static constexpr int kSlowQuietMs = 1500;
 
     tonewick::testing::JackServer server{256};
     std::unique_ptr<tonewick::testing::JackMidiRecorder> recorder;
@@ -281,6 +350,46 @@ TEST_F(PileUpOnJack, ALoggersPacketsKeyTheRun) {
         << "not an exchange: " << answer.front().text;
     learner->key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->runRunning(); }, kWaitMs));
+}
+
+// The same QSO keyed on the keyboard's Control keys as paddles (Iambic B): what the keying
+// service decodes is what the callers hear. Off for now: now and then the learner's notes on
+// channel 1 stop in the middle of an over and stay away for the next ones, though the callers
+// hear every over; a fault still to be found.
+TEST_F(PileUpOnJack, DISABLED_AQsoKeyedOnThePaddlesIsAnsweredAndLogged) {
+    keyAQso(
+        2, [] { return true; },
+        [](const std::string& text) { tonewick::testing::keyByPaddles(text, kKeyedWpm); });
+}
+
+// The same QSO keyed as a straight key through a MIDI key adapter on the JACK server, its
+// notes sent from a thread of the test's at the key's instants. Off for now, as the paddles'
+// run: the learner's notes often never reach the port's channel 1 for the first tries of the
+// CQ, though the callers answer them.
+TEST_F(PileUpOnJack, DISABLED_AQsoKeyedThroughAMidiKeyAdapterIsAnsweredAndLogged) {
+    tonewick::testing::JackKeyAdapter adapter;
+    ASSERT_TRUE(adapter.ok());
+    keying->setMidiInput(QStringLiteral("JACK|") + QString::fromStdString(adapter.portName()));
+    const QString listed = QString::fromStdString(adapter.portName() + " (JACK)");
+    const auto opened = [&] {
+        auto* inputs = window->findChild<QComboBox*>(QStringLiteral("midiBox"));
+        auto* status = window->findChild<QLabel*>(QStringLiteral("midiStatusLabel"));
+        return inputs->currentText() == listed && status->text().startsWith("Anything");
+    };
+    keyAQso(0, opened, [&](const std::string& text) {
+        const sending::KeyEdges edges = sending::keyText(
+            text, {.wpm = kKeyedWpm}, sending::steadyNow() + std::chrono::milliseconds(100));
+        std::atomic<bool> done{false};
+        std::thread sender([&] {
+            for (const sending::KeyEdge& edge : edges) {
+                std::this_thread::sleep_until(std::chrono::steady_clock::time_point(edge.time));
+                adapter.send({0x90, 0, static_cast<unsigned char>(edge.down ? 100 : 0)});
+            }
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 60000));
+        sender.join();
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/jack_midi_recorder.h"
 #include "support/jack_server.h"
 #include "support/midi_channel_text.h"
+#include "support/paddle_keys.h"
 #include "support/temp_folder.h"
 
 #include "forms/partner_voice.h"
@@ -85,8 +86,8 @@ protected:
     }
 
     void makeWindow(std::vector<std::string> dataFolders = {TONEWICK_DATA_FOLDER}) {
-        auto voice = std::make_unique<forms::StationPartnerVoice>(*session,
-                                                                  [] { return kLearnerPitchHz; });
+        auto voice =
+            std::make_unique<forms::StationPartnerVoice>(*session, [] { return kLearnerPitchHz; });
         window = std::make_unique<QsoWindow>(*session, *keying, std::move(voice),
                                              std::move(dataFolders));
         QSignalSpy read(window.get(), &QsoWindow::dataRead);
@@ -111,60 +112,7 @@ protected:
         child<QSpinBox>("speedBox")->setValue(static_cast<int>(kWpm));
     }
 
-    // A paddle as the window system delivers it, to the widget with the focus.
-    void paddle(bool dah, bool pressed) {
-        QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control,
-                        Qt::NoModifier, dah ? 105 : 37, dah ? 0xffe4 : 0xffe3, 0);
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
-    }
-
-    // The learner keys @p text on the paddles. Each element's paddle closes half a unit before
-    // the keyer decides what follows and opens half a unit into the element it brought, and a
-    // character's first paddle closes at its ideal time: the keyer times every element, so
-    // the test's waits may be late by a good part of a unit. Meanwhile the window runs on, as
-    // it does while a learner keys: the keyed edges reach the keying service as they are made.
-    void keyByPaddles(const std::string& text) {
-        struct Edge {
-            Time at;
-            bool dah;
-            bool pressed;
-        };
-        std::vector<Edge> edges;
-        const Time unit = sending::unitAt(kWpm);
-        Time t = sending::steadyNow() + 100ms;
-        for (const char c : text) {
-            if (c == ' ') {
-                t += 4 * unit;
-                continue;
-            }
-            const std::string code = morse::codeFor(static_cast<unsigned char>(c));
-            for (std::size_t e = 0; e < code.size(); ++e) {
-                const bool dah = code[e] == '-';
-                if (e == 0) {
-                    edges.push_back({t, dah, true});
-                    edges.push_back({t + unit / 2, dah, false});
-                }
-                const Time decided = t + (dah ? 3 : 1) * unit + unit;
-                if (e + 1 < code.size()) {
-                    const bool next = code[e + 1] == '-';
-                    edges.push_back({decided - unit / 2, next, true});
-                    edges.push_back({decided + unit / 2, next, false});
-                }
-                t = decided;
-            }
-            t += 2 * unit;
-        }
-        std::ranges::stable_sort(edges, {}, &Edge::at);
-        for (const Edge& edge : edges) {
-            while (sending::steadyNow() < edge.at) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-                if (edge.at - sending::steadyNow() > 2ms) {
-                    std::this_thread::sleep_for(1ms);
-                }
-            }
-            paddle(edge.dah, edge.pressed);
-        }
-    }
+    void keyByPaddles(const std::string& text) { tonewick::testing::keyByPaddles(text, kWpm); }
 
     // What the partner sent since @p from, once it has sent something more.
     const pileup::Transmission& nextFromPartner(std::size_t from) {
@@ -375,9 +323,9 @@ TEST_P(QsoWindowCut, EndsThePartnersNoteOnThePort) {
         window->close();
         break;
     case Cut::KeyDown:
-        paddle(false, true);
+        tonewick::testing::paddle(false, true);
         QTest::qWait(20);
-        paddle(false, false);
+        tonewick::testing::paddle(false, false);
         break;
     }
     const std::size_t cut = mark();
@@ -422,8 +370,8 @@ TEST_F(QsoWindowTest, TheFieldCheckOfAQsoToCopyMarksAWrongNameWrong) {
     const pileup::Transmission& cq = window->onAir().front();
     const pileup::Transmission& answer = window->onAir()[1];
     ASSERT_NE(cq.station, answer.station);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sending::steadyNow() > answer.end + 500ms; },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sending::steadyNow() > answer.end + 500ms; }, kWaitMs));
     const auto heard = stationsSince(started);
     ASSERT_GE(heard.size(), 2U);
     // The CQ and the answer to it, heard whole, each on a station channel of its own.

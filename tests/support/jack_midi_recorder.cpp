@@ -16,6 +16,9 @@ JackMidiRecorder::JackMidiRecorder() {
     jack_set_process_callback(client_, &JackMidiRecorder::process, this);
     jack_set_xrun_callback(client_, &JackMidiRecorder::xrun, this);
     jack_on_info_shutdown(client_, &JackMidiRecorder::shutdown, this);
+    // Read once: asked later, while another client of this process opens or closes, the
+    // library was seen to answer 0, and every note then read as a transmission of its own.
+    sampleRate_ = jack_get_sample_rate(client_);
     if (jack_activate(client_) != 0) {
         input_ = nullptr;
     }
@@ -81,7 +84,7 @@ std::vector<std::chrono::steady_clock::time_point> JackMidiRecorder::xruns() con
 }
 
 double JackMidiRecorder::sampleRate() const {
-    return client_ != nullptr ? jack_get_sample_rate(client_) : 0.0;
+    return sampleRate_;
 }
 
 int JackMidiRecorder::xrun(void* self) {

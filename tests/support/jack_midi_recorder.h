@@ -56,6 +56,7 @@ private:
 
     jack_status_t openStatus_{};
     jack_client_t* client_ = nullptr;
+    double sampleRate_ = 0.0;
     // A client of a server that died is closed at once, from a thread of its own: closed
     // later, it can wait forever on its own process thread.
     std::atomic<bool> closing_{false};
