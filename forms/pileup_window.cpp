@@ -13,6 +13,7 @@
 #include "session/playback_session.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -393,7 +394,10 @@ void PileUpWindow::showResult() {
     const bool best = bestContest_ == QString::fromStdString(lastResult_->contest.id);
     ui.resultView->setHtml(
         tonewick::forms::resultHtml(*lastResult_, best ? bestLines_ : QStringList()));
+    // setChart hands the new chart to the view and lets go of the old one: deleted here.
+    QChart* old = ui.rateChart->chart();
     ui.rateChart->setChart(tonewick::forms::makeRateChart(lastResult_->rates));
+    delete old;
     ui.rateChart->setAccessibleDescription(tonewick::forms::rateText(lastResult_->rates));
     const auto& check = lastResult_->check;
     for (int row = 0; row < ui.logTable->rowCount() && row < int(check.qsos.size()); ++row) {
