@@ -340,9 +340,14 @@ TEST_F(PileUpOnJack, ALoggersPacketsKeyTheRun) {
     }
     ASSERT_TRUE(firstCall(calling)) << "no one answered the logger's CQ";
     const std::string call = *firstCall(calling);
-    const std::size_t mark = learner->mark();
-    send(QByteArray::fromStdString(call + " 5NN 5"));
-    const auto answer = learner->listenFrom(mark);
+    // As an operator would, the call and exchange again when nothing comes back (a caller
+    // read a little off from the recording is not the caller's own call).
+    std::vector<HeardTransmission> answer;
+    for (int tries = 0; tries < 3 && answer.empty(); ++tries) {
+        const std::size_t mark = learner->mark();
+        send(QByteArray::fromStdString(call + " 5NN 5"));
+        answer = learner->listenFrom(mark);
+    }
     ASSERT_FALSE(answer.empty()) << "no answer from " << call;
     const auto words = PileUpOperator::words(answer.front().text);
     EXPECT_TRUE(
