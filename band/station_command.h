@@ -21,12 +21,13 @@ struct StationSetup {
     double fadeHz = 0.0; ///< how fast it fades; 0: the rate of its kind of fading
 };
 
-/// @brief The setup of the station @p spec describes (anything with its pitch, level, speed,
+/// @brief The setup of the station @p profile describes (anything with its pitch, level, speed,
 /// fading and rise: a window's station, an export's), fading from @p seed.
-template <typename Spec> StationSetup stationSetup(const Spec& spec, std::uint64_t seed) {
-    StationSetup setup{spec.pitchHz, spec.levelDb, spec.wpm, spec.fading, spec.riseMs, seed};
-    if constexpr (requires { spec.fadeHz; }) {
-        setup.fadeHz = spec.fadeHz;
+template <typename Profile> StationSetup stationSetup(const Profile& profile, std::uint64_t seed) {
+    StationSetup setup{profile.pitchHz, profile.levelDb, profile.wpm,
+                       profile.fading,  profile.riseMs,  seed};
+    if constexpr (requires { profile.fadeHz; }) {
+        setup.fadeHz = profile.fadeHz;
     }
     return setup;
 }

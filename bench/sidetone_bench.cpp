@@ -66,18 +66,18 @@ Options parse(int argc, char** argv) {
 }
 
 pa_sample_spec stereoFloat() {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = kRate;
-    spec.channels = kChannels;
-    return spec;
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_FLOAT32NE;
+    format.rate = kRate;
+    format.channels = kChannels;
+    return format;
 }
 
 // The quickest client: a 5 ms queue topped up a millisecond at a time, a click when asked.
 class ClickClient {
 public:
     bool start() {
-        const pa_sample_spec spec = stereoFloat();
+        const pa_sample_spec format = stereoFloat();
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.tlength = static_cast<std::uint32_t>(kClientQueueMs * kRate / 1000) * 8;
@@ -85,7 +85,7 @@ public:
         buffer.minreq = kClientBlock * 8;
         int error = 0;
         stream_ = pa_simple_new(nullptr, "click client", PA_STREAM_PLAYBACK, nullptr, "click",
-                                &spec, nullptr, &buffer, &error);
+                                &format, nullptr, &buffer, &error);
         if (stream_ == nullptr) {
             std::fprintf(stderr, "click client: %s\n", pa_strerror(error));
             return false;
@@ -141,13 +141,13 @@ private:
 class MonitorRecording {
 public:
     bool start() {
-        const pa_sample_spec spec = stereoFloat();
+        const pa_sample_spec format = stereoFloat();
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.fragsize = kRate / 100 * 8;
         int error = 0;
         stream_ = pa_simple_new(nullptr, "sidetone bench", PA_STREAM_RECORD, "tonewick.monitor",
-                                "monitor", &spec, nullptr, &buffer, &error);
+                                "monitor", &format, nullptr, &buffer, &error);
         if (stream_ == nullptr) {
             std::fprintf(stderr, "recording: %s\n", pa_strerror(error));
             return false;

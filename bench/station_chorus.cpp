@@ -56,13 +56,13 @@ int run(const std::string& recording) {
     const std::int64_t start = playback::steadyNowNs() + 300'000'000;
     std::vector<session::StationId> ids;
     for (std::size_t i = 0; i < stations.size(); ++i) {
-        playback::StationSpec spec;
-        spec.pitchHz = stations[i].pitchHz;
-        spec.levelDb = stations[i].levelDb;
-        spec.wpm = stations[i].wpm;
-        spec.fading = stations[i].fading;
-        spec.seed = stations[i].seed == 0 ? 1 : stations[i].seed;
-        ids.push_back(session.addStation(spec));
+        playback::StationProfile profile;
+        profile.pitchHz = stations[i].pitchHz;
+        profile.levelDb = stations[i].levelDb;
+        profile.wpm = stations[i].wpm;
+        profile.fading = stations[i].fading;
+        profile.seed = stations[i].seed == 0 ? 1 : stations[i].seed;
+        ids.push_back(session.addStation(profile));
         session.sendStationText(ids.back(), stations[i].text,
                                 start + static_cast<std::int64_t>(i) * kStaggerNs);
     }

@@ -114,12 +114,12 @@ struct TimedPlayer {
             text += "CQ TEST DE K1ABC ";
         }
         for (int i = 0; i < count; ++i) {
-            playback::StationSpec spec;
-            spec.pitchHz = 1500.0 + 20.0 * i;
-            spec.levelDb = -60.0;
-            spec.wpm = 12.0 + 33.0 * i / std::max(1, count - 1);
-            spec.fading = static_cast<band::Fading>(i % 3);
-            player->addStation(static_cast<quint64>(i + 1), spec);
+            playback::StationProfile profile;
+            profile.pitchHz = 1500.0 + 20.0 * i;
+            profile.levelDb = -60.0;
+            profile.wpm = 12.0 + 33.0 * i / std::max(1, count - 1);
+            profile.fading = static_cast<band::Fading>(i % 3);
+            player->addStation(static_cast<quint64>(i + 1), profile);
             player->sendStationText(static_cast<quint64>(i + 1), static_cast<quint64>(i + 1), text,
                                     0);
         }

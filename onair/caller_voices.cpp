@@ -48,25 +48,25 @@ double CallerVoices::filterDb(const Receiver& receiver, double offsetHz) {
                                                receiver.filterHz);
 }
 
-playback::StationSpec CallerVoices::specOf(const pileup::Transmission& transmission) const {
+playback::StationProfile CallerVoices::profileOf(const pileup::Transmission& transmission) const {
     const pileup::StationVoice& voice = transmission.voice;
-    playback::StationSpec spec;
-    spec.pitchHz = pitchOf(receiver_, voice.pitchOffsetHz);
-    spec.levelDb = voice.levelDb + filterDb(receiver_, voice.pitchOffsetHz);
-    spec.wpm = voice.speed.characterWpm;
-    spec.effectiveWpm =
+    playback::StationProfile profile;
+    profile.pitchHz = pitchOf(receiver_, voice.pitchOffsetHz);
+    profile.levelDb = voice.levelDb + filterDb(receiver_, voice.pitchOffsetHz);
+    profile.wpm = voice.speed.characterWpm;
+    profile.effectiveWpm =
         voice.speed.effectiveWpm < voice.speed.characterWpm ? voice.speed.effectiveWpm : 0.0;
-    spec.fading = fadingOf(voice.fading);
-    spec.fadeHz = voice.fadingHz;
+    profile.fading = fadingOf(voice.fading);
+    profile.fadeHz = voice.fadingHz;
     // The same caller fades the same way whenever it comes back on the air.
-    spec.seed = static_cast<std::uint64_t>(transmission.station) * 7919U + 1U;
-    return spec;
+    profile.seed = static_cast<std::uint64_t>(transmission.station) * 7919U + 1U;
+    return profile;
 }
 
 bool CallerVoices::play(const pileup::Transmission& transmission) {
     auto found = voices_.find(transmission.station);
     if (found == voices_.end()) {
-        const session::StationId id = session_.addStation(specOf(transmission));
+        const session::StationId id = session_.addStation(profileOf(transmission));
         if (id == 0) {
             return false;
         }

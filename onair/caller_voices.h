@@ -67,7 +67,7 @@ private:
         bool released = false;
     };
 
-    playback::StationSpec specOf(const pileup::Transmission& transmission) const;
+    playback::StationProfile profileOf(const pileup::Transmission& transmission) const;
     void textEnded(session::StationId station, session::StationTextId text, bool finished);
 
     session::PlaybackSession& session_;

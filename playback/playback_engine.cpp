@@ -158,8 +158,8 @@ void PlaybackEngine::endKeying() {
     QMetaObject::invokeMethod(player_, &TonePlayer::endKeying, Qt::QueuedConnection);
 }
 
-void PlaybackEngine::addStation(quint64 station, const StationSpec& spec) {
-    onPlayer([station, spec](TonePlayer& player) { player.addStation(station, spec); });
+void PlaybackEngine::addStation(quint64 station, const StationProfile& profile) {
+    onPlayer([station, profile](TonePlayer& player) { player.addStation(station, profile); });
 }
 
 void PlaybackEngine::sendStationText(quint64 station, quint64 text, std::string characters,

@@ -84,7 +84,7 @@ public:
     /// keyed by the output in use (the built-in synthesizer's engine, a MIDI port's channels
     /// 2 to 16). Queued like every call here; @p atNs is an instant of the steady clock (0:
     /// now). Each text sent is reported once by stationTextEnded. Stop ends every text.
-    void addStation(quint64 station, const StationSpec& spec);
+    void addStation(quint64 station, const StationProfile& profile);
     void sendStationText(quint64 station, quint64 text, std::string characters, qint64 atNs = 0);
     void stopStation(quint64 station, qint64 atNs = 0);
     void setStationPitch(quint64 station, double pitchHz, qint64 atNs = 0);

@@ -24,8 +24,8 @@ std::optional<int> StationRoster::slotOf(Id station) const {
     return std::nullopt;
 }
 
-band::StationSetup StationRoster::setupOf(const StationSpec& spec) const {
-    return band::stationSetup(spec, spec.seed != 0 ? spec.seed : callsigns::freshSeed());
+band::StationSetup StationRoster::setupOf(const StationProfile& profile) const {
+    return band::stationSetup(profile, profile.seed != 0 ? profile.seed : callsigns::freshSeed());
 }
 
 bool StationRoster::order(MidiOutput& output, band::Command::Kind kind, int slot, std::int64_t atNs,
@@ -38,19 +38,19 @@ bool StationRoster::order(MidiOutput& output, band::Command::Kind kind, int slot
     return output.orderStation(order);
 }
 
-void StationRoster::add(Id station, const StationSpec& spec, MidiOutput& output) {
+void StationRoster::add(Id station, const StationProfile& profile, MidiOutput& output) {
     const auto free = std::find_if(slots_.begin(), slots_.end(),
                                    [](const auto& slot) { return !slot.has_value(); });
     if (slotOf(station) || free == slots_.end()) {
         return;
     }
     const std::int64_t now = steadyNowNs();
-    *free = Station{station, spec, {}, now};
-    free->value().spec.seed = setupOf(spec).seed;
+    *free = Station{station, profile, {}, now};
+    free->value().profile.seed = setupOf(profile).seed;
     StationOrder order;
     order.command.kind = band::Command::Kind::AddStation;
     order.command.station = static_cast<std::uint8_t>(free - slots_.begin());
-    order.command.setup = setupOf(free->value().spec);
+    order.command.setup = setupOf(free->value().profile);
     order.atNs = now;
     (void)output.orderStation(order);
 }
@@ -71,7 +71,7 @@ void StationRoster::send(Id station, Id text, std::string_view characters, std::
     // output's frames it would otherwise come before the voice and be lost.
     order.atNs = std::max(instant(atNs), entry.addedNs);
     order.text = band::StationText::encode(
-        characters, band::stationSpacing(entry.spec.wpm, entry.spec.effectiveWpm));
+        characters, band::stationSpacing(entry.profile.wpm, entry.profile.effectiveWpm));
     if (!output.orderStation(order)) {
         ended_(station, text, false, order.atNs);
         return;
@@ -87,21 +87,21 @@ void StationRoster::stop(Id station, std::int64_t atNs, MidiOutput& output) {
 
 void StationRoster::setPitch(Id station, double pitchHz, std::int64_t atNs, MidiOutput& output) {
     if (const auto slot = slotOf(station)) {
-        slots_[static_cast<std::size_t>(*slot)]->spec.pitchHz = pitchHz;
+        slots_[static_cast<std::size_t>(*slot)]->profile.pitchHz = pitchHz;
         order(output, band::Command::Kind::StationPitch, *slot, atNs, pitchHz);
     }
 }
 
 void StationRoster::setLevel(Id station, double levelDb, std::int64_t atNs, MidiOutput& output) {
     if (const auto slot = slotOf(station)) {
-        slots_[static_cast<std::size_t>(*slot)]->spec.levelDb = levelDb;
+        slots_[static_cast<std::size_t>(*slot)]->profile.levelDb = levelDb;
         order(output, band::Command::Kind::StationLevel, *slot, atNs, levelDb);
     }
 }
 
 void StationRoster::setSpeed(Id station, double wpm, std::int64_t atNs, MidiOutput& output) {
     if (const auto slot = slotOf(station)) {
-        slots_[static_cast<std::size_t>(*slot)]->spec.wpm = wpm;
+        slots_[static_cast<std::size_t>(*slot)]->profile.wpm = wpm;
         order(output, band::Command::Kind::StationSpeed, *slot, atNs, wpm);
     }
 }
@@ -192,7 +192,7 @@ void StationRoster::outputOpened(MidiOutput& output) {
             StationOrder order;
             order.command.kind = band::Command::Kind::AddStation;
             order.command.station = static_cast<std::uint8_t>(slot);
-            order.command.setup = setupOf(slots_[slot]->spec);
+            order.command.setup = setupOf(slots_[slot]->profile);
             order.atNs = steadyNowNs();
             (void)output.orderStation(order);
         }

@@ -15,7 +15,7 @@
 namespace tonewick::playback {
 
 /// @brief What a window asks of a station.
-struct StationSpec {
+struct StationProfile {
     double pitchHz = 600.0;
     double levelDb = 0.0;      ///< against the operator's tone at the first start's volume
     double wpm = 20.0;         ///< its characters' speed
@@ -40,7 +40,7 @@ public:
 
     explicit StationRoster(Ended ended) : ended_(std::move(ended)) {}
 
-    void add(Id station, const StationSpec& spec, MidiOutput& output);
+    void add(Id station, const StationProfile& profile, MidiOutput& output);
     /// @brief Keys @p text (the encoder's one-byte characters) from @p atNs (0: now).
     void send(Id station, Id text, std::string_view characters, std::int64_t atNs,
               MidiOutput& output);
@@ -66,7 +66,7 @@ private:
     };
     struct Station {
         Id id = 0;
-        StationSpec spec;
+        StationProfile profile;
         std::vector<Text> texts;
         std::int64_t addedNs = 0; ///< when its voice was added: no text of it starts before
     };
@@ -82,7 +82,7 @@ private:
                          const Ended& ended);
     bool order(MidiOutput& output, band::Command::Kind kind, int slot, std::int64_t atNs,
                double value = 0.0);
-    band::StationSetup setupOf(const StationSpec& spec) const;
+    band::StationSetup setupOf(const StationProfile& profile) const;
     void endAll(Station& station, std::int64_t atNs);
 
     Ended ended_;

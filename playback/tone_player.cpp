@@ -366,9 +366,9 @@ void TonePlayer::setPlaying(bool playing) {
     }
 }
 
-void TonePlayer::addStation(quint64 station, const StationSpec& spec) {
+void TonePlayer::addStation(quint64 station, const StationProfile& profile) {
     if (state_.midiOut) {
-        stations_.add(station, spec, *state_.midiOut);
+        stations_.add(station, profile, *state_.midiOut);
     }
 }
 

@@ -97,7 +97,7 @@ public:
 
     /// @brief The windows' stations (see StationRoster): each keyed by the output in use,
     /// beside the operator's note. @p atNs: an instant of the steady clock, 0 for now.
-    void addStation(quint64 station, const StationSpec& spec);
+    void addStation(quint64 station, const StationProfile& profile);
     void sendStationText(quint64 station, quint64 text, const std::string& characters, qint64 atNs);
     void stopStation(quint64 station, qint64 atNs);
     void setStationPitch(quint64 station, double pitchHz, qint64 atNs);

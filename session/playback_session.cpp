@@ -176,13 +176,13 @@ void PlaybackSession::endCurrentRun(bool finished) {
     emit runEnded(current_, finished);
 }
 
-StationId PlaybackSession::addStation(const playback::StationSpec& spec) {
+StationId PlaybackSession::addStation(const playback::StationProfile& profile) {
     if (stations_.size() >= static_cast<std::size_t>(playback::StationRoster::kStations)) {
         return 0;
     }
     const StationId station = nextStationId_++;
     stations_.insert(station);
-    engine_.addStation(station, spec);
+    engine_.addStation(station, profile);
     return station;
 }
 

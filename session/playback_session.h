@@ -1,8 +1,8 @@
 #pragma once
 
+#include "limits/limits.h"
 #include "morse/morse_encoder.h"
 #include "morse/spacing.h"
-#include "limits/limits.h"
 #include "playback/station_roster.h"
 
 #include <QObject>
@@ -85,7 +85,7 @@ public:
 
     /// @brief A station beside the operator's note: its own pitch, level, speed and fading,
     /// keyed by the output in use. 0 when every one of the output's stations is taken.
-    StationId addStation(const playback::StationSpec& spec);
+    StationId addStation(const playback::StationProfile& profile);
     /// @brief Keys @p text (the encoder's one-byte characters) on @p station, now or at
     /// @p atNs on the steady clock; a text under way there is cut first, and the new one
     /// waits a word gap after the cut. Its end is reported by stationTextEnded.
@@ -103,7 +103,6 @@ public:
     /// tone was heard to end at the output, on the steady clock in nanoseconds (what the
     /// output keeps queued included). 0 before any run finished.
     qint64 lastToneHeardNs() const { return lastToneHeardNs_; }
-
 
 signals:
     /// @brief The tick length or the spacing changed.
@@ -145,7 +144,7 @@ private:
     quint64 endCheck_ = 0;       ///< the token that settles how the current run stopped
     RunId endCheckRun_ = 0;
     std::vector<quint64> endChecksSent_; ///< end checks whose tokens have not come back yet
-    std::set<StationId> stations_; ///< the stations added and not removed
+    std::set<StationId> stations_;       ///< the stations added and not removed
     quint64 nextStationId_ = 1;
 };
 

@@ -64,7 +64,7 @@ struct StreamDeleter {
 using Stream = std::unique_ptr<pa_simple, StreamDeleter>;
 
 Stream openStream(double sampleRate, std::string& problem) {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 1};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 1};
     const auto queueBytes =
         static_cast<std::uint32_t>(sampleRate * kQueueMs / 1000.0 * sizeof(float));
     const pa_buffer_attr attributes{static_cast<std::uint32_t>(-1), queueBytes,
@@ -72,7 +72,7 @@ Stream openStream(double sampleRate, std::string& problem) {
                                     static_cast<std::uint32_t>(-1)};
     int error = 0;
     Stream stream(pa_simple_new(nullptr, "Tonewick", PA_STREAM_PLAYBACK, nullptr, "Spoken answer",
-                                &spec, nullptr, &attributes, &error));
+                                &format, nullptr, &attributes, &error));
     if (!stream) {
         problem = pa_strerror(error);
     }

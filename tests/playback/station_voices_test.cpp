@@ -45,14 +45,14 @@ constexpr int kWaitMs = 60000;
 constexpr double kRate = 48000.0;
 constexpr std::int64_t kStaggerNs = 4'400'000; // each station a few milliseconds after the last
 
-playback::StationSpec specOf(const ChorusStation& station) {
-    playback::StationSpec spec;
-    spec.pitchHz = station.pitchHz;
-    spec.levelDb = station.levelDb;
-    spec.wpm = station.wpm;
-    spec.fading = station.fading;
-    spec.seed = station.seed == 0 ? 1 : station.seed;
-    return spec;
+playback::StationProfile profileOf(const ChorusStation& station) {
+    playback::StationProfile profile;
+    profile.pitchHz = station.pitchHz;
+    profile.levelDb = station.levelDb;
+    profile.wpm = station.wpm;
+    profile.fading = station.fading;
+    profile.seed = station.seed == 0 ? 1 : station.seed;
+    return profile;
 }
 
 std::int64_t ticksNs(std::int64_t ticks, double wpm) {
@@ -68,7 +68,7 @@ struct Chorus {
     bool sound(const std::function<void()>& meanwhile = [] {}) {
         const auto stations = analysis::twentyStations();
         for (const ChorusStation& station : stations) {
-            ids.push_back(session.addStation(specOf(station)));
+            ids.push_back(session.addStation(profileOf(station)));
         }
         const std::int64_t start = playback::steadyNowNs() + 300'000'000;
         for (std::size_t i = 0; i < stations.size(); ++i) {
@@ -207,10 +207,10 @@ TEST_F(StationVoices, ThroughRtMidiEachStationReadsBackFromItsChannel) {
         {18.0, "CQ DE K1ABC"}, {25.0, "TEST W2XYZ"}, {32.0, "DE N3QQ K"}};
     Chorus waiting(session);
     for (std::size_t i = 0; i < stations.size(); ++i) {
-        playback::StationSpec spec;
-        spec.wpm = stations[i].first;
-        spec.pitchHz = 500.0 + 100.0 * static_cast<double>(i);
-        session.sendStationText(session.addStation(spec), stations[i].second);
+        playback::StationProfile profile;
+        profile.wpm = stations[i].first;
+        profile.pitchHz = 500.0 + 100.0 * static_cast<double>(i);
+        session.sendStationText(session.addStation(profile), stations[i].second);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.ended.count() >= 3; }, kWaitMs));
     engine.reset();
@@ -251,11 +251,11 @@ TEST_P(StationNoteEnd, LeavesNoStationNoteSoundingOnThePort) {
         std::make_unique<playback::JackMidiOutput>(port));
     auto session = std::make_unique<PlaybackSession>(*engine);
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.connected(); }, kWaitMs));
-    playback::StationSpec spec;
-    spec.wpm = 5.0;
+    playback::StationProfile profile;
+    profile.wpm = 5.0;
     for (int i = 0; i < 20; ++i) {
-        spec.pitchHz = 400.0 + 20.0 * i;
-        session->sendStationText(session->addStation(spec), "TTTT");
+        profile.pitchHz = 400.0 + 20.0 * i;
+        session->sendStationText(session->addStation(profile), "TTTT");
     }
     const auto soundingNotes = [&] {
         std::map<std::pair<int, int>, bool> on;
