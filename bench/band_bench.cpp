@@ -19,8 +19,17 @@ constexpr int kRate = 48000;
 constexpr int kBlock = 256;
 constexpr int kTickFrames = kRate * 60 / 1000; // 60 ms ticks: 20 WPM dits of 2 ticks
 
-void renderSeconds(benchmark::State& state, const EngineSetup& setup) {
+void addStations(SoundEngine& engine, int stations, const StationText& script);
+std::shared_ptr<const StationText> longText();
+
+// @p callers stations send a long text meanwhile (their reports are taken each second).
+void renderSeconds(benchmark::State& state, const EngineSetup& setup, int callers = 0) {
     SoundEngine engine(setup);
+    // The stations only borrow their text: it lives as long as the engine.
+    const auto script = callers > 0 ? longText() : nullptr;
+    if (script) {
+        addStations(engine, callers, *script);
+    }
     engine.setRunActive(true);
     std::vector<float> left(kBlock);
     std::vector<float> right(kBlock);
@@ -32,6 +41,9 @@ void renderSeconds(benchmark::State& state, const EngineSetup& setup) {
             frames += kBlock;
         }
         benchmark::DoNotOptimize(left.data());
+        while (engine.reports().front()) {
+            engine.reports().pop();
+        }
     }
     // One iteration is a second of sound: iterations per second is the real-time factor.
     state.counters["x_real_time"] =
@@ -117,26 +129,7 @@ void TenCallersEveryBandOption(benchmark::State& state) {
     setup.clickFreeTone = true;
     setup.band = {true, 0, 500, Fading::Fast, Intensity::Heavy, Intensity::Heavy};
     setup.seed = 1;
-    SoundEngine engine(setup);
-    const auto script = longText();
-    addStations(engine, 10, *script);
-    engine.setRunActive(true);
-    std::vector<float> left(kBlock);
-    std::vector<float> right(kBlock);
-    long frames = 0;
-    for (auto _ : state) {
-        for (int block = 0; block < kRate / kBlock; ++block) {
-            ((frames / kTickFrames) % 4 < 2) ? engine.keyDown() : engine.keyUp();
-            engine.process(left.data(), right.data(), kBlock);
-            frames += kBlock;
-        }
-        benchmark::DoNotOptimize(left.data());
-        while (engine.reports().front()) {
-            engine.reports().pop();
-        }
-    }
-    state.counters["x_real_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    renderSeconds(state, setup, 10);
 }
 BENCHMARK(TenCallersEveryBandOption)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // own logs at the end.
 #include "pileup_operator.h"
 
+#include "jack_window_rig.h"
 #include "support/jack_key_adapter.h"
 #include "support/jack_server.h"
 #include "support/paddle_keys.h"
@@ -39,26 +40,16 @@ using namespace tonewick;
 using tonewick::testing::HeardTransmission;
 constexpr int kWaitMs = 30000;
 
-class PileUpOnJack : public ::testing::Test {
+class PileUpOnJack : public ::testing::Test, protected tonewick::testing::JackWindowRig {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
-        recorder = std::make_unique<tonewick::testing::JackMidiRecorder>();
-        ASSERT_TRUE(recorder->ok());
-        const playback::OutputChoice port{playback::OutputChoice::Kind::MidiPort, "JACK",
-                                          recorder->portName(), recorder->portName() + " (JACK)"};
-        engine = std::make_unique<playback::PlaybackEngine>(
-            std::make_unique<playback::JackMidiOutput>(port));
-        session = std::make_unique<session::PlaybackSession>(*engine);
-        keying = std::make_unique<keying::KeyingService>(*engine);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs));
+        startRig();
+        ASSERT_FALSE(HasFatalFailure());
     }
 
     void TearDown() override {
         window.reset();
-        keying.reset();
-        session.reset();
-        engine.reset();
+        stopRig();
     }
 
     // The window with the set-up @p setup, shown and active, its data read.
@@ -216,11 +207,6 @@ protected:
     // until 600 ms of quiet, "R 5NN 14" was heard as "R" alone.
     static constexpr int kSlowQuietMs = 1500;
 
-    tonewick::testing::JackServer server{256};
-    std::unique_ptr<tonewick::testing::JackMidiRecorder> recorder;
-    std::unique_ptr<playback::PlaybackEngine> engine;
-    std::unique_ptr<session::PlaybackSession> session;
-    std::unique_ptr<keying::KeyingService> keying;
     QTemporaryDir folder;
     std::unique_ptr<PileUpWindow> window;
     std::optional<PileUpOperator> learner;

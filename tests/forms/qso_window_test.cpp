@@ -2,6 +2,7 @@
 // keyboard's paddle keys with exact times on the offscreen platform: the partner answers what
 // the keying service decoded, each station's overs are read back from its own MIDI channel as
 // a JACK port receives them, and the checks go into a real record.
+#include "jack_window_rig.h"
 #include "support/jack_midi_recorder.h"
 #include "support/jack_server.h"
 #include "support/midi_channel_text.h"
@@ -60,19 +61,11 @@ int channelOf(const tonewick::testing::ReceivedEvent& event) {
     return (event.bytes[0] & 0x0F) + 1;
 }
 
-class QsoWindowTest : public ::testing::Test {
+class QsoWindowTest : public ::testing::Test, protected tonewick::testing::JackWindowRig {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.waitUntilReady(std::chrono::seconds(30))) << server.failure();
-        recorder = std::make_unique<tonewick::testing::JackMidiRecorder>();
-        ASSERT_TRUE(recorder->ok());
-        const playback::OutputChoice port{playback::OutputChoice::Kind::MidiPort, "JACK",
-                                          recorder->portName(), recorder->portName() + " (JACK)"};
-        engine = std::make_unique<playback::PlaybackEngine>(
-            std::make_unique<playback::JackMidiOutput>(port));
-        session = std::make_unique<session::PlaybackSession>(*engine);
-        keying = std::make_unique<keying::KeyingService>(*engine);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->connected(); }, kWaitMs));
+        startRig();
+        ASSERT_FALSE(HasFatalFailure());
         QSignalSpy opened(&record, &progress::ProgressService::opened);
         record.open(QString::fromStdString((folder.path() / "progress.sqlite").string()));
         ASSERT_TRUE(opened.wait(kWaitMs));
@@ -80,9 +73,7 @@ protected:
 
     void TearDown() override {
         window.reset();
-        keying.reset();
-        session.reset();
-        engine.reset();
+        stopRig();
     }
 
     void makeWindow(std::vector<std::string> dataFolders = {TONEWICK_DATA_FOLDER}) {
@@ -187,12 +178,7 @@ protected:
         return channel;
     }
 
-    tonewick::testing::JackServer server{256};
-    std::unique_ptr<tonewick::testing::JackMidiRecorder> recorder;
     test::TempFolder folder;
-    std::unique_ptr<playback::PlaybackEngine> engine;
-    std::unique_ptr<session::PlaybackSession> session;
-    std::unique_ptr<keying::KeyingService> keying;
     progress::ProgressService record;
     std::unique_ptr<QsoWindow> window;
 };
